@@ -1,0 +1,78 @@
+#include "CliContext.h"
+
+#include "draws/Date.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+namespace tessaro::cli {
+
+void CliHost::showMessage(const std::string& text) { std::cerr << text << "\n"; }
+
+double CliHost::today() {
+    if (fixedToday) {
+        return *fixedToday;
+    }
+    if (const char* t = std::getenv("TESSARO_TODAY")) {
+        if (auto d = parseDate(t)) {
+            fixedToday = *d;
+            return *d;
+        }
+    }
+    return Host::today();
+}
+
+std::string defaultDataDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && ::access(exe.parent_path().c_str(), W_OK) == 0) {
+        return exe.parent_path().string();
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return (fs::path(xdg) / "Tessaro").string();
+    }
+    const char* home = std::getenv("HOME");
+    return (fs::path(home != nullptr ? home : ".") / ".local/share/Tessaro").string();
+}
+
+std::unique_ptr<MainState> CliContext::makeState() {
+    if (dataDir.empty()) {
+        dataDir = defaultDataDir();
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    auto state = std::make_unique<MainState>(host);
+    state->Home = dataDir;
+    if (state->Home.back() != '/') {
+        state->Home += '/';
+    }
+    state->sortieren = true;
+    return state;
+}
+
+std::optional<std::string> applySets(MainState& state, const std::vector<std::string>& sets) {
+    for (const auto& s : sets) {
+        const auto eq = s.find('=');
+        if (eq == std::string::npos) {
+            return "--set expects NAME=VALUE, got \"" + s + "\"";
+        }
+        if (auto err = applySetting(state.settings, s.substr(0, eq), s.substr(eq + 1))) {
+            return err;
+        }
+    }
+    state.LaufMax = state.settings.UpDown7 * 1000;
+    return std::nullopt;
+}
+
+double parseDateOption(const std::string& option, const std::string& text) {
+    auto d = parseDate(text);
+    if (!d) {
+        throw CommandError{option + ": \"" + text + "\" is not a date (YYYY-MM-DD)"};
+    }
+    return *d;
+}
+
+} // namespace tessaro::cli

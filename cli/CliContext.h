@@ -1,0 +1,52 @@
+// What every tessaro-cli command shares: the data folder, the headless model over it, a host
+// that answers dialogs without a terminal, and helpers for --set and dates.
+#pragma once
+
+#include "model/Host.h"
+#include "model/MainState.h"
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessaro::cli {
+
+/// Answers every dialog like a script would: Yes to questions, the proposal to input boxes.
+class CliHost : public Host {
+public:
+    bool askYesNo(const std::string&, const std::string&) override { return true; }
+    void showMessage(const std::string& text) override;
+    std::optional<double> fixedToday; ///< set by tests through TESSARO_TODAY
+    double today() override;
+};
+
+struct CliContext {
+    std::string dataDir; ///< --data, or the default data folder
+    CliHost host;
+    /// A model over the data folder with the formats and fields of a started window.
+    std::unique_ptr<MainState> makeState();
+};
+
+/// Applies "--set NAME=VALUE" options; returns an error text for a bad one.
+std::optional<std::string> applySets(MainState& state, const std::vector<std::string>& sets);
+/// Parses a YYYY-MM-DD option; throws CLI::ValidationError with the option name otherwise.
+double parseDateOption(const std::string& option, const std::string& text);
+/// The default data folder: the program's folder when writable, else the per-user data folder.
+std::string defaultDataDir();
+
+// Each command group registers its subcommands on the app.
+void registerDrawsCommands(CLI::App& app, CliContext& ctx);
+void registerCheckCommands(CLI::App& app, CliContext& ctx);
+void registerStatsCommands(CLI::App& app, CliContext& ctx);
+void registerGenerateCommands(CLI::App& app, CliContext& ctx);
+
+/// Thrown by a command to end with a message on stderr and exit code 1.
+struct CommandError {
+    std::string message;
+    int exitCode = 1;
+};
+
+} // namespace tessaro::cli

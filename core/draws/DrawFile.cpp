@@ -1,0 +1,165 @@
+#include "draws/DrawFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tessaro {
+
+namespace {
+
+std::string sysError(const std::string& what, const std::string& path) {
+    return what + " \"" + path + "\": " + std::strerror(errno);
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    int release() {
+        int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::vector<uint8_t> encodeAll(std::span<const DrawRecord> records) {
+    std::vector<uint8_t> bytes(records.size() * kDrawRecordSize);
+    for (size_t i = 0; i < records.size(); ++i) {
+        encodeRecord(records[i], bytes.data() + i * kDrawRecordSize);
+    }
+    return bytes;
+}
+
+} // namespace
+
+bool DrawFile::exists() const {
+    struct stat st {};
+    return ::stat(m_path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+Status DrawFile::createEmpty() const {
+    Fd fd(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        return Status::Error(sysError("Die Ziehungsdatei kann nicht angelegt werden", m_path));
+    }
+    return Status::Ok();
+}
+
+Status DrawFile::readAll(std::vector<DrawRecord>& records) const {
+    records.clear();
+    Fd fd(::open(m_path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return Status::Error(sysError("Die Ziehungsdatei kann nicht gelesen werden", m_path));
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        return Status::Error(sysError("Die Ziehungsdatei kann nicht gelesen werden", m_path));
+    }
+    const auto whole = static_cast<size_t>(st.st_size) / kDrawRecordSize;
+    records.resize(whole);
+    auto* dest = reinterpret_cast<uint8_t*>(records.data());
+    size_t wanted = whole * kDrawRecordSize;
+    size_t got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::read(fd.get(), dest + got, wanted - got);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            records.clear();
+            return Status::Error(sysError("Die Ziehungsdatei kann nicht gelesen werden", m_path));
+        }
+        if (n == 0) {
+            break; // the file shrank while we read it: keep the whole records we have
+        }
+        got += static_cast<size_t>(n);
+    }
+    records.resize(got / kDrawRecordSize);
+    if constexpr (std::endian::native != std::endian::little) {
+        for (auto& r : records) {
+            r = decodeRecord(reinterpret_cast<const uint8_t*>(&r));
+        }
+    }
+    return Status::Ok();
+}
+
+Status DrawFile::append(std::span<const DrawRecord> records) const {
+    Fd fd(::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        return Status::Error(sysError("Die Ziehungsdatei kann nicht geschrieben werden", m_path));
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        return Status::Error(sysError("Die Ziehungsdatei kann nicht geschrieben werden", m_path));
+    }
+    const auto whole = static_cast<off_t>(static_cast<size_t>(st.st_size) / kDrawRecordSize *
+                                          kDrawRecordSize);
+    const std::vector<uint8_t> bytes = encodeAll(records);
+    if (::lseek(fd.get(), whole, SEEK_SET) < 0 || !writeAll(fd.get(), bytes.data(), bytes.size()) ||
+        ::ftruncate(fd.get(), whole + static_cast<off_t>(bytes.size())) != 0) {
+        return Status::Error(sysError("Die Ziehungsdatei kann nicht geschrieben werden", m_path));
+    }
+    return Status::Ok();
+}
+
+Status DrawFile::rewrite(std::span<const DrawRecord> records, const std::string& tempPath) const {
+    auto fails = [this](RewriteStep step) { return m_fault && m_fault(step); };
+    auto failWith = [&](const char* what) {
+        const std::string msg = sysError(what, tempPath);
+        ::unlink(tempPath.c_str());
+        return Status::Error(msg);
+    };
+
+    Fd fd(fails(RewriteStep::OpenTemp)
+              ? -1
+              : ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        return failWith("Die temporäre Datei kann nicht angelegt werden");
+    }
+    const std::vector<uint8_t> bytes = encodeAll(records);
+    if (fails(RewriteStep::Write) || !writeAll(fd.get(), bytes.data(), bytes.size())) {
+        return failWith("Die temporäre Datei kann nicht geschrieben werden");
+    }
+    if (fails(RewriteStep::Flush) || ::fsync(fd.get()) != 0) {
+        return failWith("Die temporäre Datei kann nicht gesichert werden");
+    }
+    if (::close(fd.release()) != 0) {
+        return failWith("Die temporäre Datei kann nicht geschlossen werden");
+    }
+    // rename() replaces the draw file in one step: readers see the old or the new file.
+    if (fails(RewriteStep::Rename) || ::rename(tempPath.c_str(), m_path.c_str()) != 0) {
+        return failWith("Die Ziehungsdatei kann nicht ersetzt werden");
+    }
+    return Status::Ok();
+}
+
+} // namespace tessaro

@@ -1,0 +1,22 @@
+#include "model/Host.h"
+
+#include "draws/Date.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace tessaro {
+
+double Host::today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return dayNumber(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+uint32_t Host::clockSeed() {
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    return static_cast<uint32_t>(ticks);
+}
+
+} // namespace tessaro

@@ -1,0 +1,29 @@
+#include "model/MainState.h"
+
+namespace tessaro {
+
+MainState::MainState(Host& h) : host(&h) {
+    DateTimePicker1.minDate = earliestPickerDate();
+    DateTimePicker2.minDate = earliestPickerDate();
+    const DayNumber t = host->today();
+    DateTimePicker1.date = t;
+    dfb = t;
+    DateTimePicker2.date = dayNumber(2015, 10, 7);
+    if (DateTimePicker2.date > t - 7) {
+        DateTimePicker2.date = earliestPickerDate();
+    }
+    aktDatum = DateTimePicker2.date;
+}
+
+void MainState::setStatus(int panel, std::string text) {
+    auto& slot = status[static_cast<size_t>(panel)];
+    slot = std::move(text);
+    host->statusChanged(panel, slot);
+}
+
+void MainState::showPage(Page page) {
+    visiblePage = page;
+    host->showPage(page);
+}
+
+} // namespace tessaro

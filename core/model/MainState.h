@@ -1,0 +1,105 @@
+// The main window's state as a plain model: data folder, date window, current draw, check
+// results, the tip sheet, the settings, the chart result, the message table and the status
+// texts. The handlers (Komplettcheck, SpeedButton5Click, ...) are free functions over it; the
+// window binds its widgets to these fields and re-renders after each operation.
+#pragma once
+
+#include "draws/Date.h"
+#include "draws/DrawFile.h"
+#include "generator/GenerationSettings.h"
+#include "generator/Random.h"
+#include "model/Host.h"
+#include "model/TipSheet.h"
+#include "stats/StatChart.h"
+#include "text/MessageTable.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tessaro {
+
+/// A date picker with an earliest selectable date; earlier dates are refused.
+struct DatePicker {
+    DayNumber date = 0;
+    DayNumber minDate = 0;
+    /// Sets the date unless it lies before the earliest date; returns whether it was taken.
+    bool set(DayNumber d) {
+        if (d < minDate) {
+            return false;
+        }
+        date = d;
+        return true;
+    }
+};
+
+struct MainState {
+    explicit MainState(Host& host);
+
+    Host* host; ///< never null
+
+    // Files
+    std::string Home;                       ///< data folder, with a trailing '/'
+    std::string ZahlenFile = "ZahlenGR.dat"; ///< draw file name
+    std::string SoundName = "yippee.wav";    ///< sound for three or more hits
+    DrawFile drawFile() const { return DrawFile(Home + ZahlenFile); }
+
+    // Date window
+    DatePicker DateTimePicker1;  ///< "Datenbank" end date (chosen draw)
+    DatePicker DateTimePicker2;  ///< chart start date
+    DayNumber aktDatum = 0;      ///< start date copied by the last reader
+    DayNumber dfb = 0;           ///< end date copied by the last reader
+
+    // Current draw
+    DayNumber Datum1 = 0;
+    std::array<int32_t, 9> Zahl{}; ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
+    int32_t Position = 0;          ///< 0-based index of the current draw's record
+    std::string Spiel77Zahl;
+    std::string Super6Zahl;
+    std::string Label29; ///< draw caption ("Datenbank" page)
+    std::string Label35; ///< navigator caption
+    std::string Label13; ///< "QS: ..." cross-sum label
+    std::string Label77; ///< Super 6 caption (hidden page)
+    std::string Label79; ///< Spiel 77 caption (hidden page)
+
+    // Check results
+    std::array<uint8_t, 9> Treffer{}; ///< [1..6] 0 none, 1 main hit, 2 bonus hit
+    uint8_t Gewinn = 0;
+    bool Zusatz = false;
+    std::array<std::array<int32_t, 2>, 7> Statistik{}; ///< [hits][0 no bonus, 1 bonus]
+    bool sortieren = false;
+
+    // Lot number and its games (label hidden in this edition)
+    std::string LosNr;
+    int SPiel77Ja = 0;
+    int Super6Ja = 0;
+    std::string lotLabel;
+    bool lotLabelRed = false;
+
+    // Tip sheet and generator
+    TipSheet sheet;
+    GenerationSettings settings;
+    RandomGenerator random;
+    int32_t LaufMax = 100000;
+    std::string calcCaption = "Tipps &berechnen"; ///< caption of the "Tipps &berechnen" button
+
+    // Chart (Series2 of Chart1) and the series switches
+    StatChart chart;
+    bool series1Active = false;
+    bool series2Active = true;
+    bool valueMarks = true;
+
+    // Window-level texts
+    MessageTable messages;
+    std::array<std::string, 2> status; ///< status bar panels 0 and 1
+    Page visiblePage = Page::Lottotipp;
+
+    /// Sets a status panel and tells the host.
+    void setStatus(int panel, std::string text);
+    /// Shows a page and tells the host.
+    void showPage(Page page);
+    /// Today as the host's clock tells it.
+    double today() const { return host->today(); }
+};
+
+} // namespace tessaro

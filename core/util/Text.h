@@ -1,0 +1,23 @@
+// Small text helpers shared by the core: the integer conversion every slot and answer goes
+// through, and splitting and joining lines.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaro {
+
+/// Converts a decimal integer text the way the program's input conversions do: leading blanks
+/// allowed, an optional sign, at least one digit, nothing after the digits, within 32 bits.
+std::optional<int32_t> toInt(std::string_view text);
+
+/// Splits text at CR LF, a lone LF or a lone CR; a line break at the very end starts no line.
+std::vector<std::string> splitLines(std::string_view text);
+
+/// Removes leading and trailing blanks and control characters.
+std::string trim(std::string_view text);
+
+} // namespace tessaro

@@ -1,0 +1,32 @@
+#include "text/MessageTable.h"
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+TEST(MessageTable, DefaultsKeepBlanksAndEndAfter55) {
+    MessageTable t;
+    EXPECT_EQ(t.size(), 56u);
+    EXPECT_EQ(t[12], "Schein Nr ");
+    EXPECT_EQ(t[17], "Berechnung der ");
+    EXPECT_EQ(t[12] + ": " + "1234567", "Schein Nr : 1234567");
+    EXPECT_EQ(t[27], "");
+    EXPECT_EQ(t[55].substr(0, 42), "die Datei für die Tippübergabe konnte nich");
+    EXPECT_EQ(t[56], "");
+    EXPECT_EQ(t[-1], "");
+}
+
+TEST(MessageTable, ReplacementIsWholeNotMerged) {
+    MessageTable t;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 10; ++i) {
+        lines.push_back("line " + std::to_string(i));
+    }
+    t.replace(lines);
+    EXPECT_EQ(t[9], "line 9");
+    EXPECT_EQ(t[12], "");
+}
+
+} // namespace
+} // namespace tessaro

@@ -1,0 +1,131 @@
+// Test support: a host whose dialogs answer from a script and which records what the core asked,
+// temporary data folders, and small draw-file fixtures.
+#pragma once
+
+#include "draws/Date.h"
+#include "draws/DrawFile.h"
+#include "model/Host.h"
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace tessaro::test {
+
+/// A host with scripted answers. Each dialog pops the next answer of its queue; an empty queue
+/// answers like a cancelled dialog (No, proposal, no file). Every call is recorded.
+class ScriptedHost : public Host {
+public:
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<std::string>> inputAnswers;
+    std::deque<std::optional<std::string>> fileAnswers;
+
+    std::vector<std::string> messages;  ///< texts of plain message boxes
+    std::vector<std::string> questions; ///< texts of Yes/No questions
+    std::vector<std::string> prompts;   ///< captions of input boxes
+    std::vector<std::string> sounds;
+    std::vector<std::string> opened;
+    std::vector<Page> pages;
+    std::vector<std::string> status[2];
+    int pumps = 0;
+    double fixedToday = dayNumber(2026, 12, 13);
+    uint32_t seed = 12345;
+
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    bool askYesNo(const std::string& text, const std::string&) override {
+        questions.push_back(text);
+        if (yesNoAnswers.empty()) {
+            return false;
+        }
+        bool a = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return a;
+    }
+    std::optional<std::string> inputQuery(const std::string& caption, const std::string&,
+                                          const std::string&) override {
+        prompts.push_back(caption);
+        if (inputAnswers.empty()) {
+            return std::nullopt;
+        }
+        auto a = inputAnswers.front();
+        inputAnswers.pop_front();
+        return a;
+    }
+    std::optional<std::string> chooseSaveFile(const std::string&, const std::string&,
+                                              const std::string&) override {
+        return popFile();
+    }
+    std::optional<std::string> chooseOpenFile(const std::string&, const std::string&) override {
+        return popFile();
+    }
+    void playSound(const std::string& name) override { sounds.push_back(name); }
+    void openWithShell(const std::string& target) override { opened.push_back(target); }
+    void statusChanged(int panel, const std::string& text) override {
+        status[panel].push_back(text);
+    }
+    void processEvents() override { ++pumps; }
+    void showPage(Page page) override { pages.push_back(page); }
+    double today() override { return fixedToday; }
+    uint32_t clockSeed() override { return seed; }
+
+private:
+    std::optional<std::string> popFile() {
+        if (fileAnswers.empty()) {
+            return std::nullopt;
+        }
+        auto a = fileAnswers.front();
+        fileAnswers.pop_front();
+        return a;
+    }
+};
+
+/// A fresh temporary folder, removed with its content at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "tessaro-XXXXXX").string();
+        m_path = ::mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    /// The folder with a trailing '/', as Home holds it.
+    std::string home() const { return m_path.string() + "/"; }
+    std::string file(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+/// A draw record for fixtures.
+inline DrawRecord draw(DayNumber date, std::initializer_list<int> numbers, int bonus,
+                       int superDigit = 0) {
+    DrawRecord r;
+    r.Date = date;
+    size_t i = 0;
+    for (int n : numbers) {
+        r.Numbers[i++] = static_cast<uint8_t>(n);
+    }
+    r.Bonus = static_cast<uint8_t>(bonus);
+    r.SuperDigit = static_cast<uint8_t>(superDigit);
+    return r;
+}
+
+inline DayNumber ymd(int y, int m, int d) { return dayNumber(y, m, d); }
+
+/// Writes records as a fresh draw file.
+inline void writeDraws(const std::string& path, const std::vector<DrawRecord>& records) {
+    DrawFile f(path);
+    (void)f.createEmpty();
+    (void)f.append(records);
+}
+
+} // namespace tessaro::test
