@@ -12,7 +12,8 @@ TEST(MessageTable, DefaultsKeepBlanksAndEndAfter55) {
     EXPECT_EQ(t[17], "Berechnung der ");
     EXPECT_EQ(t[12] + ": " + "1234567", "Schein Nr : 1234567");
     EXPECT_EQ(t[27], "");
-    EXPECT_EQ(t[55].substr(0, 42), "die Datei für die Tippübergabe konnte nich");
+    EXPECT_TRUE(t[55].starts_with("die Datei für die Tippübergabe konnte nicht angelegt"));
+    EXPECT_TRUE(t[55].ends_with("starten Sie als Administrator"));
     EXPECT_EQ(t[56], "");
     EXPECT_EQ(t[-1], "");
 }
