@@ -1,15 +1,17 @@
 #include "CliContext.h"
 
 #include "draws/Date.h"
+#include "util/DataFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 
 namespace tessaro::cli {
 
-void CliHost::showMessage(const std::string& text) { std::cerr << text << "\n"; }
+void CliHost::showMessage(const std::string& text) {
+    std::cerr << text << "\n";
+}
 
 double CliHost::today() {
     if (fixedToday) {
@@ -24,31 +26,14 @@ double CliHost::today() {
     return Host::today();
 }
 
-std::string defaultDataDir() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && ::access(exe.parent_path().c_str(), W_OK) == 0) {
-        return exe.parent_path().string();
-    }
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return (fs::path(xdg) / "Tessaro").string();
-    }
-    const char* home = std::getenv("HOME");
-    return (fs::path(home != nullptr ? home : ".") / ".local/share/Tessaro").string();
-}
-
 std::unique_ptr<MainState> CliContext::makeState() {
     if (dataDir.empty()) {
-        dataDir = defaultDataDir();
+        dataDir = defaultDataFolder();
     }
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     auto state = std::make_unique<MainState>(host);
-    state->Home = dataDir;
-    if (state->Home.back() != '/') {
-        state->Home += '/';
-    }
+    state->Home = withTrailingSlash(dataDir);
     state->sortieren = true;
     return state;
 }

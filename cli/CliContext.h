@@ -34,8 +34,6 @@ struct CliContext {
 std::optional<std::string> applySets(MainState& state, const std::vector<std::string>& sets);
 /// Parses a YYYY-MM-DD option; throws CLI::ValidationError with the option name otherwise.
 double parseDateOption(const std::string& option, const std::string& text);
-/// The default data folder: the program's folder when writable, else the per-user data folder.
-std::string defaultDataDir();
 
 // Each command group registers its subcommands on the app.
 void registerDrawsCommands(CLI::App& app, CliContext& ctx);

@@ -8,8 +8,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Tessaro - lotto assistant (6 aus 49) on the command line", "tessaro-cli"};
     app.require_subcommand(1);
     CliContext ctx;
-    app.add_option("--data", ctx.dataDir, "Data folder (default: the program's folder when "
-                                          "writable, else the per-user data folder)");
+    app.add_option("--data", ctx.dataDir,
+                   "Data folder (default: the program's folder when "
+                   "writable, else the per-user data folder)");
 
     registerDrawsCommands(app, ctx);
     registerCheckCommands(app, ctx);

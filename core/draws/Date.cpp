@@ -32,7 +32,9 @@ CivilDate civilFromDays(long long z) {
 
 constexpr long long kEpochOffset = 25569; // 1899-12-30 .. 1970-01-01
 
-long long wholeDay(DayNumber day) { return static_cast<long long>(std::floor(day)); }
+long long wholeDay(DayNumber day) {
+    return static_cast<long long>(std::floor(day));
+}
 
 WeekdayNames g_names = WeekdayNames::german();
 
@@ -49,12 +51,14 @@ std::string dayMonthShortYear(const CivilDate& c) {
 } // namespace
 
 DayNumber dayNumber(int year, int month, int day) {
-    return static_cast<DayNumber>(daysFromCivil(year, static_cast<unsigned>(month),
-                                                static_cast<unsigned>(day)) +
-                                  kEpochOffset);
+    return static_cast<DayNumber>(
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
+        kEpochOffset);
 }
 
-CivilDate civilDate(DayNumber day) { return civilFromDays(wholeDay(day) - kEpochOffset); }
+CivilDate civilDate(DayNumber day) {
+    return civilFromDays(wholeDay(day) - kEpochOffset);
+}
 
 int dayOfWeek(DayNumber day) {
     // Day 0 (1899-12-30) was a Saturday.
@@ -67,7 +71,9 @@ bool isSaturdayDraw(DayNumber day) {
     return w == 7 || w == 1;
 }
 
-bool isWednesday(DayNumber day) { return dayOfWeek(day) == 4; }
+bool isWednesday(DayNumber day) {
+    return dayOfWeek(day) == 4;
+}
 
 const WeekdayNames& WeekdayNames::german() {
     static const WeekdayNames names{
@@ -76,8 +82,12 @@ const WeekdayNames& WeekdayNames::german() {
     return names;
 }
 
-const WeekdayNames& weekdayNames() { return g_names; }
-void setWeekdayNames(const WeekdayNames& names) { g_names = names; }
+const WeekdayNames& weekdayNames() {
+    return g_names;
+}
+void setWeekdayNames(const WeekdayNames& names) {
+    g_names = names;
+}
 
 std::string formatDate(DayNumber day) {
     const CivilDate c = civilDate(day);
@@ -154,6 +164,8 @@ std::optional<DayNumber> parseDate(std::string_view text) {
     return dayNumber(*y, *m, *d);
 }
 
-DayNumber earliestPickerDate() { return dayNumber(1994, 11, 19); }
+DayNumber earliestPickerDate() {
+    return dayNumber(1994, 11, 19);
+}
 
 } // namespace tessaro

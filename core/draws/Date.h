@@ -20,7 +20,9 @@ struct CivilDate {
 
 /// Day number of a calendar date (proleptic Gregorian).
 DayNumber dayNumber(int year, int month, int day);
-inline DayNumber dayNumber(const CivilDate& d) { return dayNumber(d.year, d.month, d.day); }
+inline DayNumber dayNumber(const CivilDate& d) {
+    return dayNumber(d.year, d.month, d.day);
+}
 /// Calendar date of the whole day that contains the day number.
 CivilDate civilDate(DayNumber day);
 /// 1 = Sunday .. 7 = Saturday.
@@ -40,11 +42,11 @@ struct WeekdayNames {
 const WeekdayNames& weekdayNames();
 void setWeekdayNames(const WeekdayNames& names);
 
-std::string formatDate(DayNumber day);          ///< "dd.mm.yyyy" (the short date format)
-std::string formatShortWeekday(DayNumber day);  ///< "DDD dd.mm.yy"
-std::string formatLongWeekday(DayNumber day);   ///< "DDDD dd.mm.yy"
-std::string formatCompact(DayNumber day);       ///< "yyyymmdd"
-std::string formatIso(DayNumber day);           ///< "yyyy-mm-dd"
+std::string formatDate(DayNumber day);         ///< "dd.mm.yyyy" (the short date format)
+std::string formatShortWeekday(DayNumber day); ///< "DDD dd.mm.yy"
+std::string formatLongWeekday(DayNumber day);  ///< "DDDD dd.mm.yy"
+std::string formatCompact(DayNumber day);      ///< "yyyymmdd"
+std::string formatIso(DayNumber day);          ///< "yyyy-mm-dd"
 
 /// Parses "yyyy-mm-dd" or "dd.mm.yyyy"; nullopt for anything else or an impossible date.
 std::optional<DayNumber> parseDate(std::string_view text);

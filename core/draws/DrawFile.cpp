@@ -121,8 +121,8 @@ Status DrawFile::append(std::span<const DrawRecord> records) const {
     if (::fstat(fd.get(), &st) != 0) {
         return Status::Error(sysError("Die Ziehungsdatei kann nicht geschrieben werden", m_path));
     }
-    const auto whole = static_cast<off_t>(static_cast<size_t>(st.st_size) / kDrawRecordSize *
-                                          kDrawRecordSize);
+    const auto whole =
+        static_cast<off_t>(static_cast<size_t>(st.st_size) / kDrawRecordSize * kDrawRecordSize);
     const std::vector<uint8_t> bytes = encodeAll(records);
     if (::lseek(fd.get(), whole, SEEK_SET) < 0 || !writeAll(fd.get(), bytes.data(), bytes.size()) ||
         ::ftruncate(fd.get(), whole + static_cast<off_t>(bytes.size())) != 0) {

@@ -11,13 +11,13 @@
 namespace tessaro {
 
 struct DrawRecord {
-    double Date = 0;                          ///< day number of the draw, whole day
-    std::array<uint8_t, 6> Numbers{};         ///< six main numbers, 1..49
-    uint8_t Bonus = 0;                        ///< bonus number (Zusatzzahl), 1..49
-    uint8_t SuperDigit = 0;                   ///< Superzahl digit 0..9
-    std::array<uint8_t, 7> Spiel77Digits{};   ///< Spiel 77 digits, most significant first
-    std::array<uint8_t, 6> Super6Digits{};    ///< Super 6 digits, most significant first
-    std::array<uint8_t, 3> Reserved{};        ///< never interpreted
+    double Date = 0;                        ///< day number of the draw, whole day
+    std::array<uint8_t, 6> Numbers{};       ///< six main numbers, 1..49
+    uint8_t Bonus = 0;                      ///< bonus number (Zusatzzahl), 1..49
+    uint8_t SuperDigit = 0;                 ///< Superzahl digit 0..9
+    std::array<uint8_t, 7> Spiel77Digits{}; ///< Spiel 77 digits, most significant first
+    std::array<uint8_t, 6> Super6Digits{};  ///< Super 6 digits, most significant first
+    std::array<uint8_t, 3> Reserved{};      ///< never interpreted
 
     bool operator==(const DrawRecord&) const = default;
 };

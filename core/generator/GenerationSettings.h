@@ -80,10 +80,10 @@ struct GenerationSettings {
     int UpDown19 = 1;        ///< how many last draws for CheckBox33 (1..8)
 
     // Spinner limits that the coupling events move.
-    int UpDown15Max = 6;     ///< current maximum of UpDown15
-    int UpDown16Max = 6;     ///< current maximum of UpDown16
-    int UpDown9Max = 5;      ///< current maximum of UpDown9
-    int UpDown3Min = 0;      ///< current minimum of UpDown3
+    int UpDown15Max = 6; ///< current maximum of UpDown15
+    int UpDown16Max = 6; ///< current maximum of UpDown16
+    int UpDown9Max = 5;  ///< current maximum of UpDown9
+    int UpDown3Min = 0;  ///< current minimum of UpDown3
 };
 
 /// One settings-store value bound to a field.

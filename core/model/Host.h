@@ -29,9 +29,8 @@ public:
         return false;
     }
     /// One-line input box; nullopt when cancelled (callers then use the proposal).
-    virtual std::optional<std::string> inputQuery(const std::string& caption,
-                                                  const std::string& prompt,
-                                                  const std::string& proposal) {
+    virtual std::optional<std::string>
+    inputQuery(const std::string& caption, const std::string& prompt, const std::string& proposal) {
         (void)caption;
         (void)prompt;
         return proposal;

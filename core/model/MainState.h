@@ -39,16 +39,16 @@ struct MainState {
     Host* host; ///< never null
 
     // Files
-    std::string Home;                       ///< data folder, with a trailing '/'
+    std::string Home;                        ///< data folder, with a trailing '/'
     std::string ZahlenFile = "ZahlenGR.dat"; ///< draw file name
     std::string SoundName = "yippee.wav";    ///< sound for three or more hits
     DrawFile drawFile() const { return DrawFile(Home + ZahlenFile); }
 
     // Date window
-    DatePicker DateTimePicker1;  ///< "Datenbank" end date (chosen draw)
-    DatePicker DateTimePicker2;  ///< chart start date
-    DayNumber aktDatum = 0;      ///< start date copied by the last reader
-    DayNumber dfb = 0;           ///< end date copied by the last reader
+    DatePicker DateTimePicker1; ///< "Datenbank" end date (chosen draw)
+    DatePicker DateTimePicker2; ///< chart start date
+    DayNumber aktDatum = 0;     ///< start date copied by the last reader
+    DayNumber dfb = 0;          ///< end date copied by the last reader
 
     // Current draw
     DayNumber Datum1 = 0;

@@ -10,7 +10,9 @@ constexpr std::array<int, kRows> kRowLabel = {28, 30, 31, 32, 33, 34, 46, 48, 62
 constexpr std::array<int, kRows> kHitsLabel = {22, 23, 24, 25, 26, 27, 45, 47, 65, 66, 69, 70};
 constexpr std::array<int, kRows> kCrossLabel = {36, 37, 38, 39, 40, 41, 49, 50, 67, 68, 71, 72};
 
-size_t idx(int row) { return static_cast<size_t>(row - 1); }
+size_t idx(int row) {
+    return static_cast<size_t>(row - 1);
+}
 } // namespace
 
 std::string Edit1Change(std::string_view text) {
@@ -26,15 +28,25 @@ int TipSheet::value(int r, int p) const {
     return v ? *v : 0;
 }
 
-void TipSheet::setValue(int r, int p, int v) { setText(r, p, std::to_string(v)); }
+void TipSheet::setValue(int r, int p, int v) {
+    setText(r, p, std::to_string(v));
+}
 
 void TipSheet::setText(int r, int p, std::string_view text) {
     row(r).slots[static_cast<size_t>(p - 1)] = Edit1Change(text);
 }
 
-int editNumber(int row, int position) { return kFirstEdit[idx(row)] + position - 1; }
-std::string rowLabelName(int row) { return "Label" + std::to_string(kRowLabel[idx(row)]); }
-std::string hitsLabelName(int row) { return "Label" + std::to_string(kHitsLabel[idx(row)]); }
-std::string crossSumLabelName(int row) { return "Label" + std::to_string(kCrossLabel[idx(row)]); }
+int editNumber(int row, int position) {
+    return kFirstEdit[idx(row)] + position - 1;
+}
+std::string rowLabelName(int row) {
+    return "Label" + std::to_string(kRowLabel[idx(row)]);
+}
+std::string hitsLabelName(int row) {
+    return "Label" + std::to_string(kHitsLabel[idx(row)]);
+}
+std::string crossSumLabelName(int row) {
+    return "Label" + std::to_string(kCrossLabel[idx(row)]);
+}
 
 } // namespace tessaro

@@ -13,10 +13,10 @@ enum class SlotColour { Normal, Lime, Yellow };
 struct TipRow {
     std::array<std::string, 6> slots; ///< "" or the canonical text of 1..49
     std::array<SlotColour, 6> colours{};
-    bool locked = false;              ///< red row label: kept by the generator
-    std::string hits;                 ///< hits label text
-    bool hitsRed = false;             ///< hits label font red (three or more hits)
-    std::string crossSum;             ///< cross-sum label text
+    bool locked = false;  ///< red row label: kept by the generator
+    std::string hits;     ///< hits label text
+    bool hitsRed = false; ///< hits label font red (three or more hits)
+    std::string crossSum; ///< cross-sum label text
 };
 
 inline constexpr int kRows = 12;

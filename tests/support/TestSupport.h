@@ -119,7 +119,9 @@ inline DrawRecord draw(DayNumber date, std::initializer_list<int> numbers, int b
     return r;
 }
 
-inline DayNumber ymd(int y, int m, int d) { return dayNumber(y, m, d); }
+inline DayNumber ymd(int y, int m, int d) {
+    return dayNumber(y, m, d);
+}
 
 /// Writes records as a fresh draw file.
 inline void writeDraws(const std::string& path, const std::vector<DrawRecord>& records) {

@@ -1,0 +1,10 @@
+// "Glückszahl setzen": the user sets the random state to a number of his choice.
+#pragma once
+
+#include "model/MainState.h"
+
+namespace tessaro {
+
+void SpeedButton13Click(MainState& state);
+
+} // namespace tessaro
