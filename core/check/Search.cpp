@@ -1,0 +1,10 @@
+#include "check/Search.h"
+
+namespace tessaro {
+
+Status SpeedButton4Click(MainState& state) {
+    (void)state;
+    return Status::Ok();
+}
+
+} // namespace tessaro
