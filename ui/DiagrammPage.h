@@ -1,0 +1,18 @@
+// The "Diagramm" page: the bar chart Chart1 rendering the model's StatChart, and its tool bar
+// with the chart start date and the statistic buttons.
+#pragma once
+
+#include "PageContext.h"
+
+namespace tessaro::ui {
+
+class DiagrammPage : public ModelPage {
+public:
+    DiagrammPage(PageContext& context, QWidget* parent);
+    void render() override;
+
+private:
+    PageContext& m_context;
+};
+
+} // namespace tessaro::ui
