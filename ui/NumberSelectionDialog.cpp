@@ -2,9 +2,11 @@
 
 namespace tessaro::ui {
 
-ModalResult runNumberSelectionDialog(QWidget* parent, NumberSelection& selection,
-                                     MainState& state) {
-    (void)parent;
+NumberSelectionDialog::NumberSelectionDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("TForm6");
+}
+
+ModalResult NumberSelectionDialog::showModal(NumberSelection& selection, MainState& state) {
     (void)selection;
     (void)state;
     return ModalResult::Ok;

@@ -50,6 +50,20 @@ const std::array kFields = {
 
 } // namespace
 
+void UpDown15MouseUpDown(GenerationSettings& s) {
+    s.UpDown15Max = 6 - s.UpDown16;
+}
+void UpDown16MouseUpDown(GenerationSettings& s) {
+    s.UpDown16Max = 6 - s.UpDown15;
+}
+void UpDown3MouseDown(GenerationSettings& s) {
+    s.UpDown9Max = s.UpDown3;
+    s.UpDown3Min = s.UpDown9;
+}
+void UpDown9MouseUp(GenerationSettings& s) {
+    s.UpDown3Min = s.UpDown9;
+}
+
 std::span<const SettingField> settingFields() {
     return kFields;
 }

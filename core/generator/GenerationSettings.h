@@ -86,6 +86,13 @@ struct GenerationSettings {
     int UpDown3Min = 0;  ///< current minimum of UpDown3
 };
 
+// Spinner couplings, run by the mouse events of the spinners; nothing else enforces them.
+void UpDown15MouseUpDown(GenerationSettings& s); ///< max of UpDown15 := 6 - UpDown16
+void UpDown16MouseUpDown(GenerationSettings& s); ///< max of UpDown16 := 6 - UpDown15
+void UpDown3MouseDown(
+    GenerationSettings& s); ///< max of UpDown9 := UpDown3; min of UpDown3 := UpDown9
+void UpDown9MouseUp(GenerationSettings& s); ///< min of UpDown3 := UpDown9
+
 /// One settings-store value bound to a field.
 struct SettingField {
     std::string_view name; ///< settings-store value name, e.g. "Chekcbox15", "UpDown7"
