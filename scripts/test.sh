@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the core and CLI tests, the
+# window tests (offscreen), then the core and CLI tests again under ASan and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs="$(nproc)"
+cmake --preset release
+cmake --build --preset release -j"$jobs"
+QT_QPA_PLATFORM=offscreen ctest --preset release -j"$jobs"
+
+cmake --preset asan
+cmake --build --preset asan -j"$jobs"
+ctest --preset asan -j"$jobs"
