@@ -76,6 +76,14 @@ struct MainState {
     std::string lotLabel;
     bool lotLabelRed = false;
 
+    // Language menu: 0 German, 1 English, 2 French, 3 Spanish, 4 Turkish, 5 Russian, 6 Dutch,
+    // 7 Czech, 8 Polish
+    int Sprache = 0;
+
+    // "Internet-Optionen" page: the update's proxy (empty host: direct connection)
+    std::string ProxyHostEdit;
+    std::string ProxyPortEdit = "80";
+
     // Tip sheet and generator
     TipSheet sheet;
     GenerationSettings settings;
