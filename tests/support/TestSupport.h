@@ -31,6 +31,7 @@ public:
     std::vector<std::string> sounds;
     std::vector<std::string> opened;
     std::vector<Page> pages;
+    std::vector<bool> busy; ///< each busy-cursor switch, in order
     std::vector<std::string> status[2];
     int pumps = 0;
     double fixedToday = dayNumber(2026, 12, 13);
@@ -70,6 +71,7 @@ public:
     }
     void processEvents() override { ++pumps; }
     void showPage(Page page) override { pages.push_back(page); }
+    void setBusy(bool b) override { busy.push_back(b); }
     double today() override { return fixedToday; }
     uint32_t clockSeed() override { return seed; }
 
