@@ -78,6 +78,8 @@ struct GenerationSettings {
     // Hidden tab "Superzahl" (stored, not read by the generator)
     bool CheckBox33 = false; ///< do not use the Superzahlen of the last draws
     int UpDown19 = 1;        ///< how many last draws for CheckBox33 (1..8)
+    int RadioGroup1 = 0;     ///< item of the option group "Superzahl Option"
+    int RadioGroup2 = 3;     ///< item of the option group "Super6 und Spiel77 Option"
 
     // Spinner limits that the coupling events move.
     int UpDown15Max = 6; ///< current maximum of UpDown15
