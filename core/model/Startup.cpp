@@ -1,0 +1,116 @@
+#include "model/Startup.h"
+
+#include "check/Evaluation.h"
+#include "draws/Date.h"
+#include "files/TipFile.h"
+#include "stats/Statistics.h"
+#include "util/DataFolder.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace tessaro {
+
+namespace {
+
+constexpr std::string_view kDataOption = "--data";
+
+void runHook(const std::function<void(MainState&)>& hook, MainState& state) {
+    if (hook) {
+        hook(state);
+    }
+}
+
+/// Start-up reports a failed step and goes on with the next one.
+void report(MainState& state, const Status& status) {
+    if (!status) {
+        state.host->showMessage(status.message());
+    }
+}
+
+} // namespace
+
+Status parseStartupArguments(const std::vector<std::string>& args, StartupOptions& options) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == kDataOption) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                return Status::Error("--data expects a folder");
+            }
+            options.dataFolder = args[++i];
+        } else if (a.starts_with(std::string(kDataOption) + "=")) {
+            options.dataFolder = a.substr(kDataOption.size() + 1);
+            if (options.dataFolder.empty()) {
+                return Status::Error("--data expects a folder");
+            }
+        } else {
+            options.arguments.push_back(a);
+        }
+    }
+    return Status::Ok();
+}
+
+std::string lotNumberLabel(const MainState& state) {
+    return state.LosNr.empty() ? state.messages[54] : state.messages[12] + ": " + state.LosNr;
+}
+
+StartupResult FormShow(MainState& state, const StartupOptions& options, const StartupHooks& hooks) {
+    // The date formats ("dd.mm.yyyy", "DDD dd.mm.yy") are fixed in the core's formatters; the
+    // weekday names follow the window's language, German.
+    setWeekdayNames(WeekdayNames::german());
+    state.dfb = state.today();
+
+    const std::string folder =
+        options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    state.Home = withTrailingSlash(folder);
+
+    state.SoundName = "yippee.wav";
+    state.LaufMax = 100000;
+    state.sortieren = false;
+
+    // Tip numbers restored here must not start checks: the sheet goes live only afterwards.
+    runHook(hooks.restoreSettings, state);
+    runHook(hooks.switchLanguage, state);
+    runHook(hooks.restoreLotNumber, state);
+    state.lotLabel = lotNumberLabel(state);
+    runHook(hooks.restoreOutput, state);
+    state.sortieren = true;
+    runHook(hooks.restoreConnection, state);
+
+    state.LaufMax = state.settings.UpDown7 * 1000;
+    if (state.ProxyHostEdit.empty()) {
+        state.ProxyPortEdit = "80";
+    }
+
+    const DrawFile drawFile = state.drawFile();
+    if (!drawFile.exists()) {
+        report(state, drawFile.createEmpty());
+    }
+    state.random.setState(state.host->clockSeed());
+    state.aktDatum = state.DateTimePicker2.date;
+    (void)state.DateTimePicker1.set(state.today());
+
+    runHook(hooks.onlineUpdate, state);
+    report(state, SpeedButton5Click(state));
+    report(state, SpeedButton2Click(state));
+
+    const auto& args = options.arguments;
+    if (!args.empty() && args[0] == "D") {
+        const Status loaded = Textladen(state, args.size() > 1 ? args[1] : std::string());
+        if (!loaded) {
+            // The window stays open so the user sees what went wrong with the batch call.
+            report(state, loaded);
+            return {};
+        }
+        return {.closeWindow = true};
+    }
+    return {};
+}
+
+void DokumentationAnzeigen1Click(MainState& state) {
+    state.host->openWithShell(state.Home + "Tessaro.pdf");
+}
+
+} // namespace tessaro

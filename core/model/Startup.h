@@ -1,0 +1,55 @@
+// The main window's start-up sequence as a headless function, the command line it reads, and
+// the small shell operations of the main window (help document). The window calls
+// FormShow once when it is first shown; the settings store and the online update plug their
+// steps in through StartupHooks.
+#pragma once
+
+#include "model/MainState.h"
+#include "util/Status.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tessaro {
+
+/// What the process was started with.
+struct StartupOptions {
+    std::string dataFolder;             ///< --data DIR; empty: the default data folder
+    std::vector<std::string> arguments; ///< the remaining arguments, in order
+};
+
+/// Splits the program arguments (without the program name) into --data and the rest.
+/// "--data DIR" and "--data=DIR" are accepted; a "--data" without a folder is an error.
+Status parseStartupArguments(const std::vector<std::string>& args, StartupOptions& options);
+
+/// The steps other units provide, in the order the sequence runs them; an empty function skips
+/// its step.
+struct StartupHooks {
+    std::function<void(MainState&)> restoreSettings;   ///< option boxes .. the tip sheet
+    std::function<void(MainState&)> switchLanguage;    ///< applies Sprache
+    std::function<void(MainState&)> restoreLotNumber;  ///< LosNr, before its label is built
+    std::function<void(MainState&)> restoreOutput;     ///< print positions, prices, link option
+    std::function<void(MainState&)> restoreConnection; ///< source address, proxy, start date
+    std::function<void(MainState&)> onlineUpdate;      ///< fetches the missing draws
+};
+
+/// What the window does after the sequence.
+struct StartupResult {
+    bool closeWindow = false; ///< command-line mode loaded its tip file: end the program
+};
+
+/// The start-up sequence (FormShow): formats, data folder, fields, restored settings, an empty
+/// draw file when none exists, the random seed, the date window, the update, the evaluation of
+/// the latest draw, the frequency chart and the command-line mode. Errors of single steps are
+/// shown through the host and the sequence goes on.
+StartupResult FormShow(MainState& state, const StartupOptions& options,
+                       const StartupHooks& hooks = {});
+
+/// The lot-number label: message 12 + ": " + LosNr, or message 54 without a lot number.
+std::string lotNumberLabel(const MainState& state);
+
+/// "Dokumentation anzeigen": opens Home + "Tessaro.pdf" with the desktop's viewer.
+void DokumentationAnzeigen1Click(MainState& state);
+
+} // namespace tessaro

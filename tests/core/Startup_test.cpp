@@ -1,0 +1,183 @@
+#include "model/Startup.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace tessaro;
+using tessaro::test::ScriptedHost;
+using tessaro::test::TempDir;
+using tessaro::test::ymd;
+
+namespace {
+
+StartupOptions inFolder(const std::string& folder, std::vector<std::string> args = {}) {
+    StartupOptions o;
+    o.dataFolder = folder;
+    o.arguments = std::move(args);
+    return o;
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+} // namespace
+
+TEST(Startup, FirstStartOnACleanFolder) {
+    TempDir dir;
+    ScriptedHost host;
+    host.seed = 0xCAFEF00Du;
+    MainState state(host);
+    state.DateTimePicker1.date = ymd(2000, 1, 1);
+    state.dfb = 0;
+    const std::string folder = dir.file("not/yet/there");
+
+    const StartupResult result = FormShow(state, inFolder(folder));
+
+    EXPECT_FALSE(result.closeWindow);
+    EXPECT_EQ(state.Home, folder + "/");
+    ASSERT_TRUE(std::filesystem::exists(folder + "/ZahlenGR.dat"));
+    EXPECT_EQ(std::filesystem::file_size(folder + "/ZahlenGR.dat"), 0u);
+    EXPECT_EQ(state.dfb, host.fixedToday);
+    EXPECT_EQ(state.DateTimePicker1.date, host.fixedToday);
+    EXPECT_EQ(state.aktDatum, state.DateTimePicker2.date);
+    EXPECT_EQ(state.random.state(), 0xCAFEF00Du);
+    EXPECT_TRUE(state.sortieren);
+    EXPECT_EQ(state.LaufMax, state.settings.UpDown7 * 1000);
+    EXPECT_EQ(state.SoundName, "yippee.wav");
+    EXPECT_EQ(state.lotLabel, "Scheinnummer?");
+    EXPECT_EQ(state.ProxyPortEdit, "80");
+    // The evaluation finds no draw, and nothing asks the user anything.
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.questions.empty());
+}
+
+TEST(Startup, StepsRunInOrderAndTheSheetGoesLiveOnlyAfterTheOutputSettings) {
+    TempDir dir;
+    ScriptedHost host;
+    MainState state(host);
+    std::vector<std::pair<std::string, bool>> seen;
+    auto step = [&](const char* name) {
+        return [&seen, name](MainState& s) { seen.emplace_back(name, s.sortieren); };
+    };
+    StartupHooks hooks;
+    hooks.restoreSettings = [&](MainState& s) {
+        seen.emplace_back("settings", s.sortieren);
+        s.settings.UpDown7 = 3;
+    };
+    hooks.switchLanguage = [&](MainState& s) {
+        seen.emplace_back("language", s.sortieren);
+        auto lines = MessageTable::germanDefaults();
+        lines[12] = "Lot no ";
+        s.messages.replace(lines);
+    };
+    hooks.restoreLotNumber = [&](MainState& s) {
+        seen.emplace_back("lot", s.sortieren);
+        s.LosNr = "1234567";
+    };
+    hooks.restoreOutput = step("output");
+    hooks.restoreConnection = [&](MainState& s) {
+        seen.emplace_back("connection", s.sortieren);
+        s.ProxyHostEdit = "proxy.local";
+        s.ProxyPortEdit = "3128";
+    };
+    hooks.onlineUpdate = [&](MainState& s) {
+        seen.emplace_back("update", s.sortieren);
+        // The update runs on a draw file that exists and with the date window set.
+        EXPECT_TRUE(s.drawFile().exists());
+        EXPECT_EQ(s.DateTimePicker1.date, host.fixedToday);
+    };
+
+    (void)FormShow(state, inFolder(dir.home()), hooks);
+
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"settings", false}, {"language", false},  {"lot", false},
+        {"output", false},   {"connection", true}, {"update", true}};
+    EXPECT_EQ(seen, expected);
+    // The label is built after the language and the lot number were restored.
+    EXPECT_EQ(state.lotLabel, "Lot no : 1234567");
+    EXPECT_EQ(state.LaufMax, 3000);
+    EXPECT_EQ(state.ProxyPortEdit, "3128");
+}
+
+TEST(Startup, EvaluatesTheLatestDrawAndBuildsTheFrequencyChart) {
+    TempDir dir;
+    test::writeDraws(dir.file("ZahlenGR.dat"),
+                     {test::draw(ymd(2024, 1, 6), {1, 2, 3, 4, 5, 6}, 7),
+                      test::draw(ymd(2024, 1, 10), {3, 11, 19, 27, 35, 44}, 8)});
+    ScriptedHost host;
+    MainState state(host);
+    state.DateTimePicker2.date = ymd(2024, 1, 1);
+
+    (void)FormShow(state, inFolder(dir.home()));
+
+    EXPECT_EQ(state.Datum1, ymd(2024, 1, 10));
+    EXPECT_EQ(state.Position, 1);
+    EXPECT_EQ(state.Label13, "QS: 139");
+    EXPECT_EQ(state.chart.points.size(), 49u);
+}
+
+TEST(Startup, CommandLineModeLoadsTheTipFileAndEnds) {
+    TempDir dir;
+    const std::string tips = dir.file("tips.qtf");
+    writeText(tips, "3,11,19,27,38,45\r\n,,,,,\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        bool closes;
+        bool loaded;
+        bool message;
+    };
+    const Case cases[] = {
+        {{"D", tips}, true, true, false},
+        {{"D", tips, "extra"}, true, true, false},
+        {{"d", tips}, false, false, false},
+        {{tips}, false, false, false},
+        {{"D", dir.file("missing.qtf")}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        ScriptedHost host;
+        MainState state(host);
+        const StartupResult result = FormShow(state, inFolder(dir.home(), c.args));
+        EXPECT_EQ(result.closeWindow, c.closes);
+        EXPECT_EQ(state.sheet.value(1, 1) == 3 && state.sheet.value(1, 6) == 45, c.loaded);
+        EXPECT_EQ(!host.messages.empty(), c.message);
+    }
+}
+
+TEST(Startup, ParsesTheDataFolderOutOfTheArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string folder;
+        std::vector<std::string> rest;
+    };
+    const Case cases[] = {
+        {{}, true, "", {}},
+        {{"--data", "/x", "D", "f.qtf"}, true, "/x", {"D", "f.qtf"}},
+        {{"D", "--data=/y", "f.qtf"}, true, "/y", {"D", "f.qtf"}},
+        {{"--data"}, false, "", {}},
+        {{"--data="}, false, "", {}},
+    };
+    for (const Case& c : cases) {
+        StartupOptions o;
+        const Status st = parseStartupArguments(c.args, o);
+        EXPECT_EQ(st.ok(), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(o.dataFolder, c.folder);
+            EXPECT_EQ(o.arguments, c.rest);
+        }
+    }
+}
+
+TEST(Startup, HelpOpensTheDocumentInTheDataFolder) {
+    ScriptedHost host;
+    MainState state(host);
+    state.Home = "/data/";
+    DokumentationAnzeigen1Click(state);
+    EXPECT_EQ(host.opened, std::vector<std::string>{"/data/Tessaro.pdf"});
+}
