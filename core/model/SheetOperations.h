@@ -12,5 +12,7 @@ void SpeedButton11Click(MainState& state);
 void Loeschendertipp(MainState& state);
 /// Toggles the lock of row 1..12 (Label30Click, bound to all twelve row labels).
 void Label30Click(MainState& state, int row);
+/// Leaving a slot: re-checks the whole sheet while it is live (sortieren), else nothing.
+void Edit1Exit(MainState& state);
 
 } // namespace tessaro

@@ -1,0 +1,83 @@
+// Clearing the sheet (with and without the question), the lock toggle and leaving a slot.
+#include "model/SheetOperations.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessaro;
+using tessaro::test::ScriptedHost;
+
+namespace {
+
+class SheetOperations : public ::testing::Test {
+protected:
+    ScriptedHost host;
+    MainState state{host};
+
+    void SetUp() override {
+        state.Zahl = {0, 1, 2, 3, 4, 5, 6, 7, 0};
+        for (int r = 1; r <= kRows; ++r) {
+            for (int p = 1; p <= kSlots; ++p) {
+                state.sheet.setValue(r, p, r + p * 7);
+            }
+            state.sheet.row(r).hits = "1";
+            state.sheet.row(r).crossSum = "99";
+        }
+    }
+};
+
+TEST_F(SheetOperations, ClearingKeepsLockedRowsAndChecksTheSheetOnce) {
+    Label30Click(state, 4);
+    state.sheet.row(4).slots = {"6", "5", "4", "3", "2", "1"};
+    state.sortieren = false;
+    SpeedButton11Click(state);
+
+    for (int r = 1; r <= kRows; ++r) {
+        if (r == 4) {
+            continue;
+        }
+        const TipRow& row = state.sheet.row(r);
+        EXPECT_EQ(row.slots, (std::array<std::string, 6>{})) << "row " << r;
+        EXPECT_EQ(row.hits, "");
+        EXPECT_EQ(row.crossSum, "");
+    }
+    // The locked row was checked against the draw although the sheet was not live.
+    const TipRow& kept = state.sheet.row(4);
+    EXPECT_TRUE(kept.locked);
+    EXPECT_EQ(kept.slots, (std::array<std::string, 6>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(kept.hits, "6");
+    EXPECT_EQ(state.Statistik[6][0], 1);
+    EXPECT_FALSE(state.sortieren);
+}
+
+TEST_F(SheetOperations, ClearingAfterTheQuestionOnlyOnYes) {
+    Label30Click(state, 1);
+    host.yesNoAnswers = {false, true};
+    Loeschendertipp(state);
+    EXPECT_EQ(state.sheet.row(2).slots[0], "9");
+    Loeschendertipp(state);
+    EXPECT_EQ(state.sheet.row(2).slots[0], "");
+    EXPECT_EQ(state.sheet.row(1).slots[0], "8");
+    EXPECT_EQ(host.questions, (std::vector<std::string>(2, "Sollen alle Tipps gelöscht werden??")));
+}
+
+TEST_F(SheetOperations, LockToggles) {
+    Label30Click(state, 12);
+    EXPECT_TRUE(state.sheet.row(12).locked);
+    Label30Click(state, 12);
+    EXPECT_FALSE(state.sheet.row(12).locked);
+}
+
+TEST_F(SheetOperations, LeavingASlotChecksOnlyWhileTheSheetIsLive) {
+    state.sheet.row(1).slots = {"3", "2", "1", "40", "41", "42"};
+    state.sortieren = false;
+    Edit1Exit(state);
+    EXPECT_EQ(state.sheet.row(1).slots[0], "3");
+    state.sortieren = true;
+    Edit1Exit(state);
+    EXPECT_EQ(state.sheet.row(1).slots[0], "1");
+    EXPECT_EQ(state.sheet.row(1).hits, "3");
+}
+
+} // namespace
