@@ -5,6 +5,7 @@
 #include "draws/Date.h"
 #include "draws/DrawFile.h"
 #include "model/Host.h"
+#include "model/MainState.h"
 
 #include <cstdlib>
 #include <deque>
@@ -105,6 +106,17 @@ public:
 
 private:
     std::filesystem::path m_path;
+};
+
+/// A live model (sortieren on) over a fresh data folder, answering through a ScriptedHost.
+struct ScriptedModel {
+    TempDir dir;
+    ScriptedHost host;
+    MainState state{host};
+    ScriptedModel() {
+        state.Home = dir.home();
+        state.sortieren = true;
+    }
 };
 
 /// A draw record for fixtures.

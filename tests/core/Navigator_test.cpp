@@ -1,0 +1,120 @@
+// The navigator steps over a small draw file with Wednesday, Thursday and Saturday draws.
+#include "draws/Navigator.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace tessaro;
+using namespace tessaro::test;
+
+namespace {
+
+class Navigator : public ::testing::Test, protected ScriptedModel {
+protected:
+    // 0 Wed, 1 Thu, 2 Sat, 3 Wed, 4 Sat
+    std::vector<DrawRecord> draws = {
+        draw(ymd(2013, 10, 9), {1, 2, 3, 4, 5, 6}, 7),
+        draw(ymd(2013, 10, 10), {7, 8, 9, 10, 11, 12}, 13),
+        draw(ymd(2013, 10, 12), {3, 11, 19, 27, 35, 44}, 8, 4),
+        draw(ymd(2013, 10, 16), {13, 14, 15, 16, 17, 18}, 19),
+        draw(ymd(2013, 10, 19), {19, 20, 21, 22, 23, 24}, 25),
+    };
+
+    void SetUp() override { writeDraws(state.drawFile().path(), draws); }
+};
+
+TEST_F(Navigator, StepShowsTheRecordWithTwoBlankCaptionsAndChecksTheSheet) {
+    DrawRecord& shown = draws[2];
+    shown.Spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
+    shown.Super6Digits = {6, 5, 4, 3, 2, 1};
+    writeDraws(state.drawFile().path(), draws);
+    state.sheet.row(1).slots = {"44", "3", "11", "1", "2", "4"};
+    state.Position = 3;
+
+    ASSERT_TRUE(SpeedButton6Click(state).ok());
+
+    EXPECT_EQ(state.Position, 2);
+    EXPECT_EQ(state.Datum1, ymd(2013, 10, 12));
+    EXPECT_EQ(state.Zahl, (std::array<int32_t, 9>{0, 3, 11, 19, 27, 35, 44, 8, 4}));
+    EXPECT_EQ(state.Label29, "Sa 12.10.13    3  11  19  27  35  44");
+    EXPECT_EQ(state.Label35, state.Label29);
+    EXPECT_EQ(state.Label13, "QS: 139");
+    EXPECT_EQ(state.Spiel77Zahl, "1234567");
+    EXPECT_EQ(state.Label79, "Sa 12.10.13    1  2  3  4  5  6  7");
+    EXPECT_EQ(state.Super6Zahl, "654321");
+    EXPECT_EQ(state.Label77, "Sa 12.10.13    6  5  4  3  2  1");
+    EXPECT_EQ(state.DateTimePicker1.date, ymd(2013, 10, 12));
+    EXPECT_EQ(state.sheet.row(1).hits, "3");
+    EXPECT_EQ(state.sheet.row(1).slots[0], "1");
+}
+
+struct StepCase {
+    const char* name;
+    int32_t from;
+    int direction; ///< -1 back, +1 forward
+    bool saturday;
+    bool wednesday;
+    int32_t to;
+};
+
+TEST_F(Navigator, StepsClampAtBothEndsAndFollowTheSkipRule) {
+    const std::vector<StepCase> cases = {
+        {"back from the second record", 1, -1, true, true, 0},
+        {"back at the first record", 0, -1, true, true, 0},
+        {"forward at the last record", 4, +1, true, true, 4},
+        {"forward to the last record", 3, +1, true, true, 4},
+        {"Thursday is never skipped", 0, +1, true, true, 1},
+        {"back over a Wednesday", 4, -1, true, false, 2},
+        {"back onto a Thursday with both boxes off", 2, -1, false, false, 1},
+        {"forward over a Wednesday", 1, +1, true, false, 2},
+        // Only rejected records lie ahead: the step turns round to the nearest admitted one.
+        {"back into Wednesdays at the start", 1, -1, true, false, 1},
+        {"forward into Saturdays at the end", 3, +1, false, true, 3},
+        {"forward with both boxes off", 3, +1, false, false, 1},
+        {"a position past the end is clamped", 9, -1, true, true, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.settings.CheckBox16 = c.saturday;
+        state.settings.CheckBox17 = c.wednesday;
+        state.Position = c.from;
+        ASSERT_TRUE((c.direction < 0 ? SpeedButton6Click(state) : SpeedButton7Click(state)).ok());
+        EXPECT_EQ(state.Position, c.to);
+        EXPECT_EQ(state.Datum1, draws[static_cast<size_t>(c.to)].Date);
+        EXPECT_EQ(state.DateTimePicker1.date, state.Datum1);
+    }
+}
+
+TEST_F(Navigator, OneRecordFileKeepsShowingItEvenWhenItIsSkipped) {
+    writeDraws(state.drawFile().path(), {draws[2]});
+    state.settings.CheckBox16 = false;
+    for (auto stepper : {&SpeedButton6Click, &SpeedButton7Click}) {
+        state.Position = 0;
+        state.Label35.clear();
+        ASSERT_TRUE(stepper(state).ok());
+        EXPECT_EQ(state.Position, 0);
+        EXPECT_EQ(state.Label35, "Sa 12.10.13    3  11  19  27  35  44");
+    }
+}
+
+TEST_F(Navigator, EmptyFileKeepsTheDrawAndStillChecks) {
+    writeDraws(state.drawFile().path(), {});
+    state.Zahl = {0, 1, 2, 3, 4, 5, 6, 7, 0};
+    state.Position = 3;
+    state.Label35 = "before";
+    state.sheet.row(1).slots = {"1", "2", "3", "4", "5", "6"};
+    ASSERT_TRUE(SpeedButton7Click(state).ok());
+    EXPECT_EQ(state.Position, 3);
+    EXPECT_EQ(state.Label35, "before");
+    EXPECT_EQ(state.sheet.row(1).hits, "6");
+}
+
+TEST_F(Navigator, MissingFileIsAnError) {
+    std::filesystem::remove(state.drawFile().path());
+    EXPECT_FALSE(SpeedButton6Click(state).ok());
+}
+
+} // namespace
