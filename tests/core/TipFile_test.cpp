@@ -1,0 +1,162 @@
+// Tip files: the written text, the lenient line splitting, loading over locked rows, the
+// proposed name and the two buttons.
+#include "files/TipFile.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+using namespace tessaro;
+using namespace tessaro::test;
+
+namespace {
+
+using Slots = std::array<std::string, 6>;
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TipFile : public ::testing::Test, protected ScriptedModel {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(TipFile, WritesTwelveRowsAndTheLotNumberWithCrLf) {
+    state.sheet.row(1).slots = {"3", "11", "19", "27", "38", "45"};
+    state.LosNr = "1234567";
+    std::string expected = "3,11,19,27,38,45\r\n";
+    for (int r = 2; r <= 12; ++r) {
+        expected += ",,,,,\r\n";
+    }
+    expected += "1234567\r\n";
+    EXPECT_EQ(tipFileText(state), expected);
+}
+
+TEST(TipFileLine, SplitsAtCommasAndEndsTheSixthBoxAtAColon) {
+    struct Case {
+        const char* line;
+        Slots boxes;
+    };
+    const std::vector<Case> cases = {
+        {"3,11,19,27,38,45", {"3", "11", "19", "27", "38", "45"}},
+        {"3,11,19,27,38,45:Wochenende", {"3", "11", "19", "27", "38", "45"}},
+        {"1,2,3", {"1", "2", "", "", "", "3"}},
+        {",,,,,", {"", "", "", "", "", ""}},
+        {"", {"", "", "", "", "", ""}},
+        {"1,2,3,4,5,6,7", {"1", "2", "3", "4", "5", "6,7"}},
+        // The colon only ends the sixth box.
+        {"1:x,2", {"1:x", "", "", "", "", "2"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitTipLine(c.line), c.boxes) << c.line;
+    }
+}
+
+TEST_F(TipFile, LoadingAShortFileClearsUnlockedRowsAndKeepsTheLotNumber) {
+    for (int r = 1; r <= kRows; ++r) {
+        state.sheet.row(r).slots = {"40", "41", "42", "43", "44", "45"};
+    }
+    state.sheet.row(2).locked = true; // a line of the file replaces it anyway
+    state.sheet.row(7).locked = true; // past the end of the file: kept
+    state.LosNr = "7654321";
+    const std::string path = dir.file("short.qtf");
+    writeFile(path, "3,11,19,27,38,45:Wort\r\n1,2,3\n07,50,x,-4,49,0\r\n\r\n,,,,,9");
+
+    ASSERT_TRUE(Textladen(state, path).ok());
+
+    EXPECT_EQ(state.sheet.row(1).slots, (Slots{"3", "11", "19", "27", "38", "45"}));
+    EXPECT_EQ(state.sheet.row(2).slots, (Slots{"1", "2", "", "", "", "3"}));
+    EXPECT_EQ(state.sheet.row(3).slots, (Slots{"7", "", "", "", "49", ""}));
+    EXPECT_EQ(state.sheet.row(4).slots, Slots{});
+    EXPECT_EQ(state.sheet.row(5).slots, (Slots{"", "", "", "", "", "9"}));
+    EXPECT_EQ(state.sheet.row(6).slots, Slots{});
+    EXPECT_EQ(state.sheet.row(7).slots, (Slots{"40", "41", "42", "43", "44", "45"}));
+    EXPECT_EQ(state.sheet.row(12).slots, Slots{});
+    EXPECT_TRUE(state.sheet.row(2).locked);
+    EXPECT_EQ(state.LosNr, "7654321");
+}
+
+TEST_F(TipFile, LineThirteenIsTheLotNumberAndLaterLinesAreIgnored) {
+    std::string text;
+    for (int r = 1; r <= 12; ++r) {
+        text += std::to_string(r) + ",,,,,\r\n";
+    }
+    text += "1234567\r\nmore\r\n";
+    const std::string path = dir.file("full.qtf");
+    writeFile(path, text);
+    ASSERT_TRUE(Textladen(state, path).ok());
+    EXPECT_EQ(state.sheet.row(12).slots[0], "12");
+    EXPECT_EQ(state.LosNr, "1234567");
+
+    writeFile(path, text.substr(0, text.find("1234567")) + "\r\n");
+    ASSERT_TRUE(Textladen(state, path).ok());
+    EXPECT_EQ(state.LosNr, "");
+}
+
+TEST_F(TipFile, UnreadableFileIsAnErrorAfterClearing) {
+    state.sheet.row(1).slots = {"1", "2", "3", "4", "5", "6"};
+    EXPECT_FALSE(Textladen(state, dir.file("missing.qtf")).ok());
+    EXPECT_EQ(state.sheet.row(1).slots, Slots{});
+}
+
+TEST(TipFileName, ProposesTheNextDrawDayAfterTheChosenDate) {
+    const DayNumber today = ymd(2026, 12, 13);
+    struct Case {
+        DayNumber chosen;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {ymd(2013, 10, 12), "20131016.qtf"}, // Saturday -> Wednesday
+        {ymd(2013, 10, 13), "20131016.qtf"}, // Sunday -> Wednesday
+        {ymd(2013, 10, 16), "20131019.qtf"}, // Wednesday -> Saturday
+        {ymd(2013, 10, 17), "20261213.qtf"}, // Thursday -> today
+        {ymd(2013, 10, 14), "20261213.qtf"}, // Monday -> today
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(proposedTipFileName(c.chosen, today), c.name) << formatDate(c.chosen);
+    }
+}
+
+TEST_F(TipFile, SaveAndLoadButtonsRoundTripAndLoadingEvaluates) {
+    writeDraws(state.drawFile().path(), {draw(ymd(2013, 10, 12), {3, 11, 19, 27, 35, 44}, 8)});
+    state.sheet.row(1).slots = {"3", "11", "19", "27", "38", "45"};
+    state.sheet.row(9).slots = {"1", "2", "44", "4", "5", "6"};
+    state.LosNr = "1234567";
+    const std::string path = dir.file("20131016.qtf");
+
+    ASSERT_TRUE(SpeedButton15Click(state).ok()); // cancelled: nothing written
+    EXPECT_FALSE(std::filesystem::exists(path));
+    host.fileAnswers = {path};
+    ASSERT_TRUE(SpeedButton15Click(state).ok());
+    EXPECT_EQ(readFile(path), tipFileText(state));
+
+    MainState loaded{host};
+    loaded.Home = state.Home;
+    loaded.sortieren = true;
+    host.fileAnswers = {path};
+    ASSERT_TRUE(SpeedButton16Click(loaded).ok());
+    EXPECT_EQ(loaded.LosNr, "1234567");
+    EXPECT_EQ(loaded.sheet.row(1).slots, state.sheet.row(1).slots);
+    EXPECT_EQ(loaded.sheet.row(1).hits, "4");
+    EXPECT_EQ(loaded.sheet.row(9).slots, (Slots{"1", "2", "4", "5", "6", "44"}));
+    EXPECT_EQ(loaded.Label35, "Sa 12.10.13     3  11  19  27  35  44");
+
+    // Cancelling the open dialog still evaluates.
+    MainState cancelled{host};
+    cancelled.Home = state.Home;
+    cancelled.sortieren = true;
+    ASSERT_TRUE(SpeedButton16Click(cancelled).ok());
+    EXPECT_EQ(cancelled.Datum1, ymd(2013, 10, 12));
+}
+
+} // namespace
