@@ -1,5 +1,6 @@
 #include "draws/Date.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -31,9 +32,18 @@ CivilDate civilFromDays(long long z) {
 }
 
 constexpr long long kEpochOffset = 25569; // 1899-12-30 .. 1970-01-01
+constexpr double kFirstDay = -693593.0;   // 0001-01-01
+constexpr double kLastDay = 2958465.0;    // 9999-12-31
 
+// The date part of a day number. As in the file format's origin, the fraction is the time of day
+// whatever the sign, so -1.25 is 1899-12-29 06:00 and its date part is -1 (truncation, not
+// floor). Records are not checked on reading, so a garbage or non-finite date is clamped to the
+// calendar's range instead of overflowing the integer conversion.
 long long wholeDay(DayNumber day) {
-    return static_cast<long long>(std::floor(day));
+    if (std::isnan(day)) {
+        return 0;
+    }
+    return static_cast<long long>(std::trunc(std::clamp(day, kFirstDay, kLastDay)));
 }
 
 WeekdayNames g_names = WeekdayNames::german();

@@ -23,7 +23,8 @@ DayNumber dayNumber(int year, int month, int day);
 inline DayNumber dayNumber(const CivilDate& d) {
     return dayNumber(d.year, d.month, d.day);
 }
-/// Calendar date of the whole day that contains the day number.
+/// Calendar date of the day number's date part (its integer part; the fraction is the time of
+/// day). Values outside 0001-01-01 .. 9999-12-31, infinities included, are clamped; NaN is day 0.
 CivilDate civilDate(DayNumber day);
 /// 1 = Sunday .. 7 = Saturday.
 int dayOfWeek(DayNumber day);

@@ -59,6 +59,18 @@ std::vector<uint8_t> encodeAll(std::span<const DrawRecord> records) {
     return bytes;
 }
 
+// Makes a rename in the folder durable. Best effort: the new file is already complete and in
+// place, and some file systems refuse fsync on a folder.
+void syncFolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 bool DrawFile::exists() const {
@@ -132,9 +144,21 @@ Status DrawFile::append(std::span<const DrawRecord> records) const {
 }
 
 Status DrawFile::rewrite(std::span<const DrawRecord> records, const std::string& tempPath) const {
-    auto fails = [this](RewriteStep step) { return m_fault && m_fault(step); };
-    auto failWith = [&](const char* what) {
-        const std::string msg = sysError(what, tempPath);
+    if (tempPath == m_path) {
+        return Status::Error("Die temporäre Datei darf nicht die Ziehungsdatei selbst sein: \"" +
+                             tempPath + "\"");
+    }
+    // An injected fault behaves like a failing system call, errno included.
+    auto fails = [this](RewriteStep step) {
+        if (m_fault && m_fault(step)) {
+            errno = EIO;
+            return true;
+        }
+        return false;
+    };
+    // Until the rename the draw file is untouched; a failure only has to remove the temporary.
+    auto failWith = [&tempPath](const char* what, const std::string& path) {
+        const std::string msg = sysError(what, path);
         ::unlink(tempPath.c_str());
         return Status::Error(msg);
     };
@@ -143,22 +167,25 @@ Status DrawFile::rewrite(std::span<const DrawRecord> records, const std::string&
               ? -1
               : ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.get() < 0) {
-        return failWith("Die temporäre Datei kann nicht angelegt werden");
+        const std::string msg =
+            sysError("Die temporäre Datei kann nicht angelegt werden", tempPath);
+        return Status::Error(msg); // nothing was created, so nothing of anyone else is removed
     }
     const std::vector<uint8_t> bytes = encodeAll(records);
     if (fails(RewriteStep::Write) || !writeAll(fd.get(), bytes.data(), bytes.size())) {
-        return failWith("Die temporäre Datei kann nicht geschrieben werden");
+        return failWith("Die temporäre Datei kann nicht geschrieben werden", tempPath);
     }
     if (fails(RewriteStep::Flush) || ::fsync(fd.get()) != 0) {
-        return failWith("Die temporäre Datei kann nicht gesichert werden");
+        return failWith("Die temporäre Datei kann nicht gesichert werden", tempPath);
     }
     if (::close(fd.release()) != 0) {
-        return failWith("Die temporäre Datei kann nicht geschlossen werden");
+        return failWith("Die temporäre Datei kann nicht geschlossen werden", tempPath);
     }
     // rename() replaces the draw file in one step: readers see the old or the new file.
     if (fails(RewriteStep::Rename) || ::rename(tempPath.c_str(), m_path.c_str()) != 0) {
-        return failWith("Die Ziehungsdatei kann nicht ersetzt werden");
+        return failWith("Die Ziehungsdatei kann nicht ersetzt werden", m_path);
     }
+    syncFolderOf(m_path);
     return Status::Ok();
 }
 

@@ -18,6 +18,30 @@ TEST(MessageTable, DefaultsKeepBlanksAndEndAfter55) {
     EXPECT_EQ(t[-1], "");
 }
 
+TEST(MessageTable, DefaultsSitAtTheirIndices) {
+    // A lost or extra line shifts every later message; probe both sides of each reserved gap.
+    const MessageTable t;
+    const struct {
+        int index;
+        const char* text;
+    } cases[] = {
+        {0, "Zahlenverteilung"},
+        {26, "Tipps wurden neu berechnet"},
+        {27, ""},
+        {28, "Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?"},
+        {34, "Fehler bei Eingabe der Zufallszahl"},
+        {35, ""},
+        {36, "Zahlen für Berechnung wählen"},
+        {51, "Alle Tipps löschen?"},
+        {52, ""},
+        {53, ""},
+        {54, "Scheinnummer?"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(t[c.index], c.text) << "message " << c.index;
+    }
+}
+
 TEST(MessageTable, ReplacementIsWholeNotMerged) {
     MessageTable t;
     std::vector<std::string> lines;

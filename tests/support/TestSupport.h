@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -135,6 +137,12 @@ inline DrawRecord draw(DayNumber date, std::initializer_list<int> numbers, int b
 
 inline DayNumber ymd(int y, int m, int d) {
     return dayNumber(y, m, d);
+}
+
+/// The whole content of a file as bytes ("" when it cannot be read).
+inline std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 /// Writes records as a fresh draw file.
