@@ -1,10 +1,124 @@
+// The draw history commands: list the stored draws, import a CSV file, export the draw file.
 #include "CliContext.h"
+
+#include "draws/Date.h"
+#include "files/Csv.h"
+#include "util/TextFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
 
 namespace tessaro::cli {
 
-void registerDrawsCommands(CLI::App& app, CliContext& ctx) {
-    (void)app;
-    (void)ctx;
+namespace {
+
+/// The stored draws; a missing draw file is an error here, unlike for an import.
+std::vector<DrawRecord> readStoredDraws(CliContext& ctx) {
+    const DrawFile file = ctx.makeState()->drawFile();
+    if (!file.exists()) {
+        throw CommandError{"no draw file at \"" + file.path() +
+                           "\"; bring in a history with \"tessaro-cli import FILE\""};
+    }
+    std::vector<DrawRecord> records;
+    if (Status s = file.readAll(records); !s) {
+        throw CommandError{s.message()};
+    }
+    return records;
 }
+
+void printDraws(const std::vector<DrawRecord>& records, bool json) {
+    if (json) {
+        // One object per line keeps a long history readable and still a plain JSON array.
+        std::cout << "[";
+        for (size_t i = 0; i < records.size(); ++i) {
+            const DrawRecord& r = records[i];
+            const nlohmann::ordered_json draw = {{"date", formatIso(r.Date)},
+                                                 {"numbers", r.Numbers},
+                                                 {"bonus", r.Bonus},
+                                                 {"superzahl", r.SuperDigit}};
+            std::cout << (i == 0 ? "\n  " : ",\n  ") << draw.dump();
+        }
+        std::cout << (records.empty() ? "]\n" : "\n]\n");
+        return;
+    }
+    for (const DrawRecord& r : records) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%s  %2d %2d %2d %2d %2d %2d  bonus %2d  superzahl %d\n",
+                      formatIso(r.Date).c_str(), r.Numbers[0], r.Numbers[1], r.Numbers[2],
+                      r.Numbers[3], r.Numbers[4], r.Numbers[5], r.Bonus, r.SuperDigit);
+        std::cout << line;
+    }
+}
+
+void importFile(CliContext& ctx, const std::string& csvPath) {
+    std::string text;
+    if (Status s = readTextFile(csvPath, text); !s) {
+        throw CommandError{s.message()};
+    }
+    const auto state = ctx.makeState();
+    ImportReport report;
+    const Status s =
+        importDrawCsv(state->drawFile(), text, state->Home + state->ZahlenFile + "~", report);
+    for (const CsvProblem& p : report.problems) {
+        std::cerr << csvPath << ":" << p.line << ": " << p.reason << "\n";
+    }
+    if (!s) {
+        throw CommandError{s.message()};
+    }
+    std::cout << "imported " << report.counts.added + report.counts.replaced
+              << " draws: " << report.counts.added << " added, " << report.counts.replaced
+              << " replaced\n";
+}
+
+void exportFile(CliContext& ctx, const std::string& path, const CsvExportOptions& options) {
+    const std::string text = exportDrawCsv(readStoredDraws(ctx), options);
+    if (path.empty()) {
+        std::cout << text << std::flush;
+        if (!std::cout) {
+            throw CommandError{"cannot write the draws to standard output"};
+        }
+        return;
+    }
+    if (Status s = writeTextFile(path, text); !s) {
+        throw CommandError{s.message()};
+    }
+}
+
+} // namespace
+
+void registerDrawsCommands(CLI::App& app, CliContext& ctx) {
+    auto* draws = app.add_subcommand(
+        "draws", "List every stored draw in file order: date, six numbers, bonus, Superzahl");
+    auto json = std::make_shared<bool>(false);
+    draws->add_flag("--json", *json,
+                    "Print a JSON array of {\"date\",\"numbers\",\"bonus\",\"superzahl\"}");
+    draws->callback([&ctx, json] { printDraws(readStoredDraws(ctx), *json); });
+
+    auto* import = app.add_subcommand(
+        "import", "Merge a CSV file (date,n1,n2,n3,n4,n5,n6,bonus[,superzahl]; optional header; "
+                  "dates YYYY-MM-DD or dd.mm.yyyy) into the draw file. A draw replaces stored "
+                  "draws of its date. Any bad line: all bad lines are listed, nothing is written");
+    auto csvPath = std::make_shared<std::string>();
+    import->add_option("FILE", *csvPath, "CSV file to import")->required();
+    import->callback([&ctx, csvPath] { importFile(ctx, *csvPath);
+});
+
+auto* exp =
+    app.add_subcommand("export", "Write the draw file as CSV, one line per record in file order "
+                                 "(date,n1,n2,n3,n4,n5,n6,bonus,superzahl)");
+auto outPath = std::make_shared<std::string>();
+auto options = std::make_shared<CsvExportOptions>();
+auto noSuper = std::make_shared<bool>(false);
+exp->add_option("FILE", *outPath, "Output file (default: standard output)");
+exp->add_flag("--header", options->header, "Start with the line of column names");
+exp->add_flag("--no-superzahl", *noSuper, "Leave out the Superzahl column (8 columns)");
+exp->callback([&ctx, outPath, options, noSuper] {
+    options->superzahl = !*noSuper;
+    exportFile(ctx, *outPath, *options);
+});
+} // namespace tessaro::cli
 
 } // namespace tessaro::cli
