@@ -1,0 +1,108 @@
+// Every statistic against the plain reference loops on a generated history, for each variant
+// of the weekday boxes: the bars and the check state left behind must be the same.
+#include "ReferenceStats.h"
+#include "StatsFixture.h"
+#include "stats/Statistics.h"
+
+#include <gtest/gtest.h>
+
+namespace tessaro::test {
+namespace {
+
+struct Weekdays {
+    const char* name;
+    bool saturday;
+    bool wednesday;
+};
+
+void PrintTo(const Weekdays& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CrossCheckTest : public StatsTest, public ::testing::WithParamInterface<Weekdays> {
+protected:
+    void SetUp() override {
+        draws = reference::generatedHistory(400, ymd(1995, 6, 3), 7);
+        history(draws);
+        // Start and end on draws, so both boundaries are exercised.
+        window(draws[60].Date, draws[350].Date);
+        state.settings.CheckBox16 = GetParam().saturday;
+        state.settings.CheckBox17 = GetParam().wednesday;
+    }
+    reference::Window from(DayNumber start, bool inclusive) const {
+        return reference::windowOf(state, start, inclusive);
+    }
+    /// Reference counters first..first+count-1, as the bars should show them.
+    static std::vector<int> slice(const std::vector<int>& counters, size_t first, size_t count) {
+        return {counters.begin() + static_cast<long>(first),
+                counters.begin() + static_cast<long>(first + count)};
+    }
+
+    std::vector<DrawRecord> draws;
+};
+
+TEST_P(CrossCheckTest, FrequencyAndOverdue) {
+    const DayNumber start = state.DateTimePicker2.date;
+    ASSERT_TRUE(SpeedButton2Click(state).ok());
+    EXPECT_EQ(bars(), slice(reference::frequency(draws, from(start, true)), 1, 49));
+    ASSERT_TRUE(Button5Click(state).ok());
+    EXPECT_EQ(bars(), slice(reference::overdue(draws, from(start, false)), 1, 49));
+}
+
+TEST_P(CrossCheckTest, RunsAndTheCheckStateTheyLeave) {
+    const struct {
+        Status (*run)(MainState&);
+        int size;
+        int lastStart;
+        size_t bars;
+    } kinds[] = {{Button2Click, 2, 48, 48}, {Button3Click, 3, 47, 47}, {Button4Click, 4, 47, 49}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.size);
+        ScriptedHost refHost;
+        MainState ref(refHost);
+        const auto counters = reference::groups(ref, draws, from(state.DateTimePicker2.date, false),
+                                                k.size, k.lastStart);
+        ASSERT_TRUE(k.run(state).ok());
+        EXPECT_EQ(bars(), slice(counters, 1, k.bars));
+        EXPECT_EQ(state.Zahl, ref.Zahl);
+        EXPECT_EQ(state.Treffer, ref.Treffer);
+        EXPECT_EQ(state.Gewinn, ref.Gewinn);
+        EXPECT_EQ(state.Zusatz, ref.Zusatz);
+    }
+}
+
+TEST_P(CrossCheckTest, CrossSumsAndCountsPerDraw) {
+    const auto window = from(state.DateTimePicker2.date, false);
+    ASSERT_TRUE(SpeedButton9Click(state).ok());
+    const auto sums = reference::crossSums(draws, window);
+    ASSERT_FALSE(state.chart.points.empty());
+    const auto first = static_cast<size_t>(state.chart.points.front().x);
+    EXPECT_EQ(bars(), slice(sums, first, state.chart.points.size()));
+    EXPECT_NE(sums[first], 0);
+    EXPECT_NE(sums[first + state.chart.points.size() - 1], 0);
+
+    const struct {
+        Status (*run)(MainState&);
+        bool (*property)(int);
+    } kinds[] = {{Button9Click, reference::isPrime},
+                 {Button10Click, [](int n) { return n % 2 == 1; }},
+                 {Button11Click, [](int n) { return n % 2 == 0; }}};
+    for (const auto& k : kinds) {
+        ASSERT_TRUE(k.run(state).ok());
+        EXPECT_EQ(bars(), reference::perDraw(draws, window, k.property));
+    }
+}
+
+TEST_P(CrossCheckTest, SuperzahlDigits) {
+    ASSERT_TRUE(Button8Click(state).ok());
+    EXPECT_EQ(bars(), reference::superzahl(draws, from(state.DateTimePicker2.date, false)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Weekdays, CrossCheckTest,
+                         ::testing::Values(Weekdays{"both", true, true},
+                                           Weekdays{"saturday", true, false},
+                                           Weekdays{"wednesday", false, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+} // namespace
+} // namespace tessaro::test

@@ -1,0 +1,210 @@
+// Plain implementations of the chart statistics, written as directly as their rules read: one
+// counter update per number and draw, the ticket check of every run against every draw. The
+// cross-check test compares the real statistics with them; the benchmarks time them as baseline.
+#pragma once
+
+#include "check/TicketCheck.h"
+#include "draws/Date.h"
+#include "draws/DrawRecord.h"
+#include "model/MainState.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tessaro::test::reference {
+
+struct Window {
+    DayNumber start = 0;
+    DayNumber end = 0;
+    bool inclusiveStart = false;
+    bool saturday = true;
+    bool wednesday = true;
+};
+
+/// The window a statistic of the state sees, from the given start date.
+inline Window windowOf(const MainState& state, DayNumber start, bool inclusiveStart) {
+    return {start, state.DateTimePicker1.date, inclusiveStart, state.settings.CheckBox16,
+            state.settings.CheckBox17};
+}
+
+inline bool counts(const Window& w, DayNumber date) {
+    if (date > w.end) {
+        return false;
+    }
+    if (w.inclusiveStart ? date < w.start : date <= w.start) {
+        return false;
+    }
+    const int day = dayOfWeek(date);
+    const bool saturdayDraw = day == 7 || day == 1;
+    const bool wednesdayDraw = day == 4;
+    if (w.saturday && w.wednesday) {
+        return true;
+    }
+    if (w.saturday) {
+        return saturdayDraw;
+    }
+    if (w.wednesday) {
+        return wednesdayDraw;
+    }
+    return false;
+}
+
+inline bool isPrime(int n) {
+    const std::array<int, 15> primes = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
+    return std::find(primes.begin(), primes.end(), n) != primes.end();
+}
+
+/// Counters 0..49: how often each number was drawn as main number or bonus.
+inline std::vector<int> frequency(const std::vector<DrawRecord>& draws, const Window& w) {
+    std::vector<int> counters(50, 0);
+    for (const DrawRecord& r : draws) {
+        if (counts(w, r.Date)) {
+            for (int i = 0; i < 6; ++i) {
+                counters[r.Numbers[static_cast<size_t>(i)]] += 1;
+            }
+            counters[r.Bonus] += 1;
+        }
+    }
+    return counters;
+}
+
+/// Counters 0..49: all start at 1; each draw adds 1 to all, then sets its seven numbers to 1.
+inline std::vector<int> overdue(const std::vector<DrawRecord>& draws, const Window& w) {
+    std::vector<int> counters(50, 1);
+    for (const DrawRecord& r : draws) {
+        if (counts(w, r.Date)) {
+            for (int& c : counters) {
+                c += 1;
+            }
+            for (int i = 0; i < 6; ++i) {
+                counters[r.Numbers[static_cast<size_t>(i)]] = 1;
+            }
+            counters[r.Bonus] = 1;
+        }
+    }
+    return counters;
+}
+
+/// Counters 0..49 of runs of `size` numbers starting at 1..lastStart, found by loading each
+/// draw into Zahl and running the ticket check for every run. Leaves Zahl and the check results
+/// as the last check left them.
+inline std::vector<int> groups(MainState& state, const std::vector<DrawRecord>& draws,
+                               const Window& w, int size, int lastStart) {
+    std::vector<int> counters(50, 0);
+    for (const DrawRecord& r : draws) {
+        if (!counts(w, r.Date)) {
+            continue;
+        }
+        for (int i = 0; i < 6; ++i) {
+            state.Zahl[static_cast<size_t>(i + 1)] = r.Numbers[static_cast<size_t>(i)];
+        }
+        state.Zahl[7] = r.Bonus;
+        state.Zahl[8] = r.SuperDigit;
+        for (int n = 1; n <= lastStart; ++n) {
+            std::array<std::string, 6> row{"0", "0", "0", "0", "0", "0"};
+            for (int i = 0; i < size; ++i) {
+                row[static_cast<size_t>(i)] = std::to_string(n + i);
+            }
+            Zettelcheck(state, row);
+            if (state.Gewinn == size) {
+                counters[static_cast<size_t>(n)] += 1;
+            }
+        }
+    }
+    return counters;
+}
+
+/// Counters 0..279 of the sums of the six main numbers.
+inline std::vector<int> crossSums(const std::vector<DrawRecord>& draws, const Window& w) {
+    std::vector<int> counters(280, 0);
+    for (const DrawRecord& r : draws) {
+        if (counts(w, r.Date)) {
+            int sum = 0;
+            for (int i = 0; i < 6; ++i) {
+                sum += r.Numbers[static_cast<size_t>(i)];
+            }
+            counters[static_cast<size_t>(sum)] += 1;
+        }
+    }
+    return counters;
+}
+
+/// Counters 0..6: how many draws held k main numbers with the property.
+inline std::vector<int> perDraw(const std::vector<DrawRecord>& draws, const Window& w,
+                                bool (*property)(int)) {
+    std::vector<int> counters(7, 0);
+    for (const DrawRecord& r : draws) {
+        if (counts(w, r.Date)) {
+            int k = 0;
+            for (int i = 0; i < 6; ++i) {
+                if (property(r.Numbers[static_cast<size_t>(i)])) {
+                    k += 1;
+                }
+            }
+            counters[static_cast<size_t>(k)] += 1;
+        }
+    }
+    return counters;
+}
+
+/// Counters 0..9: all start at 0; each draw adds 1 to all, then sets its Superzahl to 1.
+inline std::vector<int> superzahl(const std::vector<DrawRecord>& draws, const Window& w) {
+    std::vector<int> counters(10, 0);
+    for (const DrawRecord& r : draws) {
+        if (counts(w, r.Date)) {
+            for (int& c : counters) {
+                c += 1;
+            }
+            counters[r.SuperDigit] = 1;
+        }
+    }
+    return counters;
+}
+
+/// A plausible history: draws on Wednesdays and Saturdays (now and then on another day or twice
+/// on one date), six different numbers 1..49 in drawn order, a bonus apart from them and a
+/// Superzahl digit, from a fixed seed.
+inline std::vector<DrawRecord> generatedHistory(size_t count, DayNumber firstDate,
+                                                uint32_t seed = 1) {
+    uint32_t state = seed;
+    auto next = [&state](uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((uint64_t{state} * n) >> 32);
+    };
+    std::vector<DrawRecord> draws;
+    draws.reserve(count);
+    DayNumber date = firstDate;
+    for (size_t i = 0; i < count; ++i) {
+        DrawRecord r;
+        r.Date = date;
+        std::array<bool, 50> used{};
+        for (size_t k = 0; k < 7; ++k) {
+            int n = 0;
+            do {
+                n = 1 + next(49);
+            } while (used[static_cast<size_t>(n)]);
+            used[static_cast<size_t>(n)] = true;
+            if (k < 6) {
+                r.Numbers[k] = static_cast<uint8_t>(n);
+            } else {
+                r.Bonus = static_cast<uint8_t>(n);
+            }
+        }
+        r.SuperDigit = static_cast<uint8_t>(next(10));
+        draws.push_back(r);
+        // Mostly on to the next Wednesday or Saturday; sometimes the next day or the same date.
+        const int roll = next(20);
+        if (roll == 1) {
+            date += 1;
+        } else if (roll > 1) {
+            do {
+                date += 1;
+            } while (dayOfWeek(date) != 4 && dayOfWeek(date) != 7);
+        }
+    }
+    return draws;
+}
+
+} // namespace tessaro::test::reference
