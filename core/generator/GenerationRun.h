@@ -7,7 +7,11 @@
 
 namespace tessaro {
 
-/// "Tipps &berechnen" and the menu "&Berechnen".
+/// "Tipps &berechnen" and the menu "&Berechnen". While a run is in progress a call only asks it
+/// to stop. The attempts the run made are left in state.runCounter.
 Status Label28Click(MainState& state);
+
+/// The run-limit spinner is about to change: LaufMax := its current position × 1000.
+void UpDown7Changing(MainState& state);
 
 } // namespace tessaro

@@ -90,6 +90,9 @@ struct MainState {
     RandomGenerator random;
     int32_t LaufMax = 100000;
     std::string calcCaption = "Tipps &berechnen"; ///< caption of the "Tipps &berechnen" button
+    int32_t runCounter = 0;        ///< attempts made by the last (or the running) generation run
+    bool runActive = false;        ///< a generation run is in progress
+    bool runStopRequested = false; ///< the button was clicked while the run was in progress
 
     // Chart (Series2 of Chart1) and the series switches
     StatChart chart;
