@@ -3,21 +3,9 @@
 #include "check/Evaluation.h"
 #include "model/SheetOperations.h"
 #include "util/Text.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include "util/TextFile.h"
 
 namespace tessaro {
-
-namespace {
-
-std::string fileError(const std::string& what, const std::string& path) {
-    return what + " \"" + path + "\": " + std::strerror(errno);
-}
-
-} // namespace
 
 std::string proposedTipFileName(DayNumber chosen, DayNumber today) {
     DayNumber next = today;
@@ -67,13 +55,9 @@ std::array<std::string, 6> splitTipLine(std::string_view line) {
 
 Status Textladen(MainState& state, const std::string& Dateiname) {
     SpeedButton11Click(state);
-    std::ifstream in(Dateiname, std::ios::binary);
-    if (!in) {
-        return Status::Error(fileError("Die Tippdatei kann nicht geöffnet werden", Dateiname));
-    }
-    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return Status::Error(fileError("Die Tippdatei kann nicht gelesen werden", Dateiname));
+    std::string content;
+    if (Status st = readTextFile(Dateiname, content); !st) {
+        return st;
     }
     const std::vector<std::string> lines = splitLines(content);
     size_t next = 0;
@@ -96,17 +80,7 @@ Status SpeedButton15Click(MainState& state) {
     if (!path) {
         return Status::Ok();
     }
-    std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return Status::Error(fileError("Die Tippdatei kann nicht angelegt werden", *path));
-    }
-    const std::string text = tipFileText(state);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-        return Status::Error(fileError("Die Tippdatei kann nicht geschrieben werden", *path));
-    }
-    return Status::Ok();
+    return writeTextFile(*path, tipFileText(state));
 }
 
 Status SpeedButton16Click(MainState& state) {
