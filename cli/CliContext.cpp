@@ -60,4 +60,11 @@ double parseDateOption(const std::string& option, const std::string& text) {
     return *d;
 }
 
+void setDatePickerOption(DatePicker& picker, const std::string& option, const std::string& text) {
+    if (!picker.set(parseDateOption(option, text))) {
+        throw CommandError{option + ": dates before " + formatIso(picker.minDate) +
+                           " cannot be chosen"};
+    }
+}
+
 } // namespace tessaro::cli

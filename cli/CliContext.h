@@ -34,6 +34,9 @@ struct CliContext {
 std::optional<std::string> applySets(MainState& state, const std::vector<std::string>& sets);
 /// Parses a YYYY-MM-DD option; throws CLI::ValidationError with the option name otherwise.
 double parseDateOption(const std::string& option, const std::string& text);
+/// Sets a date picker from a YYYY-MM-DD option; throws CommandError for a bad date or one
+/// before the picker's earliest date.
+void setDatePickerOption(DatePicker& picker, const std::string& option, const std::string& text);
 
 // Each command group registers its subcommands on the app.
 void registerDrawsCommands(CLI::App& app, CliContext& ctx);

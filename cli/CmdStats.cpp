@@ -1,10 +1,152 @@
+// The "stats" command: runs one statistic of the chart page over the data folder's draw file
+// (or, for the tip distribution, over a tip file) and prints the chart it leaves: the caption
+// and one "x y" line per bar, or the whole chart record as JSON.
 #include "CliContext.h"
+
+#include "files/TipFile.h"
+#include "stats/Statistics.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <memory>
 
 namespace tessaro::cli {
 
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct StatsOptions {
+    std::string kind;
+    std::string from;
+    std::string to;
+    std::vector<std::string> sets;
+    std::string tips;
+    bool json = false;
+};
+
+struct StatKind {
+    const char* name;
+    Status (*run)(MainState&); ///< nullptr: the tip distribution
+};
+
+const StatKind kKinds[] = {
+    {"frequency", SpeedButton2Click}, {"overdue", Button5Click},
+    {"pairs", Button2Click},          {"triples", Button3Click},
+    {"quadruples", Button4Click},     {"crosssums", SpeedButton9Click},
+    {"primes", Button9Click},         {"odd", Button10Click},
+    {"even", Button11Click},          {"superzahl", Button8Click},
+    {"distribution", nullptr},
+};
+
+std::string colourText(const std::optional<Rgb>& colour) {
+    if (!colour) {
+        return "default";
+    }
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour->r, colour->g, colour->b);
+    return text;
+}
+
+/// A range end as a whole number when it is one (it always is for bar counts).
+Json rangeValue(double v) {
+    if (std::floor(v) == v) {
+        return static_cast<int64_t>(v);
+    }
+    return v;
+}
+
+void printJson(const StatChart& chart) {
+    Json points = Json::array();
+    for (const ChartPoint& p : chart.points) {
+        points.push_back(Json{{"x", p.x}, {"y", p.y}, {"color", colourText(p.colour)}});
+    }
+    const Json out = {{"points", points},
+                      {"range",
+                       {{"automatic", chart.automatic},
+                        {"min", rangeValue(chart.axisMin())},
+                        {"max", rangeValue(chart.axisMax())}}},
+                      {"caption", chart.caption}};
+    std::cout << out.dump() << "\n";
+}
+
+void printText(const StatChart& chart) {
+    std::cout << chart.caption << "\n";
+    for (const ChartPoint& p : chart.points) {
+        std::cout << p.x << " " << p.y << "\n";
+    }
+}
+
+void runStats(CliContext& ctx, const StatsOptions& o) {
+    const StatKind* kind = nullptr;
+    for (const StatKind& k : kKinds) {
+        if (o.kind == k.name) {
+            kind = &k;
+        }
+    }
+    if (kind == nullptr) {
+        throw CommandError{"unknown statistic \"" + o.kind + "\""};
+    }
+    if (kind->run == nullptr && o.tips.empty()) {
+        throw CommandError{"distribution needs --tips FILE.qtf"};
+    }
+    if (kind->run != nullptr && !o.tips.empty()) {
+        throw CommandError{"--tips only goes with distribution"};
+    }
+
+    const auto state = ctx.makeState();
+    if (auto err = applySets(*state, o.sets)) {
+        throw CommandError{*err};
+    }
+    if (!o.from.empty()) {
+        setDatePickerOption(state->DateTimePicker2, "--from", o.from);
+    }
+    if (!o.to.empty()) {
+        setDatePickerOption(state->DateTimePicker1, "--to", o.to);
+    }
+    if (kind->run != nullptr) {
+        if (Status s = kind->run(*state); !s) {
+            throw CommandError{s.message()};
+        }
+    } else {
+        if (Status s = Textladen(*state, o.tips); !s) {
+            throw CommandError{s.message()};
+        }
+        Button6Click(*state);
+    }
+    if (o.json) {
+        printJson(state->chart);
+    } else {
+        printText(state->chart);
+    }
+}
+
+} // namespace
+
 void registerStatsCommands(CLI::App& app, CliContext& ctx) {
-    (void)app;
-    (void)ctx;
+    auto o = std::make_shared<StatsOptions>();
+    std::string kinds;
+    for (const StatKind& k : kKinds) {
+        kinds += std::string(kinds.empty() ? "" : ", ") + k.name;
+    }
+    auto* cmd = app.add_subcommand("stats", "Build a chart of the draw history (or of a tip file's "
+                                            "numbers) and print its bars");
+    cmd->add_option("kind", o->kind, "Statistic: " + kinds)->required();
+    cmd->add_option("--from", o->from,
+                    "Chart start date, YYYY-MM-DD (default: 2015-10-07, or 1994-11-19 when "
+                    "that is less than a week ago)");
+    cmd->add_option("--to", o->to, "End date, inclusive, YYYY-MM-DD (default: today)");
+    cmd->add_option("--set", o->sets,
+                    "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox16=0 "
+                    "for Wednesday draws only")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    cmd->add_option("--tips", o->tips, "Tip file (.qtf) for the distribution");
+    cmd->add_flag("--json", o->json, "Print the chart as JSON");
+    cmd->callback([&ctx, o] { runStats(ctx, *o); });
 }
 
 } // namespace tessaro::cli
