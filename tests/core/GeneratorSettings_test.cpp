@@ -1,0 +1,53 @@
+// The generation settings: the spinner couplings the window runs on mouse events, and setting
+// a field by its settings-store name.
+#include "generator/GenerationSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+TEST(GeneratorSettings, SpinnerCouplings) {
+    GenerationSettings s;
+    s.UpDown15 = 4;
+    s.UpDown16 = 1;
+    UpDown15MouseUpDown(s);
+    UpDown16MouseUpDown(s);
+    EXPECT_EQ(s.UpDown15Max, 5); // 6 - odd minimum
+    EXPECT_EQ(s.UpDown16Max, 2); // 6 - even minimum
+
+    s.UpDown3 = 3;
+    s.UpDown9 = 1;
+    UpDown3MouseDown(s);
+    EXPECT_EQ(s.UpDown9Max, 3);
+    EXPECT_EQ(s.UpDown3Min, 1);
+    s.UpDown9 = 2;
+    UpDown9MouseUp(s);
+    EXPECT_EQ(s.UpDown3Min, 2);
+    EXPECT_EQ(s.UpDown9Max, 3);
+}
+
+TEST(GeneratorSettings, SetByStoreName) {
+    struct Case {
+        const char* name;
+        const char* value;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"Chekcbox15", "1", true},  {"UpDown7", "30000", true}, {"UpDown7", "30001", false},
+        {"UpDown6", "3", false},    {"UpDown7", "x", false},    {"Chekcbox21", "1", false},
+        {"CheckBox15", "1", false}, {"Chekcbox20", "2", false},
+    };
+    for (const Case& c : cases) {
+        GenerationSettings s;
+        EXPECT_EQ(!applySetting(s, c.name, c.value).has_value(), c.ok) << c.name << "=" << c.value;
+    }
+    GenerationSettings s;
+    ASSERT_FALSE(applySetting(s, "Chekcbox15", "1"));
+    ASSERT_FALSE(applySetting(s, "UpDown18", "42"));
+    EXPECT_TRUE(s.CheckBox15);
+    EXPECT_EQ(s.UpDown18, 42);
+}
+
+} // namespace
+} // namespace tessaro
