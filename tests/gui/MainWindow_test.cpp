@@ -1,0 +1,257 @@
+// The main window shell: pages, menu, status bar, start-up, the resize rule and the Qt host.
+#include "WindowFixture.h"
+
+#include "generator/GenerationRun.h"
+
+#include <QDateEdit>
+#include <QEnterEvent>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+
+#include <fstream>
+
+using namespace tessaro;
+using tessaro::test::StartedWindow;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensWithPagesMenuAndStatusBar();
+    void startsOnAFreshDataFolder();
+    void commandLineModeLoadsTipsAndCloses();
+    void halvingTheHeightHalvesTheContent();
+    void hintOfTheControlUnderTheMouseGoesIntoPanel1();
+    void menuItemsReachTheirHandlers();
+    void hostPumpsAtMostEvery40ms();
+    void fileFilters_data();
+    void fileFilters();
+    void soundFileIsLookedUpInTheDataFolder();
+};
+
+void TestMainWindow::opensWithPagesMenuAndStatusBar() {
+    StartedWindow w;
+    ui::MainWindow& win = *w.window;
+    QCOMPARE(win.objectName(), QString("TForm1"));
+    QCOMPARE(win.windowTitle(), QString("Brandels Tessaro Griechenland"));
+    QCOMPARE(win.width(), 563);
+    QCOMPARE(win.height() - win.menuBar()->height(), 482);
+    const QString family = QFontInfo(win.font()).family();
+    QVERIFY2(family == "Arial" || family == "Liberation Sans", qPrintable(family));
+
+    auto* pages = w.find<QTabWidget>("PageControl1");
+    QVERIFY(pages);
+    const QStringList visible = {"Lottotipp", "Berechnung", "Diagramm", "Datenbank",
+                                 "Internet-Optionen"};
+    QStringList shown;
+    QStringList hidden;
+    for (int i = 0; i < pages->count(); ++i) {
+        (pages->isTabVisible(i) ? shown : hidden) << pages->tabText(i);
+    }
+    QCOMPARE(shown, visible);
+    QCOMPARE(hidden, QStringList({"Super6", "Spiel 77"}));
+    QVERIFY(w.find<QLabel>("Label77"));
+    QVERIFY(w.find<QLabel>("Label79"));
+
+    // The secondary windows exist from the start, created in this order after the main window.
+    QStringList forms;
+    for (QObject* child : win.children()) {
+        if (child->objectName().startsWith("TForm")) {
+            forms << child->objectName();
+        }
+    }
+    QCOMPARE(forms, QStringList({"TForm3", "TForm6", "TForm8"}));
+
+    struct Item {
+        const char* name;
+        const char* text;
+        const char* shortcut;
+    };
+    const Item items[] = {{"Aktualisieren1", "&Aktualisieren", "Ctrl+A"},
+                          {"Berechnen1", "&Berechnen", "Ctrl+R"},
+                          {"Dokumentationanzeigen1", "Dokumentation anzeigen", ""},
+                          {"Schlieen1", "S&chließen", ""}};
+    for (const Item& item : items) {
+        auto* action = w.find<QAction>(item.name);
+        QVERIFY2(action, item.name);
+        QCOMPARE(action->text(), QString(item.text));
+        QCOMPARE(action->shortcut(), QKeySequence(item.shortcut));
+    }
+    auto* languages = w.find<QMenu>("SpracheLanguageLangue1");
+    QVERIFY(languages);
+    QCOMPARE(languages->title(), QString("Sprache/Language/Langue"));
+    QStringList order;
+    for (QAction* a : languages->actions()) {
+        QVERIFY(a->isCheckable());
+        order << a->objectName();
+    }
+    QCOMPARE(order, QStringList({"Deutsch1", "Englisch1", "Franzsisch1", "Spanisch1", "Trkisch1",
+                                 "Russisch1", "Polnisch1", "schechisch1", "Niederlndisch1"}));
+    QVERIFY(languages->actions().first()->isChecked());
+
+    QCOMPARE(w.find<QLabel>("StatusPanel0")->width(), 150);
+    QVERIFY(w.find<QLabel>("StatusPanel1")->width() > 150);
+}
+
+void TestMainWindow::startsOnAFreshDataFolder() {
+    StartedWindow w({test::draw(test::ymd(2024, 1, 6), {1, 2, 3, 4, 5, 6}, 7),
+                     test::draw(test::ymd(2024, 1, 10), {3, 11, 19, 27, 35, 44}, 8)});
+    // The start-up sequence ran on show: the latest draw is evaluated and shown.
+    QCOMPARE(w.state().Home, w.dir.home());
+    QCOMPARE(w.state().Position, 1);
+    QVERIFY(w.state().sortieren);
+    QVERIFY(w.find<QLabel>("Label35")->text().startsWith("Mi 10.01.24"));
+    QCOMPARE(w.find<QLabel>("Label13")->text(), QString("QS: 139"));
+    QCOMPARE(w.find<QLabel>("Label29")->text(), w.find<QLabel>("Label35")->text());
+    QCOMPARE(w.find<QDateEdit>("DateTimePicker1")->date(), QDate(2024, 1, 10));
+    QVERIFY(w.host->messages.empty());
+    QVERIFY(w.window->isVisible());
+}
+
+void TestMainWindow::commandLineModeLoadsTipsAndCloses() {
+    struct Case {
+        const char* mode;
+        bool closes;
+    };
+    for (const Case c : {Case{"D", true}, Case{"d", false}}) {
+        test::TempDir files;
+        const std::string tips = files.file("tips.qtf");
+        std::ofstream(tips, std::ios::binary) << "3,11,19,27,38,45\r\n";
+        StartedWindow w({}, {c.mode, tips});
+        if (c.closes) {
+            QTRY_VERIFY(!w.window->isVisible());
+            QCOMPARE(w.state().sheet.value(1, 6), 45);
+        } else {
+            QTest::qWait(50);
+            QVERIFY(w.window->isVisible());
+            QCOMPARE(w.state().sheet.value(1, 6), 0);
+        }
+    }
+}
+
+void TestMainWindow::halvingTheHeightHalvesTheContent() {
+    StartedWindow w;
+    ui::MainWindow& win = *w.window;
+    auto* label = w.find<QLabel>("Label35");
+    auto* edit = w.find<QWidget>("Edit7");
+    const qreal font = label->font().pointSizeF();
+    const QRect geometry = edit->geometry();
+    const int full = win.height();
+    QCOMPARE(win.Groesse(), full);
+
+    const int half = full / 2;
+    win.resize(win.width(), half);
+    QTRY_COMPARE(win.Groesse(), half);
+    const double f = static_cast<double>(half) / full;
+    QVERIFY(qAbs(label->font().pointSizeF() - font * f) < 0.01);
+    QVERIFY(label->font().bold());
+    QVERIFY(qAbs(edit->y() - geometry.y() * f) <= 1);
+    QVERIFY(qAbs(edit->height() - geometry.height() * f) <= 1);
+
+    win.resize(win.width(), full);
+    QTRY_COMPARE(win.Groesse(), full);
+    QCOMPARE(label->font().pointSizeF(), font);
+    QCOMPARE(edit->geometry(), geometry);
+}
+
+void TestMainWindow::hintOfTheControlUnderTheMouseGoesIntoPanel1() {
+    StartedWindow w;
+    auto* panel = w.find<QLabel>("StatusPanel1");
+    const struct {
+        const char* control;
+        const char* hint;
+    } cases[] = {
+        {"SpeedButton4", "Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"},
+        {"Label30", "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!"},
+        {"SpeedButton6", "vorhergehende Ziehung anzeigen"},
+        {"SpeedButton5", "Bewertung des Tipps für die Ziehung des gewählten Datums"},
+    };
+    for (const auto& c : cases) {
+        auto* control = w.find<QWidget>(c.control);
+        QVERIFY2(control, c.control);
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(control, &enter);
+        QTRY_COMPARE(panel->text(), QString(c.hint));
+    }
+}
+
+void TestMainWindow::menuItemsReachTheirHandlers() {
+    StartedWindow w;
+    w.find<QAction>("Polnisch1")->trigger();
+    QCOMPARE(w.state().Sprache, 8);
+    QVERIFY(w.find<QAction>("Polnisch1")->isChecked());
+    QVERIFY(!w.find<QAction>("Deutsch1")->isChecked());
+
+    w.find<QAction>("Dokumentationanzeigen1")->trigger();
+    QCOMPARE(w.host->opened, std::vector<std::string>{w.dir.home() + "Tessaro.pdf"});
+
+    // While a run is in progress "&Berechnen" only asks it to stop; the button shows the caption.
+    w.state().runActive = true;
+    w.state().calcCaption = w.state().messages[16];
+    w.find<QAction>("Berechnen1")->trigger();
+    QCOMPARE(w.state().calcCaption, std::string());
+    QCOMPARE(w.find<QPushButton>("TippsBerechnen")->text(), QString());
+
+    w.find<QAction>("Schlieen1")->trigger();
+    QVERIFY(!w.window->isVisible());
+}
+
+void TestMainWindow::hostPumpsAtMostEvery40ms() {
+    StartedWindow w;
+    QTest::qWait(60);
+    int handled = 0;
+    auto post = [&] { QTimer::singleShot(0, w.window.get(), [&] { ++handled; }); };
+    post();
+    w.host->processEvents();
+    QCOMPARE(handled, 1);
+    // Within the interval further calls are cheap and let nothing in.
+    post();
+    for (int i = 0; i < 1000; ++i) {
+        w.host->processEvents();
+    }
+    QCOMPARE(handled, 1);
+    QThread::msleep(45);
+    w.host->processEvents();
+    QCOMPARE(handled, 2);
+
+    // A status text reaches its panel, also without a pump.
+    w.state().setStatus(0, "Loading");
+    QTRY_COMPARE(w.find<QLabel>("StatusPanel0")->text(), QString("Loading"));
+}
+
+void TestMainWindow::fileFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("tip file") << "Tippdatei|*.qtf"
+                              << "Tippdatei (*.qtf)";
+    QTest::newRow("two types") << "Text|*.txt;*.rtf|Alle|*.*"
+                               << "Text (*.txt *.rtf);;Alle (*.*)";
+    QTest::newRow("dangling name") << "Liste|*.qnl|Rest"
+                                   << "Liste (*.qnl)";
+}
+
+void TestMainWindow::fileFilters() {
+    QFETCH(QString, filter);
+    QFETCH(QString, expected);
+    QCOMPARE(ui::qtFileFilter(filter.toStdString()), expected);
+}
+
+void TestMainWindow::soundFileIsLookedUpInTheDataFolder() {
+    test::TempDir home;
+    std::ofstream(home.file("yippee.wav")) << "RIFF";
+    const QString inHome = QString::fromStdString(home.file("yippee.wav"));
+    QCOMPARE(ui::resolveSoundFile("yippee.wav", home.home()), inHome);
+    QCOMPARE(ui::resolveSoundFile(home.file("yippee.wav"), "/elsewhere/"), inHome);
+    QCOMPARE(ui::resolveSoundFile("missing.wav", home.home()), QString());
+    QCOMPARE(ui::resolveSoundFile("", home.home()), QString());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "MainWindow_test.moc"

@@ -1,0 +1,22 @@
+#include "Binding.h"
+
+#include "draws/Navigator.h"
+
+namespace tessaro::ui {
+
+QToolButton* stepButton(QWidget* parent, PageContext& context, const QString& name, bool back,
+                        const QRect& geometry) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setArrowType(back ? Qt::LeftArrow : Qt::RightArrow);
+    button->setGeometry(geometry);
+    button->setToolTip(back ? "vorhergehende Ziehung anzeigen" : "nächste Ziehung anzeigen");
+    if (back) {
+        onClick(button, context, SpeedButton6Click);
+    } else {
+        onClick(button, context, SpeedButton7Click);
+    }
+    return button;
+}
+
+} // namespace tessaro::ui

@@ -1,0 +1,76 @@
+#include "InternetPage.h"
+
+#include "Binding.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace tessaro::ui {
+
+namespace {
+
+void setEditText(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text) {
+        edit->setText(text);
+    }
+}
+
+} // namespace
+
+InternetPage::InternetPage(PageContext& context, QWidget* parent)
+    : ModelPage(parent), m_context(context) {
+    setObjectName("InternetOptionen");
+
+    auto* proxy = new QGroupBox("Proxy", this);
+    proxy->setGeometry(8, 6, 540, 84);
+    auto* hostLabel = new QLabel("Proxy-Server:", proxy);
+    hostLabel->setGeometry(12, 24, 90, 22);
+    m_proxyHost = new QLineEdit(proxy);
+    m_proxyHost->setObjectName("ProxyHostEdit");
+    m_proxyHost->setGeometry(108, 24, 260, 22);
+    connect(m_proxyHost, &QLineEdit::textEdited, this,
+            [this](const QString& t) { m_context.state().ProxyHostEdit = t.toStdString(); });
+    auto* portLabel = new QLabel("Port:", proxy);
+    portLabel->setGeometry(12, 52, 90, 22);
+    m_proxyPort = new QLineEdit(proxy);
+    m_proxyPort->setObjectName("ProxyPortEdit");
+    m_proxyPort->setGeometry(108, 52, 60, 22);
+    connect(m_proxyPort, &QLineEdit::textEdited, this,
+            [this](const QString& t) { m_context.state().ProxyPortEdit = t.toStdString(); });
+
+    m_saturdayOnly =
+        new QCheckBox("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)", this);
+    m_saturdayOnly->setObjectName("CheckBox32");
+    m_saturdayOnly->setGeometry(12, 100, 536, 22);
+    connect(m_saturdayOnly, &QCheckBox::toggled, this,
+            [this](bool on) { m_context.state().settings.CheckBox32 = on; });
+}
+
+void InternetPage::render() {
+    const MainState& state = m_context.state();
+    setEditText(m_proxyHost, qs(state.ProxyHostEdit));
+    setEditText(m_proxyPort, qs(state.ProxyPortEdit));
+    if (m_saturdayOnly->isChecked() != state.settings.CheckBox32) {
+        m_saturdayOnly->setChecked(state.settings.CheckBox32);
+    }
+}
+
+DrawDigitsPage::DrawDigitsPage(PageContext& context, const QString& name, const QString& labelName,
+                               std::string MainState::*caption, QWidget* parent)
+    : ModelPage(parent), m_context(context), m_caption(caption) {
+    setObjectName(name);
+    stepButton(this, m_context, name + "Zurueck", true, QRect(8, 8, 24, 24));
+    m_label = new QLabel(this);
+    m_label->setObjectName(labelName);
+    m_label->setGeometry(40, 8, 300, 24);
+    stepButton(this, m_context, name + "Vor", false, QRect(348, 8, 24, 24));
+}
+
+void DrawDigitsPage::render() {
+    m_label->setText(qs(m_context.state().*m_caption));
+}
+
+} // namespace tessaro::ui

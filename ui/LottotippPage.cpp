@@ -1,0 +1,278 @@
+#include "LottotippPage.h"
+
+#include "Binding.h"
+#include "check/Search.h"
+#include "check/TicketCheck.h"
+#include "files/TipFile.h"
+#include "generator/GenerationRun.h"
+#include "generator/LuckyNumber.h"
+#include "model/SheetOperations.h"
+#include "stats/Statistics.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+
+namespace tessaro::ui {
+
+namespace {
+
+// Design grid of the sheet (page coordinates).
+constexpr int kRowTop = 46;
+constexpr int kRowStep = 26;
+constexpr int kRowHeight = 21;
+constexpr int kSlotLeft = 62;
+constexpr int kSlotStep = 32;
+constexpr int kSlotWidth = 28;
+constexpr int kEditButtonLeft = kSlotLeft + kSlots * kSlotStep;
+constexpr int kHitsLeft = kEditButtonLeft + 28;
+constexpr int kCrossSumLeft = kHitsLeft + 46;
+constexpr int kButtonLeft = 376;
+constexpr int kButtonWidth = 172;
+
+const QColor kLime(0, 255, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kRedText(255, 0, 0);
+const QColor kBlackText(0, 0, 0);
+
+const char* const kEditButtonHint = "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern "
+                                    "oder per Zufallsgenerator erzeugen wollen";
+const char* const kLockHint = "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!";
+
+int rowTop(int row) {
+    return kRowTop + (row - 1) * kRowStep;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette pal = widget->palette();
+    if (pal.color(QPalette::WindowText) != colour) {
+        pal.setColor(QPalette::WindowText, colour);
+        widget->setPalette(pal);
+    }
+}
+
+void setText(QLabel* label, const QString& text) {
+    if (label->text() != text) {
+        label->setText(text);
+    }
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& r,
+                    const QString& hint = {}) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(r);
+    b->setToolTip(hint);
+    return b;
+}
+
+} // namespace
+
+LottotippPage::LottotippPage(PageContext& context, NumberSelection& selection, QWidget* parent)
+    : ModelPage(parent), m_context(context), m_selection(selection) {
+    setObjectName("Lottotipp");
+    m_normalBase = palette().color(QPalette::Base);
+    m_normalText = palette().color(QPalette::WindowText);
+    buildNavigator();
+    buildRows();
+    buildButtons();
+}
+
+void LottotippPage::buildNavigator() {
+    stepButton(this, m_context, "SpeedButton6", true, QRect(4, 4, 24, 24));
+
+    m_navigator = new QLabel(this);
+    m_navigator->setObjectName("Label35");
+    m_navigator->setGeometry(32, 4, 330, 24);
+    m_navigator->setIndent(6);
+    QFont bold = m_navigator->font();
+    bold.setBold(true);
+    m_navigator->setFont(bold);
+    m_navigator->setAutoFillBackground(true);
+    QPalette tip = m_navigator->palette();
+    tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
+    tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));
+    m_navigator->setPalette(tip);
+    m_navigator->setFrameShape(QFrame::Panel);
+    m_navigator->setFrameShadow(QFrame::Sunken);
+
+    stepButton(this, m_context, "SpeedButton7", false, QRect(366, 4, 24, 24));
+
+    m_crossSumOfDraw = new QLabel(this);
+    m_crossSumOfDraw->setObjectName("Label13");
+    m_crossSumOfDraw->setGeometry(398, 4, 80, 24);
+}
+
+void LottotippPage::buildRows() {
+    auto* hitsHeader = new QLabel("Treffer", this);
+    hitsHeader->setGeometry(kHitsLeft, kRowTop - 16, 44, 14);
+    auto* sumHeader = new QLabel("QS", this);
+    sumHeader->setGeometry(kCrossSumLeft, kRowTop - 16, 30, 14);
+
+    QLineEdit* previous = nullptr;
+    for (int r = 1; r <= kRows; ++r) {
+        RowWidgets& row = m_rows[static_cast<size_t>(r - 1)];
+        const int top = rowTop(r);
+
+        row.label = new ClickLabel(QString::number(r) + ". Tipp", this);
+        row.label->setObjectName(qs(rowLabelName(r)));
+        row.label->setGeometry(4, top, 54, kRowHeight);
+        row.label->setToolTip(kLockHint);
+        row.label->setCursor(Qt::PointingHandCursor);
+        connect(row.label, &ClickLabel::clicked, this,
+                [this, r] { runHandler(m_context, [r](MainState& s) { Label30Click(s, r); }); });
+
+        for (int p = 1; p <= kSlots; ++p) {
+            auto* edit = new QLineEdit(this);
+            edit->setObjectName("Edit" + QString::number(editNumber(r, p)));
+            edit->setGeometry(kSlotLeft + (p - 1) * kSlotStep, top, kSlotWidth, kRowHeight);
+            edit->setAlignment(Qt::AlignCenter);
+            edit->installEventFilter(this);
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, r, p](const QString& text) { slotTextChanged(r, p, text); });
+            // The tab order runs row by row, slot 1 to slot 6.
+            if (previous != nullptr) {
+                setTabOrder(previous, edit);
+            }
+            previous = edit;
+            row.slots[static_cast<size_t>(p - 1)] = edit;
+        }
+
+        row.edit =
+            button(this, "", "...", QRect(kEditButtonLeft, top, 24, kRowHeight), kEditButtonHint);
+        row.edit->setObjectName("Tipp" + QString::number(r) + "Edit");
+        row.edit->setFocusPolicy(Qt::NoFocus);
+        connect(row.edit, &QPushButton::clicked, this, [this, r] {
+            runHandler(m_context, [this, r](MainState& s) { TippEditClick(s, m_selection, r); });
+        });
+
+        row.hits = new QLabel(this);
+        row.hits->setObjectName(qs(hitsLabelName(r)));
+        row.hits->setGeometry(kHitsLeft, top, 44, kRowHeight);
+
+        row.crossSum = new QLabel(this);
+        row.crossSum->setObjectName(qs(crossSumLabelName(r)));
+        row.crossSum->setGeometry(kCrossSumLeft, top, 34, kRowHeight);
+    }
+}
+
+void LottotippPage::buildButtons() {
+    const int x = kButtonLeft;
+    const int w = kButtonWidth;
+
+    m_calculate =
+        button(this, "TippsBerechnen", {}, QRect(x, kRowTop, w, 32),
+               "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet");
+    QFont bold = m_calculate->font();
+    bold.setBold(true);
+    m_calculate->setFont(bold);
+    onClick(m_calculate, m_context, Label28Click);
+
+    auto* countLabel = new QLabel("Anzahl Tipps:", this);
+    countLabel->setGeometry(x, kRowTop + 40, 100, 22);
+    m_tipCount = new QSpinBox(this);
+    m_tipCount->setObjectName("UpDown8");
+    m_tipCount->setRange(1, 12);
+    m_tipCount->setGeometry(x + w - 56, kRowTop + 40, 56, 22);
+    connect(m_tipCount, &QSpinBox::valueChanged, this,
+            [this](int v) { m_context.state().settings.UpDown8 = v; });
+
+    auto* lucky =
+        button(this, "SpeedButton13", "Glückszahl setzen", QRect(x, kRowTop + 74, w, 26),
+               "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren");
+    onClick(lucky, m_context, SpeedButton13Click);
+    auto* distribution = button(this, "Button6", "Tippverteilung", QRect(x, kRowTop + 104, w, 26));
+    onClick(distribution, m_context, Button6Click);
+
+    auto* search =
+        button(this, "SpeedButton4", "Tipps in DB suchen", QRect(x, kRowTop + 144, w, 26),
+               "Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde");
+    onClick(search, m_context, SpeedButton4Click);
+
+    auto* save = button(this, "SpeedButton15", "Speichern", QRect(x, kRowTop + 184, 84, 26),
+                        "Speichern des Tipps");
+    save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    onClick(save, m_context, SpeedButton15Click);
+    auto* load = button(this, "SpeedButton16", "Laden", QRect(x + w - 84, kRowTop + 184, 84, 26),
+                        "Tipp laden aus Datei");
+    load->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    onClick(load, m_context, SpeedButton16Click);
+
+    auto* clear = button(this, "Loeschendertipp", "Tipps löschen", QRect(x, kRowTop + 224, w, 26),
+                         "Löschen aller Tipps");
+    clear->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    onClick(clear, m_context, Loeschendertipp);
+}
+
+void LottotippPage::slotTextChanged(int row, int position, const QString& text) {
+    const std::string valid = Edit1Change(text.toStdString());
+    m_context.state().sheet.row(row).slots[static_cast<size_t>(position - 1)] = valid;
+    const QString shown = qs(valid);
+    if (shown != text) {
+        // Raises one more change with the valid text, which is then left as it is.
+        m_rows[static_cast<size_t>(row - 1)].slots[static_cast<size_t>(position - 1)]->setText(
+            shown);
+    }
+}
+
+void LottotippPage::slotLeft() {
+    if (m_context.state().sortieren) {
+        runHandler(m_context, [](MainState& s) { (void)Komplettcheck(s); });
+    }
+}
+
+bool LottotippPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        // Focus that moves to another window (a dialog, a menu) does not leave the slot.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            slotLeft();
+        }
+    }
+    return ModelPage::eventFilter(watched, event);
+}
+
+void LottotippPage::render() {
+    const MainState& state = m_context.state();
+    setText(m_navigator, qs(state.Label35));
+    setText(m_crossSumOfDraw, qs(state.Label13));
+    if (m_calculate->text() != qs(state.calcCaption)) {
+        m_calculate->setText(qs(state.calcCaption));
+    }
+    {
+        const QSignalBlocker block(m_tipCount);
+        m_tipCount->setValue(state.settings.UpDown8);
+    }
+    for (int r = 1; r <= kRows; ++r) {
+        const TipRow& model = state.sheet.row(r);
+        RowWidgets& row = m_rows[static_cast<size_t>(r - 1)];
+        setTextColour(row.label, model.locked ? kRedText : m_normalText);
+        for (size_t p = 0; p < row.slots.size(); ++p) {
+            QLineEdit* edit = row.slots[p];
+            const QString text = qs(model.slots[p]);
+            if (edit->text() != text) {
+                const QSignalBlocker block(edit);
+                edit->setText(text);
+            }
+            const SlotColour c = model.colours[p];
+            const QColor base = c == SlotColour::Lime     ? kLime
+                                : c == SlotColour::Yellow ? kYellow
+                                                          : m_normalBase;
+            QPalette pal = edit->palette();
+            if (pal.color(QPalette::Base) != base) {
+                pal.setColor(QPalette::Base, base);
+                edit->setPalette(pal);
+            }
+        }
+        setText(row.hits, qs(model.hits));
+        setTextColour(row.hits, model.hitsRed ? kRedText : kBlackText);
+        setText(row.crossSum, qs(model.crossSum));
+    }
+}
+
+} // namespace tessaro::ui

@@ -1,0 +1,60 @@
+// The "Lottotipp" page: the navigator bar with the current draw, the twelve tip rows (six slot
+// edits, lock label, edit button, hits and cross-sum labels each) and the buttons that compute,
+// search, save, load and clear the tips.
+#pragma once
+
+#include "ClickLabel.h"
+#include "PageContext.h"
+#include "generator/NumberSelection.h"
+#include "model/TipSheet.h"
+
+#include <QColor>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace tessaro::ui {
+
+class LottotippPage : public ModelPage {
+public:
+    /// selection is the number selection state the row edit buttons work on.
+    LottotippPage(PageContext& context, NumberSelection& selection, QWidget* parent);
+    void render() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct RowWidgets {
+        ClickLabel* label = nullptr;
+        std::array<QLineEdit*, kSlots> slots{};
+        QPushButton* edit = nullptr;
+        QLabel* hits = nullptr;
+        QLabel* crossSum = nullptr;
+    };
+
+    void buildNavigator();
+    void buildRows();
+    void buildButtons();
+    /// Edit1Change: the slot's text goes through the validation into the sheet.
+    void slotTextChanged(int row, int position, const QString& text);
+    /// Edit1Exit: leaving a slot checks the whole sheet while it is live.
+    void slotLeft();
+
+    PageContext& m_context;
+    NumberSelection& m_selection;
+    std::array<RowWidgets, kRows> m_rows;
+    QLabel* m_navigator = nullptr;
+    QLabel* m_crossSumOfDraw = nullptr;
+    QPushButton* m_calculate = nullptr;
+    QSpinBox* m_tipCount = nullptr;
+    QColor m_normalBase;
+    QColor m_normalText;
+};
+
+} // namespace tessaro::ui

@@ -1,0 +1,244 @@
+#include "MainWindow.h"
+
+#include "BerechnungPage.h"
+#include "Binding.h"
+#include "DatenbankPage.h"
+#include "DiagrammPage.h"
+#include "Forms.h"
+#include "InternetPage.h"
+#include "LottotippPage.h"
+#include "NumberSelectionDialog.h"
+#include "generator/GenerationRun.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace tessaro::ui {
+
+namespace {
+
+constexpr int kDesignClientWidth = 563;
+constexpr int kDesignClientHeight = 482;
+constexpr int kStatusPanel0Width = 150;
+
+struct Language {
+    const char* objectName;
+    const char* caption;
+    int Sprache;
+};
+
+// Menu order; Sprache numbers the languages in the order their files were added.
+constexpr Language kLanguages[] = {
+    {"Deutsch1", "Deutsch", 0},
+    {"Englisch1", "Englisch", 1},
+    {"Franzsisch1", "Französisch", 2},
+    {"Spanisch1", "Spanisch", 3},
+    {"Trkisch1", "Türkisch", 4},
+    {"Russisch1", "Russisch", 5},
+    {"Polnisch1", "Polnisch", 8},
+    {"schechisch1", "Tschechisch", 7},
+    {"Niederlndisch1", "Niederländisch", 6},
+};
+
+} // namespace
+
+MainWindow::MainWindow(StartupOptions options, std::unique_ptr<QtHost> host)
+    : m_options(std::move(options)), m_host(host ? std::move(host) : std::make_unique<QtHost>()),
+      m_state(*m_host), m_scaling(nullptr) {
+    m_host->bind(this);
+    setObjectName("TForm1");
+    setWindowTitle("Brandels Tessaro Griechenland");
+    setFont(QFont("Arial", 8));
+
+    buildPages();
+    buildMenu();
+    buildStatusBar();
+    resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());
+    m_scaling = Scaling(m_pageControl);
+
+    // The secondary windows are created once, after the main window, and kept for the run.
+    m_form3 = new TForm3(this);
+    m_form6 = new NumberSelectionDialog(this);
+    m_form8 = new TForm8(this);
+
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::buildPages() {
+    m_pageControl = new QTabWidget(this);
+    m_pageControl->setObjectName("PageControl1");
+    setCentralWidget(m_pageControl);
+
+    auto add = [this](ModelPage* page, const QString& caption) {
+        m_pages.push_back(page);
+        return m_pageControl->addTab(page, caption);
+    };
+    auto* lottotipp = new LottotippPage(*this, m_selection, m_pageControl);
+    auto* berechnung = new BerechnungPage(*this, m_pageControl);
+    auto* diagramm = new DiagrammPage(*this, m_pageControl);
+    auto* datenbank = new DatenbankPage(*this, m_pageControl);
+    auto* internet = new InternetPage(*this, m_pageControl);
+    add(lottotipp, "Lottotipp");
+    add(berechnung, "Berechnung");
+    add(diagramm, "Diagramm");
+    add(datenbank, "Datenbank");
+    add(internet, "Internet-Optionen");
+    m_pageOf = {{Page::Lottotipp, lottotipp},
+                {Page::Berechnung, berechnung},
+                {Page::Diagramm, diagramm},
+                {Page::Datenbank, datenbank},
+                {Page::InternetOptionen, internet}};
+
+    // Pages whose tabs are hidden and never shown.
+    const int super6 =
+        add(new DrawDigitsPage(*this, "Super6", "Label77", &MainState::Label77, m_pageControl),
+            "Super6");
+    const int spiel77 =
+        add(new DrawDigitsPage(*this, "Spiel77", "Label79", &MainState::Label79, m_pageControl),
+            "Spiel 77");
+    m_pageControl->setTabVisible(super6, false);
+    m_pageControl->setTabVisible(spiel77, false);
+}
+
+void MainWindow::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+
+    QAction* update = bar->addAction("&Aktualisieren");
+    update->setObjectName("Aktualisieren1");
+    update->setShortcut(QKeySequence("Ctrl+A"));
+    // The online update comes with its own client; until then the item does nothing.
+
+    QAction* calculate = bar->addAction("&Berechnen");
+    calculate->setObjectName("Berechnen1");
+    calculate->setShortcut(QKeySequence("Ctrl+R"));
+    connect(calculate, &QAction::triggered, this, [this] { runHandler(*this, Label28Click); });
+
+    QMenu* languages = bar->addMenu("Sprache/Language/Langue");
+    languages->setObjectName("SpracheLanguageLangue1");
+    m_languages = new QActionGroup(this);
+    m_languages->setExclusive(true);
+    for (const Language& l : kLanguages) {
+        QAction* item = languages->addAction(l.caption);
+        item->setObjectName(l.objectName);
+        item->setCheckable(true);
+        item->setData(l.Sprache);
+        m_languages->addAction(item);
+        connect(item, &QAction::triggered, this, [this, code = l.Sprache] {
+            // Loading the language files comes later; the choice is kept for it.
+            m_state.Sprache = code;
+            renderAll();
+        });
+    }
+
+    QMenu* help = bar->addMenu("Hilfe");
+    help->setObjectName("Hilfe1");
+    QAction* documentation = help->addAction("Dokumentation anzeigen");
+    documentation->setObjectName("Dokumentationanzeigen1");
+    connect(documentation, &QAction::triggered, this,
+            [this] { runHandler(*this, DokumentationAnzeigen1Click); });
+
+    QAction* quit = bar->addAction("S&chließen");
+    quit->setObjectName("Schlieen1");
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar1");
+    for (size_t i = 0; i < m_statusPanels.size(); ++i) {
+        auto* panel = new QLabel(bar);
+        panel->setObjectName("StatusPanel" + QString::number(i));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        m_statusPanels[i] = panel;
+    }
+    m_statusPanels[0]->setFixedWidth(kStatusPanel0Width);
+    bar->addWidget(m_statusPanels[0]);
+    bar->addWidget(m_statusPanels[1], 1);
+}
+
+void MainWindow::run(const std::function<Status()>& operation) {
+    m_host->setBusy(true);
+    const Status status = operation();
+    m_host->setBusy(false);
+    renderAll();
+    if (!status) {
+        m_state.host->showMessage(status.message());
+    }
+}
+
+void MainWindow::renderAll() {
+    for (ModelPage* page : m_pages) {
+        page->render();
+    }
+    for (QAction* item : m_languages->actions()) {
+        item->setChecked(item->data().toInt() == m_state.Sprache);
+    }
+    showStatusPanel(0, qs(m_state.status[0]));
+    showStatusPanel(1, qs(m_state.status[1]));
+}
+
+void MainWindow::switchToPage(Page page) {
+    if (auto it = m_pageOf.find(page); it != m_pageOf.end()) {
+        m_pageControl->setCurrentWidget(it->second);
+    }
+}
+
+void MainWindow::showStatusPanel(int panel, const QString& text) {
+    QLabel* label = m_statusPanels.at(static_cast<size_t>(panel));
+    if (label->text() != text) {
+        label->setText(text);
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_started) {
+        m_started = true;
+        FormShow();
+    }
+}
+
+void MainWindow::FormShow() {
+    m_scaling.setGroesse(height());
+    m_host->setBusy(true);
+    const StartupResult result = tessaro::FormShow(m_state, m_options, m_hooks);
+    m_host->setBusy(false);
+    renderAll();
+    if (result.closeWindow) {
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (m_started) {
+        m_scaling.FormResize(height());
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter && watched->isWidgetType()) {
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() == this && !widget->toolTip().isEmpty()) {
+            const std::string hint = widget->toolTip().toStdString();
+            if (m_state.status[1] != hint) {
+                m_state.setStatus(1, hint);
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace tessaro::ui

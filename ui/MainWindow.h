@@ -1,0 +1,83 @@
+// The main window TForm1 "Brandels Tessaro Griechenland": the page control with its pages, the
+// main menu and the two-panel status bar. It owns the model and the secondary windows, runs the
+// start-up sequence when first shown, scales its content with the window height, and renders
+// the model into every page after each operation.
+#pragma once
+
+#include "PageContext.h"
+#include "QtHost.h"
+#include "Scaling.h"
+#include "generator/NumberSelection.h"
+#include "model/Startup.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QActionGroup;
+class QLabel;
+class QTabWidget;
+
+namespace tessaro::ui {
+
+class NumberSelectionDialog;
+class TForm3;
+class TForm8;
+
+class MainWindow : public QMainWindow, public PageContext {
+    Q_OBJECT
+public:
+    /// host: the window's Host; a plain QtHost when none is given (tests pass a scripted one).
+    explicit MainWindow(StartupOptions options, std::unique_ptr<QtHost> host = nullptr);
+    ~MainWindow() override;
+
+    /// Steps of the start-up sequence provided by other units (settings store, update).
+    void setStartupHooks(StartupHooks hooks) { m_hooks = std::move(hooks); }
+
+    // PageContext
+    MainState& state() override { return m_state; }
+    void run(const std::function<Status()>& operation) override;
+    void renderAll() override;
+    QWidget* topWindow() override { return this; }
+
+    void switchToPage(Page page);
+    void showStatusPanel(int panel, const QString& text);
+    NumberSelectionDialog& numberSelectionDialog() { return *m_form6; }
+    /// The height the page content was last scaled for.
+    int Groesse() const { return m_scaling.Groesse(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    /// Writes the hint of the control under the mouse into status panel 1.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPages();
+    void buildMenu();
+    void buildStatusBar();
+    void FormShow();
+
+    StartupOptions m_options;
+    StartupHooks m_hooks;
+    std::unique_ptr<QtHost> m_host; // before m_state, which keeps a reference to it
+    MainState m_state;
+    NumberSelection m_selection; ///< the number selection state of the row edit buttons
+    bool m_started = false;
+
+    QTabWidget* m_pageControl = nullptr;
+    std::map<Page, QWidget*> m_pageOf;
+    std::vector<ModelPage*> m_pages;
+    std::array<QLabel*, 2> m_statusPanels{};
+    QActionGroup* m_languages = nullptr;
+    Scaling m_scaling;
+
+    TForm3* m_form3 = nullptr;
+    NumberSelectionDialog* m_form6 = nullptr;
+    TForm8* m_form8 = nullptr;
+};
+
+} // namespace tessaro::ui

@@ -1,0 +1,226 @@
+#include "QtHost.h"
+
+#include "Binding.h"
+#include "MainWindow.h"
+#include "NumberSelectionDialog.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+namespace tessaro::ui {
+
+namespace {
+
+/// About 25 pumps a second: the window repaints and a stop click acts within 0.1 s, while a
+/// generation run does not pay for a pump on each of its attempts.
+constexpr qint64 kPumpIntervalMs = 40;
+
+/// Dialogs take the default extension without its dot.
+QString fileSuffix(const std::string& extension) {
+    QString s = qs(extension);
+    return s.startsWith('.') ? s.mid(1) : s;
+}
+
+} // namespace
+
+QString qtFileFilter(const std::string& filter) {
+    const QStringList parts = qs(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        filters << parts[i] + " (" + patterns + ")";
+    }
+    return filters.join(";;");
+}
+
+QString resolveSoundFile(const std::string& name, const std::string& home) {
+    if (name.empty()) {
+        return {};
+    }
+    const QString file = qs(name);
+    QStringList candidates;
+    if (QFileInfo(file).isAbsolute()) {
+        candidates << file;
+    } else {
+        candidates << qs(home) + file << QCoreApplication::applicationDirPath() + "/" + file;
+    }
+    for (const QString& c : candidates) {
+        if (QFileInfo(c).isFile()) {
+            return c;
+        }
+    }
+    return {};
+}
+
+QtHost::QtHost() = default;
+QtHost::~QtHost() = default;
+
+QWidget* QtHost::dialogParent() const {
+    return m_window;
+}
+
+void QtHost::showMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), qs(text),
+                    QMessageBox::Ok, dialogParent());
+    box.exec();
+}
+
+bool QtHost::askYesNo(const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::Question, qs(caption), qs(text),
+                    QMessageBox::Yes | QMessageBox::No, dialogParent());
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtHost::inputQuery(const std::string& caption, const std::string& prompt,
+                                              const std::string& proposal) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(dialogParent(), qs(caption), qs(prompt),
+                                                 QLineEdit::Normal, qs(proposal), &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return answer.toStdString();
+}
+
+std::optional<std::string> QtHost::chooseSaveFile(const std::string& proposedName,
+                                                  const std::string& filter,
+                                                  const std::string& defaultExt) {
+    QFileDialog dialog(dialogParent(), QString(), m_lastFolder, qtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(fileSuffix(defaultExt));
+    dialog.selectFile(qs(proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    m_lastFolder = dialog.directory().absolutePath();
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+std::optional<std::string> QtHost::chooseOpenFile(const std::string& filter,
+                                                  const std::string& defaultExt) {
+    QFileDialog dialog(dialogParent(), QString(), m_lastFolder, qtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(fileSuffix(defaultExt));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    m_lastFolder = dialog.directory().absolutePath();
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+ModalResult QtHost::showNumberSelection(NumberSelection& selection) {
+    return m_window->numberSelectionDialog().showModal(selection, m_window->state());
+}
+
+void QtHost::playSound(const std::string& fileName) {
+    // A missing file or audio device must never disturb the check that asked for the sound.
+    const QString path = resolveSoundFile(fileName, m_window->state().Home);
+    if (path.isEmpty() || QMediaDevices::defaultAudioOutput().isNull()) {
+        return;
+    }
+    if (!m_sound) {
+        m_sound = std::make_unique<QSoundEffect>();
+    }
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (m_sound->source() != url) {
+        m_sound->setSource(url);
+    }
+    m_sound->play();
+}
+
+void QtHost::openWithShell(const std::string& target) {
+    const QString t = qs(target);
+    QDesktopServices::openUrl(t.contains("://") ? QUrl(t) : QUrl::fromLocalFile(t));
+}
+
+void QtHost::statusChanged(int panel, const std::string& text) {
+    if (panel < 0 || panel > 1) {
+        return;
+    }
+    m_status[static_cast<size_t>(panel)] = qs(text);
+    if (!m_statusPending) {
+        m_statusPending = true;
+        // Shown when the window next handles events: at the end of the operation, or at the
+        // next pump of a long run.
+        QTimer::singleShot(0, m_window, [this] { flushStatus(); });
+    }
+}
+
+void QtHost::flushStatus() {
+    if (!m_statusPending) {
+        return;
+    }
+    m_statusPending = false;
+    m_window->showStatusPanel(0, m_status[0]);
+    m_window->showStatusPanel(1, m_status[1]);
+}
+
+bool QtHost::due(QElapsedTimer& timer) const {
+    return !timer.isValid() || timer.elapsed() >= kPumpIntervalMs;
+}
+
+void QtHost::processEvents() {
+    if (!due(m_lastPump)) {
+        return;
+    }
+    m_lastPump.restart();
+    if (m_renderPending) {
+        m_renderPending = false;
+        m_lastRender.restart();
+        m_window->renderAll();
+    }
+    flushStatus();
+    QCoreApplication::processEvents();
+}
+
+void QtHost::repaint() {
+    if (!due(m_lastRender)) {
+        if (!m_renderPending) {
+            m_renderPending = true;
+            QTimer::singleShot(0, m_window, [this] {
+                if (m_renderPending) {
+                    m_renderPending = false;
+                    m_window->renderAll();
+                }
+            });
+        }
+        return;
+    }
+    m_lastRender.restart();
+    m_renderPending = false;
+    m_window->renderAll();
+    flushStatus();
+    // Paints at once without handling input, so a repaint never lets a click in.
+    m_window->repaint();
+}
+
+void QtHost::setBusy(bool busy) {
+    if (busy) {
+        if (m_busyDepth++ == 0) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    } else if (m_busyDepth > 0 && --m_busyDepth == 0) {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void QtHost::showPage(Page page) {
+    m_window->switchToPage(page);
+}
+
+} // namespace tessaro::ui

@@ -1,0 +1,34 @@
+// The resize rule of the main window: when the window height changes, everything on the page
+// control is scaled by new height / Groesse (positions, sizes and fonts), and Groesse becomes the
+// new height. Each widget's design geometry and font are remembered, so scaling down and back
+// up again returns to the design exactly instead of accumulating rounding errors.
+#pragma once
+
+#include <QWidget>
+
+namespace tessaro::ui {
+
+class Scaling {
+public:
+    /// Scales root's font and everything below it; root's own geometry belongs to its parent.
+    explicit Scaling(QWidget* root) : m_root(root) {}
+
+    /// The height the content was last scaled for.
+    int Groesse() const { return m_Groesse; }
+    /// Takes a height as the reference without scaling (start of the start-up sequence).
+    void setGroesse(int height) { m_Groesse = height; }
+    /// The content's size relative to its design.
+    double factor() const { return m_factor; }
+
+    /// FormResize: scales the content when the height differs from Groesse.
+    void FormResize(int height);
+
+private:
+    void apply(QWidget* widget) const;
+
+    QWidget* m_root;
+    int m_Groesse = 0;
+    double m_factor = 1.0;
+};
+
+} // namespace tessaro::ui
