@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 using namespace tessaro;
@@ -21,15 +20,7 @@ void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class TipFile : public ::testing::Test, protected ScriptedModel {
-protected:
-    void SetUp() override {}
-};
+class TipFile : public ::testing::Test, protected ScriptedModel {};
 
 TEST_F(TipFile, WritesTwelveRowsAndTheLotNumberWithCrLf) {
     state.sheet.row(1).slots = {"3", "11", "19", "27", "38", "45"};
@@ -138,7 +129,7 @@ TEST_F(TipFile, SaveAndLoadButtonsRoundTripAndLoadingEvaluates) {
     EXPECT_FALSE(std::filesystem::exists(path));
     host.fileAnswers = {path};
     ASSERT_TRUE(SpeedButton15Click(state).ok());
-    EXPECT_EQ(readFile(path), tipFileText(state));
+    EXPECT_EQ(fileBytes(path), tipFileText(state));
 
     MainState loaded{host};
     loaded.Home = state.Home;
