@@ -1,10 +1,123 @@
+// The "generate" command: one generation run over the data folder's draw file without a window
+// (the number selection list is never shown), then the twelve rows as the sheet holds them, the
+// final status text, the final random state and the number of attempts.
 #include "CliContext.h"
+
+#include "files/TipFile.h"
+#include "generator/GenerationRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
 
 namespace tessaro::cli {
 
+namespace {
+
+struct GenerateOptions {
+    std::optional<uint32_t> seed;
+    std::string date;
+    std::string from;
+    std::string tips;
+    std::vector<int> locks;
+    std::vector<std::string> sets;
+    bool json = false;
+};
+
+void printText(const MainState& state) {
+    for (int r = 1; r <= kRows; ++r) {
+        std::printf("%2d.", r);
+        for (const std::string& slot : state.sheet.row(r).slots) {
+            std::printf(" %2s", slot.empty() ? "-" : slot.c_str());
+        }
+        std::printf("%s\n", state.sheet.row(r).locked ? "  locked" : "");
+    }
+    std::printf("status: %s\nrandom state: %u\nattempts: %d\n", state.status[1].c_str(),
+                state.random.state(), state.runCounter);
+}
+
+void printJson(const MainState& state) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (int r = 1; r <= kRows; ++r) {
+        std::vector<int> row;
+        for (int p = 1; p <= kSlots; ++p) {
+            row.push_back(state.sheet.value(r, p));
+        }
+        rows.push_back(row);
+    }
+    const nlohmann::ordered_json out = {{"rows", rows},
+                                        {"status", state.status[1]},
+                                        {"random_state", state.random.state()},
+                                        {"attempts", state.runCounter}};
+    std::cout << out.dump() << "\n";
+}
+
+void runGenerate(CliContext& ctx, const GenerateOptions& o) {
+    const auto state = ctx.makeState();
+    if (!state->drawFile().exists()) {
+        throw CommandError{"no draw file at \"" + state->drawFile().path() +
+                           "\"; bring in a history with \"tessaro-cli import FILE\""};
+    }
+    if (auto err = applySets(*state, o.sets)) {
+        throw CommandError{*err};
+    }
+    if (state->settings.CheckBox20) {
+        throw CommandError{"Chekcbox20=1: the number selection list needs the window; "
+                           "generate runs without it"};
+    }
+    if (!o.date.empty()) {
+        setDatePickerOption(state->DateTimePicker1, "--date", o.date);
+    }
+    if (!o.from.empty()) {
+        setDatePickerOption(state->DateTimePicker2, "--from", o.from);
+    }
+    state->random.setState(o.seed ? *o.seed : ctx.host.clockSeed());
+    if (!o.tips.empty()) {
+        if (Status s = Textladen(*state, o.tips); !s) {
+            throw CommandError{s.message()};
+        }
+    }
+    for (const int row : o.locks) {
+        state->sheet.row(row).locked = true;
+    }
+    if (Status s = Label28Click(*state); !s) {
+        throw CommandError{s.message()};
+    }
+    if (o.json) {
+        printJson(*state);
+    } else {
+        printText(*state);
+    }
+}
+
+} // namespace
+
 void registerGenerateCommands(CLI::App& app, CliContext& ctx) {
-    (void)app;
-    (void)ctx;
+    auto o = std::make_shared<GenerateOptions>();
+    auto* cmd = app.add_subcommand(
+        "generate", "Compute the tip rows with the generation parameters (\"Tipps berechnen\") "
+                    "and print the sheet, the status text, the random state and the attempts");
+    cmd->add_option("--seed", o->seed, "Random state to start from (default: from the clock)");
+    cmd->add_option("--date", o->date,
+                    "End date, YYYY-MM-DD: chooses the last draw (default: today)");
+    cmd->add_option("--from", o->from,
+                    "Chart start date of the statistics and the history test, YYYY-MM-DD "
+                    "(default: 2015-10-07, or 1994-11-19 when that is less than a week ago)");
+    cmd->add_option("--tips", o->tips, "Tip file (.qtf) to start the sheet from");
+    cmd->add_option("--lock", o->locks, "Rows 1..12 to keep, e.g. 1,5")
+        ->delimiter(',')
+        ->check(CLI::Range(1, kRows));
+    cmd->add_option("--set", o->sets,
+                    "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox15=1 or "
+                    "UpDown7=5")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    cmd->add_flag("--json", o->json,
+                  "Print {\"rows\",\"status\",\"random_state\",\"attempts\"} as JSON; an empty "
+                  "slot is 0");
+    cmd->callback([&ctx, o] { runGenerate(ctx, *o); });
 }
 
 } // namespace tessaro::cli
