@@ -24,8 +24,8 @@ namespace {
 
 // Design grid of the sheet (page coordinates).
 constexpr int kRowTop = 46;
-constexpr int kRowStep = 26;
-constexpr int kRowHeight = 21;
+constexpr int kRowStep = 30;
+constexpr int kRowHeight = 22;
 constexpr int kSlotLeft = 62;
 constexpr int kSlotStep = 32;
 constexpr int kSlotWidth = 28;
@@ -166,7 +166,7 @@ void LottotippPage::buildButtons() {
     const int w = kButtonWidth;
 
     m_calculate =
-        button(this, "TippsBerechnen", {}, QRect(x, kRowTop, w, 32),
+        button(this, "TippsBerechnen", {}, QRect(x, kRowTop, w, 36),
                "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet");
     QFont bold = m_calculate->font();
     bold.setBold(true);
@@ -174,36 +174,36 @@ void LottotippPage::buildButtons() {
     onClick(m_calculate, m_context, Label28Click);
 
     auto* countLabel = new QLabel("Anzahl Tipps:", this);
-    countLabel->setGeometry(x, kRowTop + 40, 100, 22);
+    countLabel->setGeometry(x, kRowTop + 48, 100, 24);
     m_tipCount = new QSpinBox(this);
     m_tipCount->setObjectName("UpDown8");
     m_tipCount->setRange(1, 12);
-    m_tipCount->setGeometry(x + w - 56, kRowTop + 40, 56, 22);
+    m_tipCount->setGeometry(x + w - 56, kRowTop + 48, 56, 24);
     connect(m_tipCount, &QSpinBox::valueChanged, this,
             [this](int v) { m_context.state().settings.UpDown8 = v; });
 
     auto* lucky =
-        button(this, "SpeedButton13", "Glückszahl setzen", QRect(x, kRowTop + 74, w, 26),
+        button(this, "SpeedButton13", "Glückszahl setzen", QRect(x, kRowTop + 88, w, 28),
                "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren");
     onClick(lucky, m_context, SpeedButton13Click);
-    auto* distribution = button(this, "Button6", "Tippverteilung", QRect(x, kRowTop + 104, w, 26));
+    auto* distribution = button(this, "Button6", "Tippverteilung", QRect(x, kRowTop + 120, w, 28));
     onClick(distribution, m_context, Button6Click);
 
     auto* search =
-        button(this, "SpeedButton4", "Tipps in DB suchen", QRect(x, kRowTop + 144, w, 26),
+        button(this, "SpeedButton4", "Tipps in DB suchen", QRect(x, kRowTop + 168, w, 28),
                "Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde");
     onClick(search, m_context, SpeedButton4Click);
 
-    auto* save = button(this, "SpeedButton15", "Speichern", QRect(x, kRowTop + 184, 84, 26),
+    auto* save = button(this, "SpeedButton15", "Speichern", QRect(x, kRowTop + 216, 84, 28),
                         "Speichern des Tipps");
     save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     onClick(save, m_context, SpeedButton15Click);
-    auto* load = button(this, "SpeedButton16", "Laden", QRect(x + w - 84, kRowTop + 184, 84, 26),
+    auto* load = button(this, "SpeedButton16", "Laden", QRect(x + w - 84, kRowTop + 216, 84, 28),
                         "Tipp laden aus Datei");
     load->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     onClick(load, m_context, SpeedButton16Click);
 
-    auto* clear = button(this, "Loeschendertipp", "Tipps löschen", QRect(x, kRowTop + 224, w, 26),
+    auto* clear = button(this, "Loeschendertipp", "Tipps löschen", QRect(x, kRowTop + 264, w, 28),
                          "Löschen aller Tipps");
     clear->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
     onClick(clear, m_context, Loeschendertipp);

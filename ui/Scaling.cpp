@@ -32,23 +32,30 @@ void Scaling::FormResize(int height) {
     }
     m_factor *= static_cast<double>(height) / m_Groesse;
     m_Groesse = height;
-    apply(m_root);
-    const auto children = m_root->findChildren<QWidget*>();
-    for (QWidget* w : children) {
-        // Dialogs kept by a page are windows of their own and keep their size.
-        if (w->window() == m_root->window()) {
-            apply(w);
-        }
+    QList<QWidget*> widgets = m_root->findChildren<QWidget*>();
+    // Dialogs kept by a page are windows of their own and keep their size.
+    widgets.removeIf([this](const QWidget* w) { return w->window() != m_root->window(); });
+    widgets.prepend(m_root);
+    // Every design state is taken before anything changes: a widget that inherits its font
+    // would otherwise take its already scaled parent's font as its design.
+    for (QWidget* w : widgets) {
+        remember(w);
+    }
+    for (QWidget* w : widgets) {
+        apply(w);
     }
 }
 
-void Scaling::apply(QWidget* widget) const {
+void Scaling::remember(QWidget* widget) {
     // The first scaling meets every widget at its design state; widgets created later are
     // built at design coordinates too.
     if (!widget->property(kDesignFont).isValid()) {
         widget->setProperty(kDesignFont, widget->font());
         widget->setProperty(kDesignGeometry, widget->geometry());
     }
+}
+
+void Scaling::apply(QWidget* widget) const {
     QFont font = widget->property(kDesignFont).value<QFont>();
     if (font.pointSizeF() > 0) {
         font.setPointSizeF(std::max(1.0, font.pointSizeF() * m_factor));

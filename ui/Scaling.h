@@ -24,6 +24,7 @@ public:
     void FormResize(int height);
 
 private:
+    static void remember(QWidget* widget);
     void apply(QWidget* widget) const;
 
     QWidget* m_root;

@@ -139,10 +139,18 @@ void TestMainWindow::commandLineModeLoadsTipsAndCloses() {
 void TestMainWindow::halvingTheHeightHalvesTheContent() {
     StartedWindow w;
     ui::MainWindow& win = *w.window;
-    auto* label = w.find<QLabel>("Label35");
-    auto* edit = w.find<QWidget>("Edit7");
-    const qreal font = label->font().pointSizeF();
-    const QRect geometry = edit->geometry();
+    // A bold label with its own font, labels that inherit theirs at two depths, and an edit.
+    const QStringList names = {"Label35", "Label30", "Label29", "Edit7"};
+    QList<QWidget*> widgets;
+    QList<qreal> fonts;
+    QList<QRect> geometries;
+    for (const QString& name : names) {
+        QWidget* widget = w.find<QWidget>(name);
+        QVERIFY2(widget, qPrintable(name));
+        widgets << widget;
+        fonts << widget->font().pointSizeF();
+        geometries << widget->geometry();
+    }
     const int full = win.height();
     QCOMPARE(win.Groesse(), full);
 
@@ -150,15 +158,20 @@ void TestMainWindow::halvingTheHeightHalvesTheContent() {
     win.resize(win.width(), half);
     QTRY_COMPARE(win.Groesse(), half);
     const double f = static_cast<double>(half) / full;
-    QVERIFY(qAbs(label->font().pointSizeF() - font * f) < 0.01);
-    QVERIFY(label->font().bold());
-    QVERIFY(qAbs(edit->y() - geometry.y() * f) <= 1);
-    QVERIFY(qAbs(edit->height() - geometry.height() * f) <= 1);
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        QVERIFY2(qAbs(widgets[i]->font().pointSizeF() - fonts[i] * f) < 0.01, qPrintable(names[i]));
+        QVERIFY2(qAbs(widgets[i]->y() - geometries[i].y() * f) <= 1, qPrintable(names[i]));
+        QVERIFY2(qAbs(widgets[i]->height() - geometries[i].height() * f) <= 1,
+                 qPrintable(names[i]));
+    }
+    QVERIFY(widgets[0]->font().bold());
 
     win.resize(win.width(), full);
     QTRY_COMPARE(win.Groesse(), full);
-    QCOMPARE(label->font().pointSizeF(), font);
-    QCOMPARE(edit->geometry(), geometry);
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        QCOMPARE(widgets[i]->font().pointSizeF(), fonts[i]);
+        QCOMPARE(widgets[i]->geometry(), geometries[i]);
+    }
 }
 
 void TestMainWindow::hintOfTheControlUnderTheMouseGoesIntoPanel1() {
