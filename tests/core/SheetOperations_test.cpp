@@ -17,12 +17,15 @@ protected:
 
     void SetUp() override {
         state.Zahl = {0, 1, 2, 3, 4, 5, 6, 7, 0};
+        // Stale labels that clearing must empty.
+        const std::string hits = "1";
+        const std::string crossSum = "99";
         for (int r = 1; r <= kRows; ++r) {
             for (int p = 1; p <= kSlots; ++p) {
                 state.sheet.setValue(r, p, r + p * 7);
             }
-            state.sheet.row(r).hits = "1";
-            state.sheet.row(r).crossSum = "99";
+            state.sheet.row(r).hits = hits;
+            state.sheet.row(r).crossSum = crossSum;
         }
     }
 };
