@@ -52,6 +52,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    /// Closing during a generation run asks the run to stop, so no hidden run goes on.
+    void closeEvent(QCloseEvent* event) override;
     /// Writes the hint of the control under the mouse into status panel 1.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

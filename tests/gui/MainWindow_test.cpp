@@ -212,8 +212,11 @@ void TestMainWindow::menuItemsReachTheirHandlers() {
     QCOMPARE(w.state().calcCaption, std::string());
     QCOMPARE(w.find<QPushButton>("TippsBerechnen")->text(), QString());
 
+    // Closing the window during a run stops the run too.
+    w.state().runStopRequested = false;
     w.find<QAction>("Schlieen1")->trigger();
     QVERIFY(!w.window->isVisible());
+    QVERIFY(w.state().runStopRequested);
 }
 
 void TestMainWindow::hostPumpsAtMostEvery40ms() {
