@@ -152,7 +152,7 @@ void QtHost::statusChanged(int panel, const std::string& text) {
     if (panel < 0 || panel > 1) {
         return;
     }
-    m_status[static_cast<size_t>(panel)] = qs(text);
+    m_status[static_cast<size_t>(panel)] = text;
     if (!m_statusPending) {
         m_statusPending = true;
         // Shown when the window next handles events: at the end of the operation, or at the
@@ -166,8 +166,8 @@ void QtHost::flushStatus() {
         return;
     }
     m_statusPending = false;
-    m_window->showStatusPanel(0, m_status[0]);
-    m_window->showStatusPanel(1, m_status[1]);
+    m_window->showStatusPanel(0, qs(m_status[0]));
+    m_window->showStatusPanel(1, qs(m_status[1]));
 }
 
 bool QtHost::due(QElapsedTimer& timer) const {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 class QSoundEffect;
 class QWidget;
@@ -66,7 +67,7 @@ private:
     bool due(QElapsedTimer& timer) const;
 
     MainWindow* m_window = nullptr;
-    std::array<QString, 2> m_status;
+    std::array<std::string, 2> m_status; ///< latest texts, converted only when shown
     bool m_statusPending = false;
     bool m_renderPending = false;
     QElapsedTimer m_lastPump;
