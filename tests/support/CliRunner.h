@@ -40,7 +40,9 @@ inline CliResult runCli(const std::vector<std::string>& args,
     }
     cmd += shellQuote(TESSARO_CLI_PATH);
     for (const auto& a : args) {
-        cmd += " " + shellQuote(a);
+        // Appended in two steps: " " + string trips GCC 12's -Wrestrict at -O3.
+        cmd += ' ';
+        cmd += shellQuote(a);
     }
     cmd += " 2>" + shellQuote(errName);
     CliResult result;
