@@ -1,12 +1,80 @@
 #include "DiagrammPage.h"
 
+#include "Binding.h"
+#include "ChartView.h"
+#include "stats/Statistics.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
 namespace tessaro::ui {
+
+namespace {
+
+// Design geometry of the page (about 555 x 410): a tool bar strip on top, the chart under it.
+constexpr int kPageWidth = 555;
+constexpr int kPageHeight = 410;
+constexpr int kToolBarHeight = 30;
+
+} // namespace
 
 DiagrammPage::DiagrammPage(PageContext& context, QWidget* parent)
     : ModelPage(parent), m_context(context) {
     setObjectName("Diagramm");
+    setFont(QFont("Arial", 8));
+
+    m_startDate = new QDateEdit(this);
+    m_startDate->setObjectName("DateTimePicker2");
+    m_startDate->setDisplayFormat("dd.MM.yyyy");
+    m_startDate->setCalendarPopup(true);
+    m_startDate->setMinimumDate(toQDate(context.state().DateTimePicker2.minDate));
+    m_startDate->setGeometry(4, 4, 100, 22);
+    connect(m_startDate, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        m_context.state().DateTimePicker2.set(toDayNumber(date));
+    });
+
+    auto* frequency = new QToolButton(this);
+    frequency->setObjectName("SpeedButton2");
+    frequency->setIcon(chartIcon());
+    frequency->setToolTip("Verteilung der gezogenen Zahlen");
+    frequency->setGeometry(112, 3, 24, 24);
+    onClick(frequency, m_context, SpeedButton2Click);
+
+    struct ToolButton {
+        const char* name;
+        const char* caption;
+        int x;
+        int width;
+        Status (*handler)(MainState&);
+    };
+    const ToolButton buttons[] = {
+        {"ToolButton5", "Ausstehende", 142, 80, Button5Click},
+        {"ToolButton2", "2er", 226, 36, Button2Click},
+        {"ToolButton3", "3er", 266, 36, Button3Click},
+        {"ToolButton4", "4er", 306, 36, Button4Click},
+        {"SpeedButton9", "QS", 346, 36, SpeedButton9Click},
+    };
+    for (const ToolButton& b : buttons) {
+        auto* button = new QPushButton(b.caption, this);
+        button->setObjectName(b.name);
+        button->setGeometry(b.x, 3, b.width, 24);
+        onClick(button, m_context, b.handler);
+    }
+
+    m_chart = new ChartView(this);
+    m_chart->setGeometry(0, kToolBarHeight, kPageWidth, kPageHeight - kToolBarHeight);
+    render();
 }
 
-void DiagrammPage::render() {}
+void DiagrammPage::render() {
+    const MainState& state = m_context.state();
+    {
+        const QSignalBlocker block(m_startDate);
+        m_startDate->setDate(toQDate(state.DateTimePicker2.date));
+    }
+    m_chart->setStatChart(state.chart);
+}
 
 } // namespace tessaro::ui

@@ -4,7 +4,11 @@
 
 #include "PageContext.h"
 
+class QDateEdit;
+
 namespace tessaro::ui {
+
+class ChartView;
 
 class DiagrammPage : public ModelPage {
 public:
@@ -13,6 +17,8 @@ public:
 
 private:
     PageContext& m_context;
+    QDateEdit* m_startDate = nullptr;
+    ChartView* m_chart = nullptr;
 };
 
 } // namespace tessaro::ui
