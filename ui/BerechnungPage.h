@@ -1,8 +1,17 @@
 // The "Berechnung" page: the generator's parameters on the tabs "Statistisch",
-// "Schein Optimierung", "Mathematisch", "Allgemein" and the hidden "Superzahl".
+// "Schein Optimierung", "Mathematisch", "Allgemein" and the hidden "Superzahl". Every check box
+// and spinner writes its settings field on change and is read back by render(), since the
+// generator changes some of them during a run.
 #pragma once
 
 #include "PageContext.h"
+
+#include <map>
+
+class QButtonGroup;
+class QCheckBox;
+class QSpinBox;
+class QTabWidget;
 
 namespace tessaro::ui {
 
@@ -11,8 +20,35 @@ public:
     BerechnungPage(PageContext& context, QWidget* parent);
     void render() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QCheckBox* addCheckBox(QWidget* tab, int number, const char* caption, int x, int y, int width,
+                           const char* hint = nullptr);
+    QSpinBox* addSpinner(QWidget* tab, int number, int x, int y, int width,
+                         const char* hint = nullptr);
+    void addChartButton(QWidget* tab, const char* name, int x, int y, const char* hint,
+                        Status (*handler)(MainState&), bool showChartFirst);
+    void addClickText(QWidget* tab, const char* name, const char* text, int x, int y, int width,
+                      int height, Status (*handler)(MainState&));
+    QButtonGroup* addRadioGroup(QWidget* tab, const char* name, const char* caption,
+                                const QStringList& items, int x, int y, int width,
+                                int GenerationSettings::*field);
+    /// Runs a statistic, after showing the chart page when the control says so.
+    void runStatistic(Status (*handler)(MainState&), bool showChartFirst);
+
+    void buildStatistisch(QWidget* tab);
+    void buildScheinOptimierung(QWidget* tab);
+    void buildMathematisch(QWidget* tab);
+    void buildAllgemein(QWidget* tab);
+    void buildSuperzahl(QWidget* tab);
+
     PageContext& m_context;
+    QTabWidget* m_tabs = nullptr;
+    std::map<QCheckBox*, bool GenerationSettings::*> m_boxes;
+    std::map<QSpinBox*, int GenerationSettings::*> m_spinners;
+    std::map<QButtonGroup*, int GenerationSettings::*> m_radioGroups;
 };
 
 } // namespace tessaro::ui
