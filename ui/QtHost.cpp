@@ -179,11 +179,11 @@ void QtHost::processEvents() {
         return;
     }
     m_lastPump.restart();
-    if (m_renderPending) {
-        m_renderPending = false;
-        m_lastRender.restart();
-        m_window->renderAll();
-    }
+    // Each pump shows the model as it is now: the "Stoppen" caption from the first attempt on,
+    // the rows written so far, the latest status text.
+    m_renderPending = false;
+    m_lastRender.restart();
+    m_window->renderAll();
     flushStatus();
     QCoreApplication::processEvents();
 }

@@ -225,8 +225,11 @@ void TestMainWindow::hostPumpsAtMostEvery40ms() {
     int handled = 0;
     auto post = [&] { QTimer::singleShot(0, w.window.get(), [&] { ++handled; }); };
     post();
+    // A pump also shows the model as it is, e.g. the stop caption a run has just set.
+    w.state().calcCaption = "Stoppen";
     w.host->processEvents();
     QCOMPARE(handled, 1);
+    QCOMPARE(w.find<QPushButton>("TippsBerechnen")->text(), QString("Stoppen"));
     // Within the interval further calls are cheap and let nothing in.
     post();
     for (int i = 0; i < 1000; ++i) {
