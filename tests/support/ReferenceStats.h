@@ -165,9 +165,10 @@ inline std::vector<int> superzahl(const std::vector<DrawRecord>& draws, const Wi
 
 /// A plausible history: draws on Wednesdays and Saturdays (now and then on another day or twice
 /// on one date), six different numbers 1..49 in drawn order, a bonus apart from them and a
-/// Superzahl digit, from a fixed seed.
+/// Superzahl digit, from a fixed seed. drawsPerDate > 1 packs long histories into the years
+/// the calendar covers (up to 9999).
 inline std::vector<DrawRecord> generatedHistory(size_t count, DayNumber firstDate,
-                                                uint32_t seed = 1) {
+                                                uint32_t seed = 1, size_t drawsPerDate = 1) {
     uint32_t state = seed;
     auto next = [&state](uint32_t n) {
         state = state * 1664525u + 1013904223u;
@@ -194,14 +195,20 @@ inline std::vector<DrawRecord> generatedHistory(size_t count, DayNumber firstDat
         }
         r.SuperDigit = static_cast<uint8_t>(next(10));
         draws.push_back(r);
+        if ((i + 1) % drawsPerDate != 0) {
+            continue;
+        }
         // Mostly on to the next Wednesday or Saturday; sometimes the next day or the same date.
         const int roll = next(20);
         if (roll == 1) {
             date += 1;
         } else if (roll > 1) {
-            do {
+            for (int step = 0; step < 7; ++step) {
                 date += 1;
-            } while (dayOfWeek(date) != 4 && dayOfWeek(date) != 7);
+                if (dayOfWeek(date) == 4 || dayOfWeek(date) == 7) {
+                    break;
+                }
+            }
         }
     }
     return draws;
