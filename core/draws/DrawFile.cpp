@@ -4,12 +4,19 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessaro {
 
 namespace {
+
+#ifdef MAP_POPULATE
+constexpr int kMapPopulate = MAP_POPULATE; // map all pages at once instead of faulting each
+#else
+constexpr int kMapPopulate = 0;
+#endif
 
 std::string sysError(const std::string& what, const std::string& path) {
     return what + " \"" + path + "\": " + std::strerror(errno);
@@ -79,6 +86,11 @@ bool DrawFile::exists() const {
 }
 
 Status DrawFile::createEmpty() const {
+    // Unlink first so an existing file is replaced by a new one, never truncated in place
+    // (readAll relies on that).
+    if (::unlink(m_path.c_str()) != 0 && errno != ENOENT) {
+        return Status::Error(sysError("Die Ziehungsdatei kann nicht angelegt werden", m_path));
+    }
     Fd fd(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.get() < 0) {
         return Status::Error(sysError("Die Ziehungsdatei kann nicht angelegt werden", m_path));
@@ -97,12 +109,37 @@ Status DrawFile::readAll(std::vector<DrawRecord>& records) const {
         return Status::Error(sysError("Die Ziehungsdatei kann nicht gelesen werden", m_path));
     }
     const auto whole = static_cast<size_t>(st.st_size) / kDrawRecordSize;
+    if (whole == 0) {
+        return Status::Ok();
+    }
+    const size_t size = whole * kDrawRecordSize; // a trailing partial record is never read
+
+    // Mapping the file and copying the records out once costs little more than a plain read();
+    // read() into a resized vector would first zero every record only to overwrite it. This is
+    // safe because no writer shrinks the file in place: append only grows it, createEmpty and
+    // rewrite put a new file under the name while a mapping keeps the old one.
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | kMapPopulate, fd.get(), 0);
+    if (map != MAP_FAILED) {
+        const auto* first = static_cast<const uint8_t*>(map);
+        if constexpr (std::endian::native == std::endian::little) {
+            const auto* recs = static_cast<const DrawRecord*>(map);
+            records.assign(recs, recs + whole);
+        } else {
+            records.reserve(whole);
+            for (size_t i = 0; i < whole; ++i) {
+                records.push_back(decodeRecord(first + i * kDrawRecordSize));
+            }
+        }
+        ::munmap(map, size);
+        return Status::Ok();
+    }
+
+    // Files that cannot be mapped are read.
     records.resize(whole);
     auto* dest = reinterpret_cast<uint8_t*>(records.data());
-    size_t wanted = whole * kDrawRecordSize;
     size_t got = 0;
-    while (got < wanted) {
-        const ssize_t n = ::read(fd.get(), dest + got, wanted - got);
+    while (got < size) {
+        const ssize_t n = ::read(fd.get(), dest + got, size - got);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
