@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -141,8 +141,12 @@ inline DayNumber ymd(int y, int m, int d) {
 
 /// The whole content of a file as bytes ("" when it cannot be read).
 inline std::string fileBytes(const std::string& path) {
+    // Through rdbuf, not istreambuf_iterator: GCC's -O3 null-dereference warning trips on the
+    // iterator in Release builds.
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 /// Writes records as a fresh draw file.
