@@ -22,8 +22,8 @@ namespace tessaro::ui {
 
 namespace {
 
-constexpr int kPageWidth = 555;
-constexpr int kPageHeight = 410;
+constexpr int kPageWidth = 559;
+constexpr int kPageHeight = 434;
 constexpr int kRowHeight = 20;
 
 constexpr const char* kShareHint =
@@ -95,7 +95,7 @@ BerechnungPage::BerechnungPage(PageContext& context, QWidget* parent)
         {"Superzahl", "Superzahl", &BerechnungPage::buildSuperzahl},
     };
     for (const Tab& t : tabs) {
-        auto* tab = new QWidget();
+        auto* tab = new QWidget(m_tabs); // parented first, so its texts measure in the page font
         tab->setObjectName(t.name);
         (this->*t.build)(tab);
         m_tabs->addTab(tab, t.caption);
@@ -204,15 +204,21 @@ void BerechnungPage::buildMathematisch(QWidget* tab) {
         "Quersummen von                  bis                     im Tipp zulassen");
     QLabel* range = addText(tab, sentence.toUtf8().constData(), 10, 10, 520);
     range->setObjectName("LabelQuersummen");
+    // Each spinner keeps a blank free before it and three after it: a scaled font widens the
+    // words a little more than the positions.
     const QFontMetrics fm(range->font());
-    const int gap1 = static_cast<int>(sentence.indexOf("von ")) + 4;
-    const int gap1End = static_cast<int>(sentence.indexOf("bis"));
-    const int gap2 = gap1End + 4;
-    const int gap2End = static_cast<int>(sentence.indexOf("im Tipp"));
-    const int x1 = 10 + fm.horizontalAdvance(sentence.left(gap1));
-    const int x2 = 10 + fm.horizontalAdvance(sentence.left(gap2));
-    addSpinner(tab, 1, x1, 10, fm.horizontalAdvance(sentence.left(gap1End)) + 10 - x1 - 4);
-    addSpinner(tab, 2, x2, 10, fm.horizontalAdvance(sentence.left(gap2End)) + 10 - x2 - 4);
+    const int blank = fm.horizontalAdvance(' ');
+    auto gap = [&](const QString& before, const QString& after) {
+        const int from = 10 + fm.horizontalAdvance(sentence.left(sentence.indexOf(before))) +
+                         fm.horizontalAdvance(before) + blank;
+        const int to =
+            10 + fm.horizontalAdvance(sentence.left(sentence.indexOf(after))) - 3 * blank;
+        return std::pair{from, to - from};
+    };
+    const auto [x1, w1] = gap("von", "bis");
+    const auto [x2, w2] = gap("bis", "im Tipp");
+    addSpinner(tab, 1, x1, 10, w1);
+    addSpinner(tab, 2, x2, 10, w2);
 
     addClickText(tab, "Label88",
                  "Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter "

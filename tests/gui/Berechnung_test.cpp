@@ -113,6 +113,8 @@ private Q_SLOTS:
     // cross-sum spinners sit in the blanks of their sentence on purpose).
     void captionsFitAndControlsDoNotOverlap() {
         auto* tabs = find<QTabWidget>("PageControl2");
+        // Hidden pages of a tab control get their size only when shown; all share the shown one's.
+        const QRect area(QPoint(0, 0), tabs->currentWidget()->size());
         for (int t = 0; t < tabs->count(); ++t) {
             QWidget* tab = tabs->widget(t);
             const auto children = tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -124,7 +126,7 @@ private Q_SLOTS:
                 } else if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w)) {
                     QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
                 }
-                QVERIFY2(tab->rect().contains(w->geometry()), qPrintable(w->objectName()));
+                QVERIFY2(area.contains(w->geometry()), qPrintable(w->objectName()));
                 for (QWidget* other : children) {
                     if (other == w || w->objectName() == "LabelQuersummen" ||
                         other->objectName() == "LabelQuersummen") {
@@ -136,6 +138,21 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    // The cross-sum spinners sit in the blanks of their sentence, covering none of its words.
+    void crossSumSpinnersSitInTheSentence() {
+        auto* sentence = find<QLabel>("LabelQuersummen");
+        const QFontMetrics fm(sentence->font());
+        const QString text = sentence->text();
+        auto start = [&](const QString& word) {
+            return sentence->x() + fm.horizontalAdvance(text.left(text.indexOf(word)));
+        };
+        auto end = [&](const QString& word) { return start(word) + fm.horizontalAdvance(word); };
+        const QRect low = find<QSpinBox>("UpDown1")->geometry();
+        const QRect high = find<QSpinBox>("UpDown2")->geometry();
+        QVERIFY(low.left() >= end("von") && low.right() < start("bis"));
+        QVERIFY(high.left() >= end("bis") && high.right() < start("im Tipp"));
     }
 
     void controlsWriteTheSettingsAndRenderReadsThemBack() {
