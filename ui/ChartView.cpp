@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCursor>
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStackedBarSeries>
@@ -78,7 +79,24 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent) {
     c->addAxis(m_left, Qt::AlignLeft);
     m_series->attachAxis(m_left);
 
+    applyFont();
     setStatChart(StatChart{});
+}
+
+void ChartView::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        applyFont();
+    }
+}
+
+void ChartView::applyFont() {
+    // Long captions (the overdue one has 78 characters) need the page's small font to fit.
+    QFont title = font();
+    title.setBold(true);
+    m_bottom->setTitleFont(title);
+    m_bottom->setLabelsFont(font());
+    m_left->setLabelsFont(font());
 }
 
 std::pair<double, double> ChartView::displayRange(const StatChart& chart) {

@@ -30,7 +30,12 @@ public:
     /// The vertical range drawn: the record's range, widened by 1 when it has no height.
     static std::pair<double, double> displayRange(const StatChart& chart);
 
+protected:
+    /// The window scales fonts of widgets only; the chart's texts follow the view's font.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void applyFont();
     void barHovered(bool status, int index, QBarSet* set);
 
     QStackedBarSeries* m_series = nullptr;

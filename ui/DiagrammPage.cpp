@@ -13,9 +13,9 @@ namespace tessaro::ui {
 
 namespace {
 
-// Design geometry of the page (about 555 x 410): a tool bar strip on top, the chart under it.
-constexpr int kPageWidth = 555;
-constexpr int kPageHeight = 410;
+// Design geometry of the page (559 x 434): a tool bar strip on top, the chart under it.
+constexpr int kPageWidth = 559;
+constexpr int kPageHeight = 434;
 constexpr int kToolBarHeight = 30;
 
 } // namespace
