@@ -24,7 +24,7 @@ Status readTextFile(const std::string& path, std::string& text) {
     text.clear();
     File f(std::fopen(path.c_str(), "rb"));
     if (!f) {
-        return fileError("cannot open", path);
+        return fileError("Die Datei kann nicht geöffnet werden", path);
     }
     char buf[65536];
     size_t n = 0;
@@ -32,7 +32,7 @@ Status readTextFile(const std::string& path, std::string& text) {
         text.append(buf, n);
     }
     if (std::ferror(f.get()) != 0) {
-        return fileError("cannot read", path);
+        return fileError("Die Datei kann nicht gelesen werden", path);
     }
     return Status::Ok();
 }
@@ -40,14 +40,14 @@ Status readTextFile(const std::string& path, std::string& text) {
 Status writeTextFile(const std::string& path, std::string_view text) {
     File f(std::fopen(path.c_str(), "wb"));
     if (!f) {
-        return fileError("cannot create", path);
+        return fileError("Die Datei kann nicht angelegt werden", path);
     }
     if (std::fwrite(text.data(), 1, text.size(), f.get()) != text.size()) {
-        return fileError("cannot write", path);
+        return fileError("Die Datei kann nicht geschrieben werden", path);
     }
     // fclose flushes the buffer; a full disk shows up only here.
     if (std::fclose(f.release()) != 0) {
-        return fileError("cannot write", path);
+        return fileError("Die Datei kann nicht geschrieben werden", path);
     }
     return Status::Ok();
 }
