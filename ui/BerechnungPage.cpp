@@ -3,6 +3,7 @@
 #include "Binding.h"
 #include "ChartView.h"
 #include "ClickLabel.h"
+#include "generator/GenerationRun.h"
 #include "stats/Statistics.h"
 
 #include <QButtonGroup>
@@ -327,9 +328,7 @@ QSpinBox* BerechnungPage::addSpinner(QWidget* tab, int number, int x, int y, int
     connect(spinner, &QSpinBox::valueChanged, this, [this, field, runLimit](int value) {
         MainState& state = m_context.state();
         if (runLimit) {
-            // UpDown7Changing: the run limit follows the position before the change; the run
-            // takes the current one when it starts.
-            state.LaufMax = state.settings.*field * 1000;
+            UpDown7Changing(state); // still with the position before the change
         }
         state.settings.*field = value;
     });
