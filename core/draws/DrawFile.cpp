@@ -114,11 +114,15 @@ Status DrawFile::readAll(std::vector<DrawRecord>& records) const {
     }
     const size_t size = whole * kDrawRecordSize; // a trailing partial record is never read
 
-    // Mapping the file and copying the records out once costs little more than a plain read();
-    // read() into a resized vector would first zero every record only to overwrite it. This is
-    // safe because no writer shrinks the file in place: append only grows it, createEmpty and
-    // rewrite put a new file under the name while a mapping keeps the old one.
-    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | kMapPopulate, fd.get(), 0);
+    // A large file is mapped and its records copied out once: read() into a resized vector would
+    // first zero every record only to overwrite it. A small file (every real history) is read:
+    // setting up and tearing down a mapping costs more than the copy. Mapping is safe because no
+    // writer shrinks the file in place: append only grows it, createEmpty and rewrite put a new
+    // file under the name while a mapping keeps the old one.
+    constexpr size_t kMapThreshold = size_t{1} << 20;
+    void* map = size >= kMapThreshold
+                    ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | kMapPopulate, fd.get(), 0)
+                    : MAP_FAILED;
     if (map != MAP_FAILED) {
         const auto* first = static_cast<const uint8_t*>(map);
         if constexpr (std::endian::native == std::endian::little) {
@@ -134,7 +138,7 @@ Status DrawFile::readAll(std::vector<DrawRecord>& records) const {
         return Status::Ok();
     }
 
-    // Files that cannot be mapped are read.
+    // Small files, and files that cannot be mapped, are read.
     records.resize(whole);
     auto* dest = reinterpret_cast<uint8_t*>(records.data());
     size_t got = 0;
