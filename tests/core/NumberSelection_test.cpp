@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <functional>
 #include <set>
 
@@ -152,8 +154,9 @@ protected:
         }
         return v;
     }
-    void tickOnly(std::initializer_list<int> numbers) {
-        host.edit = [numbers](NumberSelection& s) {
+    void tickOnly(std::initializer_list<int> list) {
+        // The list's elements die with the caller's expression: keep a copy for the dialog.
+        host.edit = [numbers = std::vector<int>(list)](NumberSelection& s) {
             s.ticked.fill(false);
             for (int n : numbers) {
                 s.ticked[static_cast<size_t>(n)] = true;
