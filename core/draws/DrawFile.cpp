@@ -4,19 +4,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessaro {
 
 namespace {
-
-#ifdef MAP_POPULATE
-constexpr int kMapPopulate = MAP_POPULATE; // map all pages at once instead of faulting each
-#else
-constexpr int kMapPopulate = 0;
-#endif
 
 std::string sysError(const std::string& what, const std::string& path) {
     return what + " \"" + path + "\": " + std::strerror(errno);
@@ -87,7 +80,7 @@ bool DrawFile::exists() const {
 
 Status DrawFile::createEmpty() const {
     // Unlink first so an existing file is replaced by a new one, never truncated in place
-    // (readAll relies on that).
+    // under a reader that still has it open.
     if (::unlink(m_path.c_str()) != 0 && errno != ENOENT) {
         return Status::Error(sysError("Die Ziehungsdatei kann nicht angelegt werden", m_path));
     }
@@ -99,46 +92,18 @@ Status DrawFile::createEmpty() const {
 }
 
 Status DrawFile::readAll(std::vector<DrawRecord>& records) const {
-    records.clear();
     Fd fd(::open(m_path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        return Status::Error(sysError("Die Ziehungsdatei kann nicht gelesen werden", m_path));
-    }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+        records.clear();
         return Status::Error(sysError("Die Ziehungsdatei kann nicht gelesen werden", m_path));
     }
     const auto whole = static_cast<size_t>(st.st_size) / kDrawRecordSize;
-    if (whole == 0) {
-        return Status::Ok();
-    }
     const size_t size = whole * kDrawRecordSize; // a trailing partial record is never read
 
-    // A large file is mapped and its records copied out once: read() into a resized vector would
-    // first zero every record only to overwrite it. A small file (every real history) is read:
-    // setting up and tearing down a mapping costs more than the copy. Mapping is safe because no
-    // writer shrinks the file in place: append only grows it, createEmpty and rewrite put a new
-    // file under the name while a mapping keeps the old one.
-    constexpr size_t kMapThreshold = size_t{1} << 20;
-    void* map = size >= kMapThreshold
-                    ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | kMapPopulate, fd.get(), 0)
-                    : MAP_FAILED;
-    if (map != MAP_FAILED) {
-        const auto* first = static_cast<const uint8_t*>(map);
-        if constexpr (std::endian::native == std::endian::little) {
-            const auto* recs = static_cast<const DrawRecord*>(map);
-            records.assign(recs, recs + whole);
-        } else {
-            records.reserve(whole);
-            for (size_t i = 0; i < whole; ++i) {
-                records.push_back(decodeRecord(first + i * kDrawRecordSize));
-            }
-        }
-        ::munmap(map, size);
-        return Status::Ok();
-    }
-
-    // Small files, and files that cannot be mapped, are read.
+    // The records are read straight into the caller's vector. It is resized, not cleared first:
+    // a vector reused across reads keeps its elements, so nothing is zeroed only to be
+    // overwritten and the cost is that of a plain read().
     records.resize(whole);
     auto* dest = reinterpret_cast<uint8_t*>(records.data());
     size_t got = 0;
