@@ -1,5 +1,7 @@
 #include "CliContext.h"
 
+#include "files/TipFile.h"
+
 #include "draws/Date.h"
 #include "util/DataFolder.h"
 
@@ -58,6 +60,12 @@ double parseDateOption(const std::string& option, const std::string& text) {
         throw CommandError{option + ": \"" + text + "\" is not a date (YYYY-MM-DD)"};
     }
     return *d;
+}
+
+void loadTipFile(MainState& state, const std::string& path) {
+    if (Status s = Textladen(state, path); !s) {
+        throw CommandError{s.message()};
+    }
 }
 
 void setDatePickerOption(DatePicker& picker, const std::string& option, const std::string& text) {

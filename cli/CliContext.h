@@ -36,6 +36,8 @@ std::optional<std::string> applySets(MainState& state, const std::vector<std::st
 double parseDateOption(const std::string& option, const std::string& text);
 /// Sets a date picker from a YYYY-MM-DD option; throws CommandError for a bad date or one
 /// before the picker's earliest date.
+/// Loads a tip file into the sheet (Textladen); throws CommandError with its message on failure.
+void loadTipFile(MainState& state, const std::string& path);
 void setDatePickerOption(DatePicker& picker, const std::string& option, const std::string& text);
 
 // Each command group registers its subcommands on the app.

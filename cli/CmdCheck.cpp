@@ -6,7 +6,6 @@
 #include "check/Search.h"
 #include "check/TicketCheck.h"
 #include "draws/Date.h"
-#include "files/TipFile.h"
 #include "model/SheetOperations.h"
 #include "util/Text.h"
 
@@ -69,19 +68,6 @@ void applyCheckSets(MainState& state, const std::vector<std::string>& sets) {
     }
     if (auto err = applySets(state, rest)) {
         throw CommandError{*err};
-    }
-}
-
-void loadTips(MainState& state, const std::string& path) {
-    if (Status s = Textladen(state, path); !s) {
-        throw CommandError{s.message()};
-    }
-}
-
-void setPicker(DatePicker& picker, const std::string& option, const std::string& text) {
-    if (!picker.set(parseDateOption(option, text))) {
-        throw CommandError{option + ": dates before " + formatIso(picker.minDate) +
-                           " cannot be chosen"};
     }
 }
 
@@ -193,9 +179,9 @@ void runCheck(CliContext& ctx, const CheckOptions& o) {
     const auto state = ctx.makeState();
     applyCheckSets(*state, o.sets);
     lockRows(*state, o.lock);
-    loadTips(*state, o.tips);
+    loadTipFile(*state, o.tips);
     if (!o.date.empty()) {
-        setPicker(state->DateTimePicker1, "--date", o.date);
+        setDatePickerOption(state->DateTimePicker1, "--date", o.date);
     }
     const bool hadDraws = state->drawFile().exists();
     if (Status s = SpeedButton5Click(*state); !s) {
@@ -232,12 +218,12 @@ void runSearch(CliContext& ctx, const SearchOptions& o) {
     SearchHost host(o.threshold);
     state->host = &host;
     applyCheckSets(*state, o.sets);
-    loadTips(*state, o.tips);
+    loadTipFile(*state, o.tips);
     if (!o.from.empty()) {
-        setPicker(state->DateTimePicker2, "--from", o.from);
+        setDatePickerOption(state->DateTimePicker2, "--from", o.from);
     }
     if (!o.to.empty()) {
-        setPicker(state->DateTimePicker1, "--to", o.to);
+        setDatePickerOption(state->DateTimePicker1, "--to", o.to);
     }
     Json finds = Json::array();
     const Status s = searchHistory(*state, [&](const MainState& st, int row, int hits) {

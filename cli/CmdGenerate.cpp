@@ -3,7 +3,6 @@
 // final status text, the final random state and the number of attempts.
 #include "CliContext.h"
 
-#include "files/TipFile.h"
 #include "generator/GenerationRun.h"
 
 #include <nlohmann/json.hpp>
@@ -75,9 +74,7 @@ void runGenerate(CliContext& ctx, const GenerateOptions& o) {
     }
     state->random.setState(o.seed ? *o.seed : ctx.host.clockSeed());
     if (!o.tips.empty()) {
-        if (Status s = Textladen(*state, o.tips); !s) {
-            throw CommandError{s.message()};
-        }
+        loadTipFile(*state, o.tips);
     }
     for (const int row : o.locks) {
         state->sheet.row(row).locked = true;

@@ -3,7 +3,6 @@
 // and one "x y" line per bar, or the whole chart record as JSON.
 #include "CliContext.h"
 
-#include "files/TipFile.h"
 #include "stats/Statistics.h"
 
 #include <nlohmann/json.hpp>
@@ -112,9 +111,7 @@ void runStats(CliContext& ctx, const StatsOptions& o) {
             throw CommandError{s.message()};
         }
     } else {
-        if (Status s = Textladen(*state, o.tips); !s) {
-            throw CommandError{s.message()};
-        }
+        loadTipFile(*state, o.tips);
         Button6Click(*state);
     }
     if (o.json) {
