@@ -1,6 +1,6 @@
 #include "model/Host.h"
 
-#include "draws/Date.h"
+#include "base/Date.h"
 
 #include <chrono>
 #include <ctime>

@@ -4,14 +4,14 @@
 // window binds its widgets to these fields and re-renders after each operation.
 #pragma once
 
-#include "draws/Date.h"
-#include "draws/DrawFile.h"
-#include "generator/GenerationSettings.h"
-#include "generator/Random.h"
+#include "base/Date.h"
+#include "history/DrawFile.h"
+#include "analysis/GenerationSettings.h"
+#include "base/Random.h"
 #include "model/Host.h"
 #include "model/TipSheet.h"
-#include "stats/StatChart.h"
-#include "text/MessageTable.h"
+#include "analysis/StatChart.h"
+#include "base/MessageTable.h"
 
 #include <array>
 #include <cstdint>

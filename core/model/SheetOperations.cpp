@@ -1,6 +1,6 @@
 #include "model/SheetOperations.h"
 
-#include "check/TicketCheck.h"
+#include "model/TicketCheck.h"
 
 namespace tessaro {
 

@@ -1,10 +1,10 @@
 #include "model/Startup.h"
 
-#include "check/Evaluation.h"
-#include "draws/Date.h"
-#include "files/TipFile.h"
-#include "stats/Statistics.h"
-#include "util/DataFolder.h"
+#include "model/Evaluation.h"
+#include "base/Date.h"
+#include "model/TipFile.h"
+#include "model/Statistics.h"
+#include "base/DataFolder.h"
 
 #include <filesystem>
 #include <string_view>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/MainState.h"
-#include "util/Status.h"
+#include "base/Status.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "model/TipSheet.h"
 
-#include "util/Text.h"
+#include "base/Text.h"
 
 namespace tessaro {
 

@@ -3,7 +3,7 @@
 #include "CliRunner.h"
 #include "GeneratorFixture.h"
 #include "TestSupport.h"
-#include "generator/GenerationRun.h"
+#include "model/GenerationRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "files/Csv.h"
+#include "formats/Csv.h"
 
 #include "TestSupport.h"
 

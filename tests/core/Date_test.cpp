@@ -1,4 +1,4 @@
-#include "draws/Date.h"
+#include "base/Date.h"
 
 #include <gtest/gtest.h>
 

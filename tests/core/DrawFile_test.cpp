@@ -1,4 +1,4 @@
-#include "draws/DrawFile.h"
+#include "history/DrawFile.h"
 
 #include "TestSupport.h"
 

@@ -1,5 +1,5 @@
 // The evaluation picks the draw of the chosen date and checks the sheet against it.
-#include "check/Evaluation.h"
+#include "model/Evaluation.h"
 
 #include "TestSupport.h"
 

@@ -1,8 +1,8 @@
 // The row acceptance check: each test at its boundary, the gate of CheckBox28, and the two
 // history tests with their windows, hit counting and the fields they leave behind.
 #include "TestSupport.h"
-#include "generator/RowAcceptance.h"
-#include "stats/Statistics.h"
+#include "model/RowAcceptance.h"
+#include "model/Statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "GeneratorFixture.h"
 #include "ReferenceGenerator.h"
 #include "TestSupport.h"
-#include "generator/GenerationRun.h"
-#include "generator/NumberSelection.h"
+#include "model/GenerationRun.h"
+#include "model/NumberSelection.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // from inside the message pump, the list window's answers, tiny pools and errors.
 #include "GeneratorFixture.h"
 #include "TestSupport.h"
-#include "generator/GenerationRun.h"
-#include "generator/LuckyNumber.h"
-#include "generator/NumberSelection.h"
+#include "model/GenerationRun.h"
+#include "model/LuckyNumber.h"
+#include "model/NumberSelection.h"
 
 #include <gtest/gtest.h>
 

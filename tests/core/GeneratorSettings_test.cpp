@@ -1,6 +1,6 @@
 // The generation settings: the spinner couplings the window runs on mouse events, and setting
 // a field by its settings-store name.
-#include "generator/GenerationSettings.h"
+#include "analysis/GenerationSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "draws/HistoryFilter.h"
+#include "history/HistoryFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // "Glückszahl setzen": the proposal advances the random state, cancel takes the proposal, any
 // whole number becomes the state, anything else shows message 34 and changes nothing more.
 #include "TestSupport.h"
-#include "generator/LuckyNumber.h"
+#include "model/LuckyNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The navigator steps over a small draw file with Wednesday, Thursday and Saturday draws.
-#include "draws/Navigator.h"
+#include "model/Navigator.h"
 
 #include "TestSupport.h"
 

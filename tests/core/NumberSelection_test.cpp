@@ -1,4 +1,4 @@
-#include "generator/NumberSelection.h"
+#include "model/NumberSelection.h"
 
 #include "TestSupport.h"
 

@@ -1,5 +1,5 @@
 // The search of the tips in the history over Wednesday, Thursday and Saturday draws.
-#include "check/Search.h"
+#include "model/Search.h"
 
 #include "TestSupport.h"
 

@@ -2,7 +2,7 @@
 // of the weekday boxes: the bars and the check state left behind must be the same.
 #include "ReferenceStats.h"
 #include "StatsFixture.h"
-#include "stats/Statistics.h"
+#include "model/Statistics.h"
 
 #include <gtest/gtest.h>
 

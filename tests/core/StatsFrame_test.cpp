@@ -1,8 +1,8 @@
 // What every statistic shares: a missing draw file stops it without touching the chart, a
 // partial trailing record is ignored, and roundings go half to even.
 #include "StatsFixture.h"
-#include "stats/StatFrame.h"
-#include "stats/Statistics.h"
+#include "model/StatFrame.h"
+#include "model/Statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Frequency and overdue charts: window boundaries, the bonus, colours, captions, empty windows.
 #include "StatsFixture.h"
-#include "stats/Statistics.h"
+#include "model/Statistics.h"
 
 #include <gtest/gtest.h>
 

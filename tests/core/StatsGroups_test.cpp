@@ -1,7 +1,7 @@
 // Pairs, triples and quadruples: which runs count, the bars and ranges, the captions and the
 // check results the statistics leave behind.
 #include "StatsFixture.h"
-#include "stats/Statistics.h"
+#include "model/Statistics.h"
 
 #include <gtest/gtest.h>
 

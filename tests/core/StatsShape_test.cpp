@@ -1,6 +1,6 @@
 // Cross sums and the counts of primes, odd and even numbers per draw.
 #include "StatsFixture.h"
-#include "stats/Statistics.h"
+#include "model/Statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Superzahl overdue digits and the distribution of the numbers on the tip sheet.
 #include "StatsFixture.h"
-#include "stats/Statistics.h"
+#include "model/Statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Zettelcheck and Komplettcheck against the draw 1 2 3 4 5 6, bonus 7.
-#include "check/TicketCheck.h"
+#include "model/TicketCheck.h"
 
 #include "TestSupport.h"
 

@@ -1,6 +1,6 @@
 // Tip files: the written text, the lenient line splitting, loading over locked rows, the
 // proposed name and the two buttons.
-#include "files/TipFile.h"
+#include "model/TipFile.h"
 
 #include "TestSupport.h"
 

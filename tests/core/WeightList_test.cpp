@@ -1,8 +1,8 @@
-#include "files/WeightList.h"
+#include "model/WeightList.h"
 
 #include "TestSupport.h"
-#include "util/Text.h"
-#include "util/TextFile.h"
+#include "base/Text.h"
+#include "base/TextFile.h"
 
 #include <gtest/gtest.h>
 

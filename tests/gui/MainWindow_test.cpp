@@ -1,7 +1,7 @@
 // The main window shell: pages, menu, status bar, start-up, the resize rule and the Qt host.
 #include "WindowFixture.h"
 
-#include "generator/GenerationRun.h"
+#include "model/GenerationRun.h"
 
 #include <QDateEdit>
 #include <QEnterEvent>

@@ -3,14 +3,14 @@
 // Zettelcheck. Tests and benchmarks run it beside Label28Click and demand the same results.
 #pragma once
 
-#include "check/Evaluation.h"
-#include "check/TicketCheck.h"
-#include "draws/HistoryFilter.h"
-#include "draws/Navigator.h"
-#include "generator/NumberPool.h"
+#include "model/Evaluation.h"
+#include "model/TicketCheck.h"
+#include "history/HistoryFilter.h"
+#include "model/Navigator.h"
+#include "model/NumberPool.h"
 #include "model/MainState.h"
 #include "model/SheetOperations.h"
-#include "stats/Statistics.h"
+#include "model/Statistics.h"
 
 #include <array>
 #include <string>

@@ -3,9 +3,9 @@
 // cross-check test compares the real statistics with them; the benchmarks time them as baseline.
 #pragma once
 
-#include "check/TicketCheck.h"
-#include "draws/Date.h"
-#include "draws/DrawRecord.h"
+#include "model/TicketCheck.h"
+#include "base/Date.h"
+#include "history/DrawRecord.h"
 #include "model/MainState.h"
 
 #include <algorithm>

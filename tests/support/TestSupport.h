@@ -2,8 +2,8 @@
 // temporary data folders, and small draw-file fixtures.
 #pragma once
 
-#include "draws/Date.h"
-#include "draws/DrawFile.h"
+#include "base/Date.h"
+#include "history/DrawFile.h"
 #include "model/Host.h"
 #include "model/MainState.h"
 

@@ -1,0 +1,49 @@
+#include "model/Evaluation.h"
+
+#include "model/TicketCheck.h"
+#include "model/CurrentDraw.h"
+
+#include <cmath>
+#include <vector>
+
+namespace tessaro {
+
+Status SpeedButton5Click(MainState& state) {
+    const DrawFile file = state.drawFile();
+    if (!file.exists()) {
+        state.host->showMessage("Lesen Sie zuerst die Daten der Ziehungen ein");
+        return file.createEmpty();
+    }
+    std::vector<DrawRecord> records;
+    if (Status st = file.readAll(records); !st) {
+        return st;
+    }
+    state.aktDatum = std::nearbyint(state.DateTimePicker1.date);
+
+    // The draw of the chosen date is the first record dated on or after it; the scan stops
+    // there, so `last` ends as the index of the last record read.
+    size_t last = 0;
+    if (!records.empty()) {
+        if (records[0].Date >= state.aktDatum) {
+            showRecord(state, records[0], CaptionRule::Evaluation);
+        }
+        while (last + 1 < records.size() && records[last].Date < state.aktDatum) {
+            ++last;
+            if (records[last].Date >= state.aktDatum) {
+                showRecord(state, records[last], CaptionRule::Evaluation);
+            }
+        }
+        // A date after the latest draw selects the latest draw.
+        if (last + 1 == records.size() && records[last].Date > 0) {
+            showRecord(state, records[last], CaptionRule::Evaluation);
+        }
+    }
+    state.Position = static_cast<int32_t>(last);
+
+    (void)state.DateTimePicker1.set(state.Datum1);
+    state.Label35 = state.Label29;
+    (void)Komplettcheck(state);
+    return Status::Ok();
+}
+
+} // namespace tessaro

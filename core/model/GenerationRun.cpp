@@ -1,0 +1,261 @@
+#include "model/GenerationRun.h"
+
+#include "model/Evaluation.h"
+#include "model/TicketCheck.h"
+#include "model/Navigator.h"
+#include "history/HistoryIndex.h"
+#include "model/NumberPool.h"
+#include "model/RowAcceptance.h"
+#include "model/SheetOperations.h"
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+
+namespace tessaro {
+
+namespace {
+
+/// The four controls a run may relax, as they were before it.
+struct SavedControls {
+    bool CheckBox8;
+    int UpDown4;
+    int UpDown5;
+    int UpDown6;
+
+    static SavedControls of(const GenerationSettings& s) {
+        return {s.CheckBox8, s.UpDown4, s.UpDown5, s.UpDown6};
+    }
+    void restore(GenerationSettings& s) const {
+        s.CheckBox8 = CheckBox8;
+        s.UpDown4 = UpDown4;
+        s.UpDown5 = UpDown5;
+        s.UpDown6 = UpDown6;
+    }
+};
+
+RecentDraws::Values zahlValues(const MainState& state) {
+    RecentDraws::Values v{};
+    for (size_t i = 0; i < v.size(); ++i) {
+        v[i] = static_cast<uint8_t>(state.Zahl[i + 1]);
+    }
+    return v;
+}
+
+/// The chosen draw and the two before it, through the evaluation and two steps back; the end
+/// date and the chosen draw are shown again afterwards.
+Status captureRecentDraws(MainState& state, DayNumber chosenDate, RecentDraws& recent) {
+    if (Status s = SpeedButton5Click(state); !s) {
+        return s;
+    }
+    recent.draws[0] = zahlValues(state);
+    if (Status s = SpeedButton6Click(state); !s) {
+        return s;
+    }
+    recent.draws[1] = zahlValues(state);
+    if (Status s = SpeedButton6Click(state); !s) {
+        return s;
+    }
+    recent.draws[2] = zahlValues(state);
+    (void)state.DateTimePicker1.set(chosenDate); // a refused date is ignored
+    return SpeedButton5Click(state);
+}
+
+/// The relaxation schedule: each change at most once per run, at an exact attempt number.
+class Relaxation {
+public:
+    void apply(MainState& state, int row) {
+        const int64_t n = state.runCounter;
+        const int64_t max = state.LaufMax;
+        GenerationSettings& s = state.settings;
+        if (once(0, 2 * n == max)) {
+            s.CheckBox8 = false;
+        }
+        if (row < 3) {
+            return;
+        }
+        if (once(1, n == max - 20000)) {
+            s.UpDown6 = 6;
+        }
+        if (once(2, n == max - 10000)) {
+            s.UpDown5 = 2;
+            s.UpDown4 = 1;
+        }
+        if (once(3, n == max - 5000)) {
+            s.UpDown5 = 3;
+            s.UpDown4 = 2;
+        }
+    }
+
+private:
+    bool once(int step, bool due) {
+        const unsigned bit = 1u << step;
+        if (!due || (m_done & bit) != 0) {
+            return false;
+        }
+        m_done |= bit;
+        return true;
+    }
+    unsigned m_done = 0;
+};
+
+/// Draws six different numbers from the pool, sorts them and returns their sum.
+int drawCandidate(const NumberPool& pool, RandomGenerator& random, Candidate& c) {
+    uint64_t taken = 0;
+    size_t pos = 0;
+    while (pos < c.size()) {
+        const uint8_t v = pool.draw(random);
+        const uint64_t bit = uint64_t{1} << v; // pool values lie in 1..49
+        if (v == 0 || (taken & bit) != 0) {
+            continue;
+        }
+        taken |= bit;
+        c[pos++] = v;
+    }
+    std::sort(c.begin(), c.end());
+    return std::accumulate(c.begin(), c.end(), 0);
+}
+
+void appendNumber(std::string& text, int value) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
+
+/// "3.Tipp:  4 9  17  23  38  41    QS: 132" into panel 1, reusing the panel's buffer.
+void showAttempt(MainState& state, int row, const Candidate& c, int crossSum) {
+    std::string& text = state.status[1];
+    text.clear();
+    appendNumber(text, row);
+    text += '.';
+    text += state.messages.get(24);
+    text += ":  ";
+    for (size_t k = 0; k < c.size(); ++k) {
+        appendNumber(text, c[k]);
+        if (k + 1 < c.size()) {
+            text += k == 0 ? " " : "  ";
+        }
+    }
+    text += row == 3 ? "    QS: " : (row == 2 || row == 4) ? "   QS: " : "  QS: ";
+    appendNumber(text, crossSum);
+    state.host->statusChanged(1, text);
+}
+
+/// Ends a run that never reached the rows: caption and sheet back to idle.
+Status endEarly(MainState& state, const std::string& caption, Status status) {
+    state.calcCaption = caption;
+    state.sortieren = true;
+    state.runActive = false;
+    state.host->setBusy(false);
+    return status;
+}
+
+} // namespace
+
+void UpDown7Changing(MainState& state) {
+    state.LaufMax = state.settings.UpDown7 * 1000;
+}
+
+Status Label28Click(MainState& state) {
+    Host& host = *state.host;
+    if (state.runActive) {
+        // The running loop sees the changed caption at its next attempt and stops.
+        state.calcCaption.clear();
+        state.runStopRequested = true;
+        return Status::Ok();
+    }
+    const std::string caption = state.calcCaption;
+    state.calcCaption = state.messages.get(16);
+    state.runActive = true;
+    state.runStopRequested = false;
+
+    state.sortieren = false;
+    state.LaufMax = state.settings.UpDown7 * 1000;
+    const SavedControls saved = SavedControls::of(state.settings);
+    host.setBusy(true);
+
+    RecentDraws recent;
+    if (Status s = captureRecentDraws(state, state.DateTimePicker1.date, recent); !s) {
+        return endEarly(state, caption, s);
+    }
+    SpeedButton11Click(state);
+    NumberPool pool;
+    PoolOutcome outcome = PoolOutcome::Ready;
+    if (Status s = buildNumberPool(state, recent, pool, outcome); !s) {
+        return endEarly(state, caption, s);
+    }
+    if (outcome == PoolOutcome::Abandoned) {
+        return endEarly(state, caption, Status::Ok());
+    }
+    HistoryIndex history;
+    if (Status s = history.load(state.drawFile()); !s) {
+        return endEarly(state, caption, s);
+    }
+    state.setStatus(1, state.messages.get(23));
+    state.showPage(Page::Lottotipp);
+    state.runCounter = 0;
+
+    // A pool of fewer than six different numbers can never complete a row: the run ends as if
+    // the run limit had been reached, without an attempt.
+    const bool poolTooSmall = pool.distinctNumbers() < 6;
+    auto limitReached = [&] { return poolTooSmall || state.runCounter >= state.LaufMax; };
+    auto running = [&] {
+        return !state.runStopRequested && state.calcCaption == state.messages.get(16);
+    };
+    RowAcceptance acceptance(state, recent, history);
+    Relaxation relaxation;
+    std::array<StoredRow, kRows> stored{};
+
+    for (int r = 1; r <= kRows; ++r) {
+        Candidate c{};
+        TipRow& row = state.sheet.row(r);
+        if (row.locked) {
+            // An empty or unreadable slot of a locked row reads as 0.
+            for (int p = 1; p <= kSlots; ++p) {
+                c[static_cast<size_t>(p - 1)] = static_cast<uint8_t>(state.sheet.value(r, p));
+            }
+        } else {
+            const bool computed = r == 1 || (!limitReached() && r <= state.settings.UpDown8);
+            bool accepted = false;
+            while (computed && !accepted && !limitReached() && running()) {
+                host.processEvents();
+                ++state.runCounter;
+                relaxation.apply(state, r);
+                const int crossSum = drawCandidate(pool, state.random, c);
+                showAttempt(state, r, c, crossSum);
+                if (r >= 2) {
+                    host.repaint();
+                }
+                accepted = acceptance.accept(c, crossSum,
+                                             std::span(stored).first(static_cast<size_t>(r - 1)));
+                if (!accepted) {
+                    c = {};
+                }
+            }
+            if (limitReached()) {
+                c = {}; // also a row accepted on the very last allowed attempt
+            }
+            std::sort(c.begin(), c.end());
+            row.crossSum = std::to_string(std::accumulate(c.begin(), c.end(), 0));
+        }
+        for (int p = 1; p <= kSlots; ++p) {
+            state.sheet.setValue(r, p, c[static_cast<size_t>(p - 1)]);
+        }
+        stored[static_cast<size_t>(r - 1)].set(c);
+        host.repaint();
+    }
+
+    state.sortieren = true;
+    host.setBusy(false);
+    state.setStatus(1, state.messages.get(limitReached() ? 25 : 26));
+    saved.restore(state.settings);
+    state.calcCaption = caption;
+    state.runActive = false;
+    state.runStopRequested = false;
+    Status s = SpeedButton5Click(state);
+    (void)Komplettcheck(state);
+    host.repaint();
+    return s;
+}
+
+} // namespace tessaro

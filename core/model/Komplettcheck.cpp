@@ -1,0 +1,112 @@
+#include "model/TicketCheck.h"
+
+#include "base/Text.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace tessaro {
+
+namespace {
+
+// Checks one row; false when one of its texts is not a number (the row then counts nowhere).
+bool checkRow(MainState& state, TipRow& row) {
+    std::array<int32_t, 6> numbers{};
+    for (size_t k = 0; k < numbers.size(); ++k) {
+        const auto v = toInt(row.slots[k]);
+        if (!v) {
+            return false;
+        }
+        numbers[k] = *v;
+    }
+    int64_t sum = 0;
+    for (int32_t n : numbers) {
+        sum += n;
+    }
+    row.crossSum = std::to_string(sum);
+    std::sort(numbers.begin(), numbers.end());
+    for (size_t k = 0; k < numbers.size(); ++k) {
+        row.slots[k] = std::to_string(numbers[k]);
+    }
+
+    Zettelcheck(state, row.slots);
+    for (size_t k = 0; k < 6; ++k) {
+        const uint8_t t = state.Treffer[k + 1];
+        row.colours[k] = t == 1   ? SlotColour::Lime
+                         : t == 2 ? SlotColour::Yellow
+                                  : SlotColour::Normal;
+    }
+    row.hits = std::to_string(state.Gewinn);
+    row.hitsRed = state.Gewinn >= 3;
+    // A draw record with a repeated main number can give more than six hits; it counts as six
+    // rather than writing past the counters.
+    const size_t bucket = std::min<size_t>(state.Gewinn, state.Statistik.size() - 1);
+    ++state.Statistik[bucket][state.Zusatz ? 1 : 0];
+    if (state.Gewinn >= 3) {
+        state.host->playSound(state.SoundName);
+    }
+    if (state.Zusatz) {
+        row.hits += " + B";
+    }
+    return true;
+}
+
+// Replaces every digit of `drawn` (from the left, `count` of them) that differs from the lot
+// number's digit at `offset` + position by "-"; a win needs the last of them to match.
+bool lotteryWin(std::string& drawn, const std::string& lot, size_t count, size_t offset) {
+    for (size_t p = 0; p < count && p < drawn.size(); ++p) {
+        if (offset + p >= lot.size() || drawn[p] != lot[offset + p]) {
+            drawn[p] = '-';
+        }
+    }
+    return drawn.size() >= count && drawn[count - 1] != '-';
+}
+
+void lotteryGames(MainState& state) {
+    if (state.LosNr.empty() || state.Spiel77Zahl.empty()) {
+        return;
+    }
+    state.lotLabel = state.messages[12] + ": " + state.LosNr;
+    state.lotLabelRed = false;
+    if (state.SPiel77Ja == 1) {
+        std::string m = state.Spiel77Zahl;
+        if (lotteryWin(m, state.LosNr, 7, 0)) {
+            state.lotLabel = "Spiel77: " + m;
+            state.lotLabelRed = true;
+        }
+    }
+    if (state.Super6Ja == 1) {
+        std::string m = state.Super6Zahl;
+        if (lotteryWin(m, state.LosNr, 6, 1)) {
+            state.lotLabel = "Super6: " + m;
+            state.lotLabelRed = true;
+        }
+    }
+}
+
+} // namespace
+
+int Komplettcheck(MainState& state) {
+    for (auto& counters : state.Statistik) {
+        counters.fill(0);
+    }
+    if (!state.sortieren) {
+        return 0;
+    }
+    int best = 0;
+    for (int r = 1; r <= kRows; ++r) {
+        TipRow& row = state.sheet.row(r);
+        if (checkRow(state, row)) {
+            best = std::max(best, static_cast<int>(state.Gewinn));
+        } else {
+            row.colours.fill(SlotColour::Normal);
+            row.hits.clear();
+            row.hitsRed = false;
+            row.crossSum.clear();
+        }
+    }
+    lotteryGames(state);
+    return best;
+}
+
+} // namespace tessaro

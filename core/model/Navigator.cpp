@@ -1,0 +1,76 @@
+#include "model/Navigator.h"
+
+#include "model/TicketCheck.h"
+#include "model/CurrentDraw.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tessaro {
+
+namespace {
+
+bool skipped(const MainState& state, DayNumber date) {
+    return (isSaturdayDraw(date) && !state.settings.CheckBox16) ||
+           (isWednesday(date) && !state.settings.CheckBox17);
+}
+
+void showStep(MainState& state, const DrawRecord& record) {
+    showRecord(state, record, CaptionRule::Navigator);
+    // The picker refuses dates before its earliest date and keeps what it had.
+    (void)state.DateTimePicker1.set(state.Datum1);
+}
+
+// The record a step ends on when it ran into the end of the file on rejected records only.
+int32_t turnRound(const MainState& state, const std::vector<DrawRecord>& records, int32_t end,
+                  int direction) {
+    const auto n = static_cast<int32_t>(records.size());
+    for (int32_t i = end - direction; i >= 0 && i < n; i -= direction) {
+        if (!skipped(state, records[static_cast<size_t>(i)].Date)) {
+            return i;
+        }
+    }
+    return end;
+}
+
+Status step(MainState& state, int direction) {
+    std::vector<DrawRecord> records;
+    if (Status st = state.drawFile().readAll(records); !st) {
+        return st;
+    }
+    state.aktDatum = state.DateTimePicker2.date;
+    // An empty file shows nothing; the sheet is checked against the draw it had.
+    if (!records.empty()) {
+        const auto last = static_cast<int32_t>(records.size()) - 1;
+        auto at = [&](int32_t i) -> const DrawRecord& { return records[static_cast<size_t>(i)]; };
+        int32_t pos = std::clamp(state.Position + direction, 0, last);
+        for (;;) {
+            showStep(state, at(pos));
+            if (!skipped(state, at(pos).Date)) {
+                break;
+            }
+            const int32_t next = std::clamp(pos + direction, 0, last);
+            if (next == pos) {
+                pos = turnRound(state, records, pos, direction);
+                showStep(state, at(pos));
+                break;
+            }
+            pos = next;
+        }
+        state.Position = pos;
+    }
+    (void)Komplettcheck(state);
+    return Status::Ok();
+}
+
+} // namespace
+
+Status SpeedButton6Click(MainState& state) {
+    return step(state, -1);
+}
+
+Status SpeedButton7Click(MainState& state) {
+    return step(state, +1);
+}
+
+} // namespace tessaro

@@ -1,0 +1,334 @@
+#include "model/NumberPool.h"
+
+#include "model/NumberSelection.h"
+#include "model/Statistics.h"
+#include "base/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace tessaro {
+
+namespace {
+
+using G = GenerationSettings;
+
+/// Rounds to the nearest integer, halves to the even neighbour (the default rounding mode).
+int nearest(double x) {
+    return static_cast<int>(std::nearbyint(x));
+}
+
+/// The bar of number or starting number n (bar n - 1); a missing bar reads as 0.
+int bar(const StatChart& chart, int n) {
+    const auto k = static_cast<size_t>(n - 1);
+    return k < chart.points.size() ? chart.points[k].y : 0;
+}
+
+void showStep(MainState& state, int message) {
+    state.setStatus(1, state.messages.get(17) + " " + state.messages.get(message));
+}
+
+/// "Min: low  Max: high  count"; some passes write " Max: " with one blank.
+void showRange(MainState& state, int low, int high, const NumberPool& pool, bool oneBlank) {
+    state.setStatus(1, "Min: " + std::to_string(low) + (oneBlank ? " Max: " : "  Max: ") +
+                           std::to_string(high) + "  " + std::to_string(pool.count));
+}
+
+struct GroupStep {
+    bool G::*frequent;
+    bool G::*rarest;
+    Status (*statistic)(MainState&);
+    int message;
+    int size;      ///< numbers per group
+    int lastStart; ///< highest starting number walked
+};
+
+constexpr std::array<GroupStep, 3> kGroupSteps = {{
+    {&G::CheckBox1, &G::CheckBox11, Button2Click, 18, 2, 47},
+    {&G::CheckBox6, &G::CheckBox12, Button3Click, 19, 3, 45},
+    {&G::CheckBox7, &G::CheckBox13, Button4Click, 20, 4, 46},
+}};
+
+/// Appends every group whose bar lies in (low, high].
+void appendGroups(const StatChart& chart, const GroupStep& step, int low, int high,
+                  NumberPool& pool) {
+    for (int n = 1; n <= step.lastStart; ++n) {
+        const int y = bar(chart, n);
+        if (low < y && y <= high) {
+            for (int k = 0; k < step.size; ++k) {
+                pool.append(n + k);
+            }
+        }
+    }
+}
+
+Status groupPreferences(MainState& state, NumberPool& pool) {
+    for (const GroupStep& step : kGroupSteps) {
+        const bool frequent = state.settings.*step.frequent;
+        const bool rarest = state.settings.*step.rarest;
+        if (frequent || rarest) {
+            showStep(state, step.message);
+            if (Status s = step.statistic(state); !s) {
+                return s;
+            }
+        }
+        const double axisMax = state.chart.axisMax();
+        const double axisMin = state.chart.axisMin();
+        if (frequent) {
+            const int low = nearest(axisMax - 0.3 * (axisMax - axisMin));
+            const int high = nearest(axisMax);
+            showRange(state, low, high, pool, false);
+            appendGroups(state.chart, step, low, high, pool);
+        }
+        if (rarest) {
+            const int high = nearest(axisMin + 0.3 * (axisMax - axisMin));
+            showRange(state, 0, high, pool, step.size == 4); // one blank for quadruples
+            appendGroups(state.chart, step, 0, high, pool);
+        }
+    }
+    return Status::Ok();
+}
+
+/// Appends `times` times every number whose bar lies in [low, high].
+void appendShare(const StatChart& chart, int low, int high, int times, NumberPool& pool) {
+    for (int n = 1; n <= 49; ++n) {
+        const int y = bar(chart, n);
+        if (low <= y && y <= high) {
+            for (int k = 0; k < times; ++k) {
+                pool.append(n);
+            }
+        }
+    }
+}
+
+/// Two passes over the top share p %: twice for the top p %, once more for the top p/2 %.
+void appendTopShare(MainState& state, int p, bool firstPassOneBlank, NumberPool& pool) {
+    const double axisMax = state.chart.axisMax();
+    const double range = axisMax - state.chart.axisMin();
+    const int high = nearest(axisMax);
+    int low = nearest(axisMax - p / 100.0 * range);
+    showRange(state, low, high, pool, firstPassOneBlank);
+    appendShare(state.chart, low, high, 2, pool);
+    low = nearest(axisMax - p / 200.0 * range);
+    showRange(state, low, high, pool, false);
+    appendShare(state.chart, low, high, 1, pool);
+}
+
+Status frequencyAndOverdue(MainState& state, NumberPool& pool) {
+    const G& s = state.settings;
+    if (s.CheckBox2) {
+        showStep(state, 0);
+        if (Status st = SpeedButton2Click(state); !st) {
+            return st;
+        }
+        appendTopShare(state, s.UpDown12, false, pool);
+    }
+    if (s.CheckBox14) {
+        if (!s.CheckBox2) {
+            showStep(state, 0);
+            if (Status st = SpeedButton2Click(state); !st) {
+                return st;
+            }
+        }
+        const double axisMin = state.chart.axisMin();
+        const double range = state.chart.axisMax() - axisMin;
+        const int low = nearest(axisMin);
+        int high = nearest(axisMin + s.UpDown14 / 100.0 * range);
+        showRange(state, low, high, pool, false);
+        appendShare(state.chart, low, high, 2, pool);
+        high = nearest(axisMin + s.UpDown14 / 200.0 * range);
+        showRange(state, low, high, pool, false);
+        appendShare(state.chart, low, high, 1, pool);
+    }
+    if (s.CheckBox10) {
+        showStep(state, 21);
+        if (Status st = Button5Click(state); !st) {
+            return st;
+        }
+        appendTopShare(state, s.UpDown13, true, pool);
+    }
+    return Status::Ok();
+}
+
+void appendNeighbours(MainState& state, const RecentDraws& recent, NumberPool& pool) {
+    showStep(state, 22);
+    for (const int v : recent.draws[0]) {
+        for (int k = 0; v > 1 && k < 4; ++k) {
+            pool.append(v - 1);
+        }
+        for (int k = 0; v < 49 && k < 4; ++k) {
+            pool.append(v + 1);
+        }
+    }
+}
+
+void emptySlotsOf(NumberPool& pool, const RecentDraws::Values& draw) {
+    for (int32_t s = 0; s <= pool.last; ++s) {
+        auto& slot = pool.slots[static_cast<size_t>(s)];
+        if (std::find(draw.begin(), draw.begin() + 7, slot) != draw.begin() + 7) {
+            slot = 0;
+        }
+    }
+}
+
+} // namespace
+
+void NumberPool::clear() {
+    slots.fill(0);
+    count = 0;
+    last = -1;
+}
+
+void NumberPool::append(int n) {
+    if (count >= kSlots || n < 1 || n > 49) {
+        return;
+    }
+    slots[static_cast<size_t>(count)] = static_cast<uint8_t>(n);
+    ++count;
+}
+
+int NumberPool::weight(int n) const {
+    const auto end = slots.begin() + (last + 1);
+    return static_cast<int>(std::count(slots.begin(), end, static_cast<uint8_t>(n)));
+}
+
+int NumberPool::distinctNumbers() const {
+    std::array<bool, 256> seen{};
+    int distinct = 0;
+    for (int32_t s = 0; s <= last; ++s) {
+        const uint8_t v = slots[static_cast<size_t>(s)];
+        if (v != 0 && !seen[v]) {
+            seen[v] = true;
+            ++distinct;
+        }
+    }
+    return distinct;
+}
+
+void appendBaseNumbers(NumberPool& pool, bool onlyPreferred) {
+    constexpr int32_t kTop = NumberPool::kSlots - 1;
+    if (onlyPreferred) {
+        pool.last = std::min(pool.count, kTop);
+        return;
+    }
+    // Slot count stays empty; number 1 gets two base slots, every other number one. What does
+    // not fit below slot 500 is dropped.
+    for (int32_t i = 0; i < 50; ++i) {
+        const int32_t s = pool.count + 1 + i;
+        if (s <= kTop) {
+            pool.slots[static_cast<size_t>(s)] = static_cast<uint8_t>(i < 49 ? i + 1 : 1);
+        }
+    }
+    pool.last = std::min(pool.count + 50, kTop);
+}
+
+void applyRemovals(NumberPool& pool, const GenerationSettings& s, const RecentDraws& recent) {
+    if (s.UpDown4 == 0 && s.CheckBox4) {
+        emptySlotsOf(pool, recent.draws[0]);
+    }
+    if (s.UpDown5 == 0 && s.CheckBox5) {
+        emptySlotsOf(pool, recent.draws[1]);
+    }
+    if (s.UpDown11 == 0 && s.CheckBox23) {
+        emptySlotsOf(pool, recent.draws[2]);
+    }
+    const auto end = pool.slots.begin() + (pool.last + 1);
+    if (s.CheckBox29) {
+        std::replace_if(
+            pool.slots.begin(), end, [](uint8_t v) { return v < 13; }, uint8_t{0});
+    }
+    if (s.CheckBox30) {
+        for (uint8_t q = 1; q <= 31; ++q) {
+            const auto it = std::find(pool.slots.begin(), end, q);
+            if (it != end) {
+                *it = 0;
+            }
+        }
+    }
+}
+
+void compactPool(NumberPool& pool) {
+    int32_t s = 0;
+    while (s <= pool.last) {
+        auto& slot = pool.slots[static_cast<size_t>(s)];
+        if (slot == 0) {
+            slot = pool.slots[static_cast<size_t>(pool.last)];
+            --pool.last;
+        } else {
+            ++s;
+        }
+    }
+    pool.count = pool.last;
+}
+
+void fillSelection(const NumberPool& pool, NumberSelection& selection) {
+    std::array<int, 256> counts{};
+    for (int32_t s = 1; s <= pool.last; ++s) {
+        ++counts[pool.slots[static_cast<size_t>(s)]];
+    }
+    for (size_t n = 1; n <= 49; ++n) {
+        selection.ticked[n] = counts[n] > 0;
+        selection.weight[n] = std::to_string(counts[n]);
+    }
+}
+
+void rebuildFromSelection(NumberPool& pool, const NumberSelection& selection) {
+    pool.clear();
+    constexpr int32_t kTop = NumberPool::kSlots - 1;
+    for (size_t n = 1; n <= 49; ++n) {
+        if (!selection.ticked[n]) {
+            continue;
+        }
+        const auto parsed = toInt(selection.weight[n]);
+        int64_t w = parsed ? *parsed : 0;
+        if (w == 0) {
+            w = 1;
+        }
+        // Filling starts at slot 1; a full pool drops the rest.
+        for (int64_t k = 0; k <= w && pool.count < kTop; ++k) {
+            ++pool.count;
+            pool.slots[static_cast<size_t>(pool.count)] = static_cast<uint8_t>(n);
+        }
+    }
+    pool.last = pool.count;
+}
+
+Status buildNumberPool(MainState& state, const RecentDraws& recent, NumberPool& pool,
+                       PoolOutcome& outcome) {
+    outcome = PoolOutcome::Ready;
+    state.host->setBusy(true);
+    pool.clear();
+    if (Status s = groupPreferences(state, pool); !s) {
+        return s;
+    }
+    if (Status s = frequencyAndOverdue(state, pool); !s) {
+        return s;
+    }
+    if (state.settings.CheckBox19) {
+        appendNeighbours(state, recent, pool);
+    }
+    appendBaseNumbers(pool, state.settings.CheckBox15);
+    applyRemovals(pool, state.settings, recent);
+    compactPool(pool);
+
+    if (state.settings.CheckBox20) {
+        state.showPage(Page::Lottotipp);
+        NumberSelection selection; // a fresh window in its design state, list mode
+        fillSelection(pool, selection);
+        state.host->setBusy(false);
+        switch (state.host->showNumberSelection(selection)) {
+        case ModalResult::Ok:
+            break;
+        case ModalResult::Retry:
+            rebuildFromSelection(pool, selection);
+            break;
+        default:
+            outcome = PoolOutcome::Abandoned;
+            break;
+        }
+    }
+    return Status::Ok();
+}
+
+} // namespace tessaro

@@ -1,0 +1,197 @@
+#include "model/RowAcceptance.h"
+
+#include <algorithm>
+#include <bit>
+#include <initializer_list>
+
+namespace tessaro {
+
+namespace {
+
+constexpr uint64_t maskOf(std::initializer_list<int> numbers) {
+    uint64_t m = 0;
+    for (const int n : numbers) {
+        m |= uint64_t{1} << n;
+    }
+    return m;
+}
+
+constexpr uint64_t kPrimes = maskOf({2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47});
+constexpr uint64_t kEven = maskOf(
+    {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48});
+constexpr uint64_t kOdd = maskOf({1,  3,  5,  7,  9,  11, 13, 15, 17, 19, 21, 23, 25,
+                                  27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49});
+
+int bits(uint64_t x) {
+    return std::popcount(x);
+}
+
+/// The ticket check of the candidate against one record, with the fields it leaves behind.
+void compareWith(MainState& state, const Candidate& c, const DrawRecord& record) {
+    state.Datum1 = record.Date;
+    for (size_t i = 0; i < 6; ++i) {
+        state.Zahl[i + 1] = record.Numbers[i];
+    }
+    state.Zahl[7] = record.Bonus;
+    state.Zahl[8] = record.SuperDigit;
+    state.Gewinn = 0;
+    state.Zusatz = false;
+    state.Treffer.fill(0);
+    for (size_t i = 1; i <= 6; ++i) {
+        for (size_t k = 0; k < 6; ++k) {
+            if (c[k] == state.Zahl[i]) {
+                state.Treffer[k + 1] = 1;
+                ++state.Gewinn;
+            }
+        }
+    }
+    for (size_t k = 0; k < 6; ++k) {
+        if (c[k] == state.Zahl[7]) {
+            state.Treffer[k + 1] = 2;
+            state.Zusatz = true;
+        }
+    }
+}
+
+/// The common part of the two history tests: the chart is emptied, the window scanned, and the
+/// fields of the last record compared are left behind.
+bool noRecordReaches(MainState& state, HistoryIndex& history, const HistoryIndex::Window& window,
+                     const Candidate& candidate, int limit) {
+    state.series2Active = true;
+    state.series1Active = false;
+    state.chart.points.clear();
+    const auto scan = history.firstReaching(window, candidate, limit, state.settings.CheckBox35);
+    if (scan.lastCompared >= 0) {
+        compareWith(state, candidate, history.record(static_cast<size_t>(scan.lastCompared)));
+    }
+    return scan.failing < 0;
+}
+
+} // namespace
+
+void StoredRow::set(const Candidate& row) {
+    numbers = row;
+    mask = rowMask(row);
+    plain = true;
+    for (size_t i = 0; i < 6; ++i) {
+        const bool hittable = row[i] >= 1 && row[i] <= 49;
+        const bool repeated = std::count(row.begin(), row.end(), row[i]) > 1;
+        // Values that no candidate holds (0, above 49) add nothing to a count of bits.
+        if ((!hittable && row[i] != 0) || (hittable && repeated)) {
+            plain = false;
+        }
+    }
+}
+
+int overlap(const Candidate& candidate, const StoredRow& row) {
+    if (row.plain) {
+        return bits(rowMask(candidate) & row.mask);
+    }
+    int o = 0;
+    for (const uint8_t a : candidate) {
+        o += static_cast<int>(std::count(row.numbers.begin(), row.numbers.end(), a));
+    }
+    return o;
+}
+
+int primeCount(uint64_t mask) {
+    return bits(mask & kPrimes);
+}
+
+bool dreierodervierer(MainState& state, HistoryIndex& history, const Candidate& candidate,
+                      int Gewinner, int Ziehzahl) {
+    state.dfb = state.DateTimePicker1.date;
+    // The window is meant to hold the last Ziehzahl draws at two draws a week.
+    const DayNumber start = state.dfb - (Ziehzahl / 2.0) * 7.0;
+    const auto& s = state.settings;
+    const auto& window = history.window(start, state.dfb, s.CheckBox16, s.CheckBox17);
+    return noRecordReaches(state, history, window, candidate, Gewinner);
+}
+
+bool Secheroderfuenfer(MainState& state, HistoryIndex& history, const Candidate& candidate) {
+    const int limit = state.settings.UpDown6;
+    state.aktDatum = state.DateTimePicker2.date;
+    const auto& s = state.settings;
+    const auto& window = history.window(state.aktDatum, state.dfb, s.CheckBox16, s.CheckBox17);
+    return noRecordReaches(state, history, window, candidate, limit);
+}
+
+RowAcceptance::RowAcceptance(MainState& state, const RecentDraws& recent, HistoryIndex& history)
+    : m_state(state), m_history(history) {
+    for (size_t d = 0; d < 3; ++d) {
+        for (size_t j = 0; j < 7; ++j) {
+            const uint8_t v = recent.draws[d][j];
+            if (j < 6) {
+                ++m_counts[d][0][v];
+            }
+            ++m_counts[d][1][v];
+        }
+    }
+}
+
+int RowAcceptance::matches(size_t draw, const Candidate& c, bool withBonus) const {
+    const auto& counts = m_counts[draw][withBonus ? 1 : 0];
+    return counts[c[0]] + counts[c[1]] + counts[c[2]] + counts[c[3]] + counts[c[4]] + counts[c[5]];
+}
+
+bool RowAcceptance::accept(const Candidate& c, int crossSum, std::span<const StoredRow> earlier) {
+    const GenerationSettings& s = m_state.settings;
+    const uint64_t mask = rowMask(c);
+
+    if (!earlier.empty()) {
+        int largest = 0;
+        int smallest = 6;
+        for (const StoredRow& row : earlier) {
+            const int o = row.plain ? bits(mask & row.mask) : overlap(c, row);
+            largest = std::max(largest, o);
+            smallest = std::min(smallest, o);
+            if (s.CheckBox27 && (o > s.UpDown3 || o < s.UpDown9)) {
+                return false;
+            }
+        }
+        if ((s.CheckBox3 && smallest > s.UpDown3) || (s.CheckBox24 && largest < s.UpDown9)) {
+            return false;
+        }
+    }
+    const uint64_t pairs = mask & (mask >> 1); // bit n: n and n + 1 both in the row
+    if (s.CheckBox8 && pairs == 0) {
+        return false;
+    }
+    if (s.CheckBox18 && (pairs & (pairs >> 1)) != 0) {
+        return false;
+    }
+    if (crossSum < s.UpDown1 || crossSum > s.UpDown2) {
+        return false;
+    }
+    const bool bonus = s.CheckBox35;
+    if (s.CheckBox4 && s.UpDown4 > 0 && matches(0, c, bonus) > s.UpDown4) {
+        return false;
+    }
+    if (s.CheckBox5 && s.UpDown5 > 0 && matches(1, c, bonus) > s.UpDown5) {
+        return false;
+    }
+    if (s.CheckBox23 && s.UpDown11 > 0 && matches(2, c, bonus) > s.UpDown11) {
+        return false;
+    }
+    if (s.CheckBox25 && bits(mask & kEven) < s.UpDown15) {
+        return false;
+    }
+    if (s.CheckBox26 && bits(mask & kOdd) < s.UpDown16) {
+        return false;
+    }
+    if (!s.CheckBox28) {
+        return true;
+    }
+    if (!dreierodervierer(m_state, m_history, c, s.UpDown17, s.UpDown18)) {
+        return false;
+    }
+    if (s.CheckBox34 && !dreierodervierer(m_state, m_history, c, s.UpDown20, s.UpDown21)) {
+        return false;
+    }
+    if (s.CheckBox9 && !Secheroderfuenfer(m_state, m_history, c)) {
+        return false;
+    }
+    return !(s.CheckBox22 && primeCount(mask) < s.UpDown10);
+}
+
+} // namespace tessaro

@@ -1,0 +1,88 @@
+#include "model/Search.h"
+
+#include "model/TicketCheck.h"
+#include "model/CurrentDraw.h"
+#include "history/HistoryFilter.h"
+#include "base/Text.h"
+
+#include <vector>
+
+namespace tessaro {
+
+namespace {
+
+// The hits label as the search writes it: the row's Zettelcheck result only.
+void labelRow(const MainState& state, TipRow& row) {
+    row.hits = std::to_string(state.Gewinn);
+    row.hitsRed = state.Gewinn >= 3;
+    if (state.Zusatz) {
+        row.hits += " + B";
+    }
+}
+
+} // namespace
+
+Status SpeedButton4Click(MainState& state) {
+    return searchHistory(state, {});
+}
+
+Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
+    const std::string answer =
+        state.host->inputQuery(state.messages[4], state.messages[5], "6").value_or("6");
+    const auto threshold = toInt(answer);
+    if (!threshold) {
+        return Status::Error("'" + answer + "' ist kein gültiger Integerwert");
+    }
+
+    std::vector<DrawRecord> records;
+    if (Status st = state.drawFile().readAll(records); !st) {
+        return st;
+    }
+    state.host->setBusy(true);
+    state.aktDatum = state.DateTimePicker2.date;
+    state.dfb = state.DateTimePicker1.date;
+    state.Gewinn = 0;
+    state.series1Active = false;
+    state.series2Active = true;
+    state.chart.points.clear();
+
+    const HistoryWindow window{state.aktDatum, state.dfb, state.settings.CheckBox16,
+                               state.settings.CheckBox17};
+    for (const DrawRecord& record : records) {
+        if (!HistoryFilter(record.Date, window, StartRule::Inclusive, WeekdayRule::Strict)) {
+            continue;
+        }
+        loadDraw(state, record);
+        showDrawCaption(state, record.Date, mainNumbers(record), record.Bonus, CaptionRule::Search);
+        for (int r = 1; r <= kRows; ++r) {
+            TipRow& row = state.sheet.row(r);
+            Zettelcheck(state, row.slots);
+            labelRow(state, row);
+            if (state.Gewinn < *threshold) {
+                continue;
+            }
+            const int hits = state.Gewinn;
+            (void)Komplettcheck(state);
+            if (onFind) {
+                onFind(state, r, hits);
+            }
+            state.host->repaint();
+            const std::string question =
+                state.messages[6] + formatDate(state.Datum1) + "   " + state.messages[7];
+            state.host->setBusy(false);
+            if (!state.host->askYesNo(question, state.messages[8])) {
+                return Status::Ok();
+            }
+            state.host->setBusy(true);
+        }
+    }
+
+    // Ten empty bars: the counts they were meant to show were never collected.
+    for (int x = 0; x <= 9; ++x) {
+        state.chart.points.push_back(ChartPoint{x, 0, std::nullopt});
+    }
+    state.host->setBusy(false);
+    return Status::Ok();
+}
+
+} // namespace tessaro

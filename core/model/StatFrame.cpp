@@ -1,0 +1,86 @@
+#include "model/StatFrame.h"
+
+#include "model/Statistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaro::stats {
+
+DrawWindow::DrawWindow(const MainState& state, DayNumber start, StartRule rule)
+    : m_window{start, state.DateTimePicker1.date, state.settings.CheckBox16,
+               state.settings.CheckBox17},
+      m_rule(rule) {}
+
+void resetChart(MainState& state) {
+    state.series2Active = true;
+    state.series1Active = false;
+    state.chart.clear();
+}
+
+void loadZahl(MainState& state, const DrawRecord& record) {
+    for (size_t i = 0; i < 6; ++i) {
+        state.Zahl[i + 1] = record.Numbers[i];
+    }
+    state.Zahl[7] = record.Bonus;
+    state.Zahl[8] = record.SuperDigit;
+}
+
+uint64_t numberMask(const DrawRecord& record) {
+    uint64_t mask = 0;
+    for (const uint8_t n : record.Numbers) {
+        if (n >= 1 && n <= 49) {
+            mask |= uint64_t{1} << n;
+        }
+    }
+    return mask;
+}
+
+void addBars(StatChart& chart, int firstX, std::span<const int32_t> values) {
+    int x = firstX;
+    for (const int32_t y : values) {
+        chart.points.push_back({x++, y, std::nullopt});
+    }
+}
+
+void fixRangeToBars(StatChart& chart) {
+    chart.automatic = false;
+    if (chart.points.empty()) {
+        chart.minimum = 0;
+        chart.maximum = 0;
+        return;
+    }
+    const auto [lo, hi] =
+        std::minmax_element(chart.points.begin(), chart.points.end(),
+                            [](const ChartPoint& a, const ChartPoint& b) { return a.y < b.y; });
+    chart.minimum = lo->y;
+    chart.maximum = hi->y;
+}
+
+void plotNumberBars(StatChart& chart, const std::array<int32_t, 50>& counters) {
+    for (int n = 1; n <= 49; ++n) {
+        chart.points.push_back({n, counters[static_cast<size_t>(n)], isPrime(n) ? kRed : kGreen});
+    }
+    fixRangeToBars(chart);
+}
+
+int64_t roundHalfEven(double value) {
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    double result = lower;
+    if (fraction > 0.5) {
+        result = lower + 1;
+    } else if (fraction == 0.5) {
+        result = std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+    }
+    return static_cast<int64_t>(result);
+}
+
+std::string roundedRatioText(double total, double count) {
+    if (count == 0) {
+        return "-";
+    }
+    return std::to_string(roundHalfEven(total / count));
+}
+
+} // namespace tessaro::stats

@@ -1,0 +1,39 @@
+// Weight lists (".qnl"): the number selection window's ticks and weights as 49 lines, one per
+// number, CR LF. An empty line is an unticked number; any other line is the ticked number's
+// weight exactly as the window holds it.
+#pragma once
+
+#include "model/NumberSelection.h"
+#include "model/MainState.h"
+#include "base/Status.h"
+
+#include <string>
+#include <string_view>
+
+namespace tessaro {
+
+inline constexpr const char* kWeightListFilter = "Werteliste|*.qnl";
+inline constexpr const char* kWeightListExtension = "qnl";
+
+/// The proposed file name "yyyymmdd.qnl" for today.
+std::string proposedWeightListName(DayNumber today);
+/// The file content. A ticked number with an empty weight is written as "1" and keeps "1".
+std::string weightListText(NumberSelection& sel);
+/// Takes a file's content: line n ticks n with that weight; an empty or missing line unticks n
+/// and sets its weight to "1".
+void applyWeightList(NumberSelection& sel, std::string_view text);
+
+/// Writes the list to a file (created or overwritten).
+Status saveWeightList(NumberSelection& sel, const std::string& path);
+/// Reads a list from a file into the selection; the selection is unchanged when reading fails.
+Status loadWeightList(NumberSelection& sel, const std::string& path);
+
+// The number selection window's own buttons, named as in its unit.
+namespace Zahlenwahl {
+/// "Speichern der Liste": asks for a file name (proposal for today) and saves.
+Status SpeedButton1Click(MainState& state, NumberSelection& sel);
+/// "Laden der Liste": asks for a file and loads it.
+Status SpeedButton2Click(MainState& state, NumberSelection& sel);
+} // namespace Zahlenwahl
+
+} // namespace tessaro
