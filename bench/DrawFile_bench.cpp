@@ -1,7 +1,7 @@
 // Reading a whole draw file of a million records with DrawFile::readAll, against a plain read()
 // of the same bytes into a ready buffer: the price of turning bytes into records.
-#include "draws/Date.h"
-#include "draws/DrawFile.h"
+#include "base/Date.h"
+#include "history/DrawFile.h"
 
 #include <benchmark/benchmark.h>
 

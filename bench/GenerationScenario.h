@@ -5,11 +5,11 @@
 
 #include "GeneratorFixture.h"
 #include "TestSupport.h"
-#include "files/Csv.h"
-#include "generator/NumberSelection.h"
+#include "formats/Csv.h"
+#include "model/NumberSelection.h"
 #include "model/Host.h"
 #include "model/MainState.h"
-#include "stats/Statistics.h"
+#include "model/Statistics.h"
 
 #include <fstream>
 #include <sstream>
@@ -55,7 +55,7 @@ inline ModalResult untickFivePrimes(NumberSelection& sel) {
     return ModalResult::Retry;
 }
 
-class FivePrimesHost : public Host {
+class FivePrimesHost : public test::ScriptedHost {
 public:
     ModalResult showNumberSelection(NumberSelection& sel) override { return untickFivePrimes(sel); }
 };

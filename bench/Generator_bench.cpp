@@ -3,7 +3,7 @@
 // never accepted. Time per attempt is the "attempt" counter (seconds per attempt).
 #include "GenerationScenario.h"
 #include "ReferenceGenerator.h"
-#include "generator/GenerationRun.h"
+#include "model/GenerationRun.h"
 
 #include <benchmark/benchmark.h>
 

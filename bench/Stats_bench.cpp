@@ -2,9 +2,9 @@
 // to a million draws (to show linear growth), with the plain reference loops timed beside them.
 #include "ReferenceStats.h"
 #include "TestSupport.h"
-#include "draws/DrawFile.h"
+#include "history/DrawFile.h"
 #include "model/MainState.h"
-#include "stats/Statistics.h"
+#include "model/Statistics.h"
 
 #include <benchmark/benchmark.h>
 

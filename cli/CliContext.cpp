@@ -1,9 +1,11 @@
 #include "CliContext.h"
 
-#include "files/TipFile.h"
+#include "model/GenerationRun.h"
+#include "model/Startup.h"
+#include "model/TipFile.h"
 
-#include "draws/Date.h"
-#include "util/DataFolder.h"
+#include "base/Date.h"
+#include "base/DataFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,17 +27,15 @@ double CliHost::today() {
             return *d;
         }
     }
-    return Host::today();
+    return systemToday();
 }
 
 std::unique_ptr<MainState> CliContext::makeState() {
     if (dataDir.empty()) {
         dataDir = defaultDataFolder();
     }
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
     auto state = std::make_unique<MainState>(host);
-    state->Home = withTrailingSlash(dataDir);
+    prepareModel(*state, dataDir);
     state->sortieren = true;
     return state;
 }
@@ -50,7 +50,7 @@ std::optional<std::string> applySets(MainState& state, const std::vector<std::st
             return err;
         }
     }
-    state.LaufMax = state.settings.UpDown7 * 1000;
+    UpDown7Changing(state);
     return std::nullopt;
 }
 

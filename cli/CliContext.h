@@ -14,13 +14,38 @@
 
 namespace tessaro::cli {
 
-/// Answers every dialog like a script would: Yes to questions, the proposal to input boxes.
+/// Answers every dialog like a script would: Yes to questions, the proposal to input boxes, no
+/// file chosen, OK in the number selection window. Messages go to standard error; the window's
+/// progress, sounds and the desktop shell do not exist here.
 class CliHost : public Host {
 public:
-    bool askYesNo(const std::string&, const std::string&) override { return true; }
     void showMessage(const std::string& text) override;
+    bool askYesNo(const std::string&, const std::string&) override { return true; }
+    std::optional<std::string> inputQuery(const std::string&, const std::string&,
+                                          const std::string& proposal) override {
+        return proposal;
+    }
+    std::optional<std::string> chooseSaveFile(const std::string&, const std::string&,
+                                              const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> chooseOpenFile(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    ModalResult showNumberSelection(NumberSelection&) override { return ModalResult::Ok; }
+
+    void statusChanged(int, const std::string&) override {}
+    void processEvents() override {}
+    void repaint() override {}
+    void setBusy(bool) override {}
+    void showPage(Page) override {}
+
+    void playSound(const std::string&) override {}
+    void openWithShell(const std::string&) override {}
+
     std::optional<double> fixedToday; ///< set by tests through TESSARO_TODAY
     double today() override;
+    uint32_t clockSeed() override { return systemClockSeed(); }
 };
 
 struct CliContext {

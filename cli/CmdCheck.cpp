@@ -2,12 +2,12 @@
 // tips in the history (answering every find with Yes).
 #include "CliContext.h"
 
-#include "check/Evaluation.h"
-#include "check/Search.h"
-#include "check/TicketCheck.h"
-#include "draws/Date.h"
+#include "model/Evaluation.h"
+#include "model/Search.h"
+#include "model/TicketCheck.h"
+#include "base/Date.h"
 #include "model/SheetOperations.h"
-#include "util/Text.h"
+#include "base/Text.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 // The draw history commands: list the stored draws, import a CSV file, export the draw file.
 #include "CliContext.h"
 
-#include "draws/Date.h"
-#include "files/Csv.h"
-#include "util/TextFile.h"
+#include "base/Date.h"
+#include "formats/Csv.h"
+#include "base/TextFile.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,7 +3,7 @@
 // final status text, the final random state and the number of attempts.
 #include "CliContext.h"
 
-#include "generator/GenerationRun.h"
+#include "model/GenerationRun.h"
 
 #include <nlohmann/json.hpp>
 

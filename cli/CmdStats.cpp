@@ -3,7 +3,7 @@
 // and one "x y" line per bar, or the whole chart record as JSON.
 #include "CliContext.h"
 
-#include "stats/Statistics.h"
+#include "model/Statistics.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,8 +3,8 @@
 #include "Binding.h"
 #include "ChartView.h"
 #include "ClickLabel.h"
-#include "generator/GenerationRun.h"
-#include "stats/Statistics.h"
+#include "model/GenerationRun.h"
+#include "model/Statistics.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

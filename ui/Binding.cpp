@@ -1,6 +1,6 @@
 #include "Binding.h"
 
-#include "draws/Navigator.h"
+#include "model/Navigator.h"
 
 namespace tessaro::ui {
 

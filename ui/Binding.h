@@ -3,8 +3,8 @@
 #pragma once
 
 #include "PageContext.h"
-#include "draws/Date.h"
-#include "stats/StatChart.h"
+#include "base/Date.h"
+#include "analysis/StatChart.h"
 
 #include <QAbstractButton>
 #include <QColor>

@@ -3,7 +3,7 @@
 // the caption under the bottom axis and the bar's value as a tooltip on hover.
 #pragma once
 
-#include "stats/StatChart.h"
+#include "analysis/StatChart.h"
 
 #include <QChartView>
 #include <QIcon>

@@ -1,8 +1,8 @@
 #include "DatenbankPage.h"
 
 #include "Binding.h"
-#include "check/Evaluation.h"
-#include "stats/Statistics.h"
+#include "model/Evaluation.h"
+#include "model/Statistics.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "Binding.h"
 #include "ChartView.h"
-#include "stats/Statistics.h"
+#include "model/Statistics.h"
 
 #include <QDateEdit>
 #include <QPushButton>

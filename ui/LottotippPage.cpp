@@ -1,13 +1,13 @@
 #include "LottotippPage.h"
 
 #include "Binding.h"
-#include "check/Search.h"
-#include "check/TicketCheck.h"
-#include "files/TipFile.h"
-#include "generator/GenerationRun.h"
-#include "generator/LuckyNumber.h"
+#include "model/Search.h"
+#include "model/TicketCheck.h"
+#include "model/TipFile.h"
+#include "model/GenerationRun.h"
+#include "model/LuckyNumber.h"
 #include "model/SheetOperations.h"
-#include "stats/Statistics.h"
+#include "model/Statistics.h"
 
 #include <QFocusEvent>
 #include <QLabel>

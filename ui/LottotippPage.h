@@ -5,7 +5,7 @@
 
 #include "ClickLabel.h"
 #include "PageContext.h"
-#include "generator/NumberSelection.h"
+#include "model/NumberSelection.h"
 #include "model/TipSheet.h"
 
 #include <QColor>

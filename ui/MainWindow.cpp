@@ -8,7 +8,7 @@
 #include "InternetPage.h"
 #include "LottotippPage.h"
 #include "NumberSelectionDialog.h"
-#include "generator/GenerationRun.h"
+#include "model/GenerationRun.h"
 
 #include <QAction>
 #include <QActionGroup>

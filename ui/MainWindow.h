@@ -7,7 +7,7 @@
 #include "PageContext.h"
 #include "QtHost.h"
 #include "Scaling.h"
-#include "generator/NumberSelection.h"
+#include "model/NumberSelection.h"
 #include "model/Startup.h"
 
 #include <QMainWindow>

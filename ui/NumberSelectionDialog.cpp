@@ -2,7 +2,7 @@
 
 #include "Binding.h"
 
-#include "files/WeightList.h"
+#include "model/WeightList.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // renders a NumberSelection and forwards clicks, timer ticks and file buttons to the core.
 #pragma once
 
-#include "generator/NumberSelection.h"
+#include "model/NumberSelection.h"
 #include "model/MainState.h"
 
 #include <QDialog>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/MainState.h"
-#include "util/Status.h"
+#include "base/Status.h"
 
 #include <QWidget>
 

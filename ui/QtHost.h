@@ -56,6 +56,9 @@ public:
     void setBusy(bool busy) override;
     void showPage(Page page) override;
 
+    double today() override { return systemToday(); }
+    uint32_t clockSeed() override { return systemClockSeed(); }
+
     /// Writes the latest status texts into the status bar now.
     void flushStatus();
 

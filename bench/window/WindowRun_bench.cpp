@@ -5,8 +5,8 @@
 #include "GenerationScenario.h"
 #include "MainWindow.h"
 #include "QtHost.h"
-#include "generator/GenerationRun.h"
-#include "generator/GenerationSettings.h"
+#include "model/GenerationRun.h"
+#include "analysis/GenerationSettings.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "model/CurrentDraw.h"
 
+#include "analysis/Hits.h"
 #include "base/Date.h"
 
 #include <cstdint>
@@ -88,11 +89,7 @@ void showDrawCaption(MainState& state, DayNumber date, const MainNumbers& number
 
 void loadDraw(MainState& state, const DrawRecord& record) {
     state.Datum1 = record.Date;
-    for (size_t i = 0; i < 6; ++i) {
-        state.Zahl[i + 1] = record.Numbers[i];
-    }
-    state.Zahl[7] = record.Bonus;
-    state.Zahl[8] = record.SuperDigit;
+    state.Zahl = drawNumbers(record);
 }
 
 void showLotteryDigits(MainState& state, const DrawRecord& record, CaptionRule rule) {

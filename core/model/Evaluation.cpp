@@ -4,20 +4,34 @@
 #include "model/CurrentDraw.h"
 
 #include <cmath>
-#include <vector>
+#include <span>
 
 namespace tessaro {
 
-Status SpeedButton5Click(MainState& state) {
+Status openHistory(MainState& state, History& history, bool& created) {
     const DrawFile file = state.drawFile();
+    created = false;
     if (!file.exists()) {
         state.host->showMessage("Lesen Sie zuerst die Daten der Ziehungen ein");
+        created = true;
+        history = History();
         return file.createEmpty();
     }
-    std::vector<DrawRecord> records;
-    if (Status st = file.readAll(records); !st) {
+    return History::load(file, history);
+}
+
+Status SpeedButton5Click(MainState& state) {
+    History history;
+    bool created = false;
+    if (Status st = openHistory(state, history, created); !st || created) {
         return st;
     }
+    SpeedButton5Click(state, history);
+    return Status::Ok();
+}
+
+void SpeedButton5Click(MainState& state, const History& history) {
+    const std::span<const DrawRecord> records = history.records();
     state.aktDatum = std::nearbyint(state.DateTimePicker1.date);
 
     // The draw of the chosen date is the first record dated on or after it; the scan stops
@@ -43,7 +57,6 @@ Status SpeedButton5Click(MainState& state) {
     (void)state.DateTimePicker1.set(state.Datum1);
     state.Label35 = state.Label29;
     (void)Komplettcheck(state);
-    return Status::Ok();
 }
 
 } // namespace tessaro

@@ -2,6 +2,7 @@
 // current draw (the latest draw when none follows) and checks the whole sheet against it.
 #pragma once
 
+#include "history/History.h"
 #include "model/MainState.h"
 
 namespace tessaro {
@@ -9,5 +10,11 @@ namespace tessaro {
 /// SpeedButton5Click. A missing draw file shows the "read the draws first" message and is
 /// created empty; an unreadable file is returned as an error.
 Status SpeedButton5Click(MainState& state);
+/// The evaluation over a snapshot the calling operation has read.
+void SpeedButton5Click(MainState& state, const History& history);
+
+/// Reads the snapshot an operation works on. A missing draw file shows the "read the draws
+/// first" message and is created empty (created is then true, and the snapshot is empty).
+Status openHistory(MainState& state, History& history, bool& created);
 
 } // namespace tessaro

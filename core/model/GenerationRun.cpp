@@ -1,11 +1,12 @@
 #include "model/GenerationRun.h"
 
+#include "analysis/RowAcceptance.h"
+#include "history/HistoryIndex.h"
+#include "model/PoolBuilder.h"
+
 #include "model/Evaluation.h"
 #include "model/TicketCheck.h"
 #include "model/Navigator.h"
-#include "history/HistoryIndex.h"
-#include "model/NumberPool.h"
-#include "model/RowAcceptance.h"
 #include "model/SheetOperations.h"
 
 #include <algorithm>
@@ -43,22 +44,20 @@ RecentDraws::Values zahlValues(const MainState& state) {
 }
 
 /// The chosen draw and the two before it, through the evaluation and two steps back; the end
-/// date and the chosen draw are shown again afterwards.
-Status captureRecentDraws(MainState& state, DayNumber chosenDate, RecentDraws& recent) {
-    if (Status s = SpeedButton5Click(state); !s) {
-        return s;
+/// date and the chosen draw are shown again afterwards. A draw file the run had to create has
+/// no draw to evaluate the first time.
+void captureRecentDraws(MainState& state, const History& history, bool created,
+                        DayNumber chosenDate, RecentDraws& recent) {
+    if (!created) {
+        SpeedButton5Click(state, history);
     }
     recent.draws[0] = zahlValues(state);
-    if (Status s = SpeedButton6Click(state); !s) {
-        return s;
-    }
+    SpeedButton6Click(state, history);
     recent.draws[1] = zahlValues(state);
-    if (Status s = SpeedButton6Click(state); !s) {
-        return s;
-    }
+    SpeedButton6Click(state, history);
     recent.draws[2] = zahlValues(state);
     (void)state.DateTimePicker1.set(chosenDate); // a refused date is ignored
-    return SpeedButton5Click(state);
+    SpeedButton5Click(state, history);
 }
 
 /// The relaxation schedule: each change at most once per run, at an exact attempt number.
@@ -146,20 +145,59 @@ Status endEarly(MainState& state, const std::string& caption, Status status) {
     state.calcCaption = caption;
     state.sortieren = true;
     state.runActive = false;
-    state.host->setBusy(false);
+    state.runStopRequested = false;
     return status;
 }
 
 } // namespace
+
+void applyTrail(MainState& state, const HistoryIndex& history, const HistoryTrail& trail) {
+    if (trail.chartEmptied) {
+        state.series2Active = true;
+        state.series1Active = false;
+        state.chart.points.clear();
+    }
+    if (trail.endSet) {
+        state.dfb = trail.endDate;
+    }
+    if (trail.startSet) {
+        state.aktDatum = trail.startDate;
+    }
+    if (trail.lastCompared >= 0) {
+        const DrawRecord& record = history.record(static_cast<size_t>(trail.lastCompared));
+        state.Datum1 = record.Date;
+        state.Zahl = drawNumbers(record);
+        std::array<int32_t, 6> row{};
+        std::copy(trail.lastCandidate.begin(), trail.lastCandidate.end(), row.begin());
+        state.applyHits(ticketHits(state.Zahl, row));
+    }
+}
+
+bool dreierodervierer(MainState& state, HistoryIndex& history, const Candidate& candidate,
+                      int Gewinner, int Ziehzahl) {
+    HistoryTrail trail;
+    const bool clear = recentWindowClear(history, state.settings, state.DateTimePicker1.date,
+                                         candidate, Gewinner, Ziehzahl, trail);
+    applyTrail(state, history, trail);
+    return clear;
+}
+
+bool Secheroderfuenfer(MainState& state, HistoryIndex& history, const Candidate& candidate) {
+    HistoryTrail trail;
+    const bool clear = dateWindowClear(history, state.settings, state.DateTimePicker2.date,
+                                       state.dfb, candidate, trail);
+    applyTrail(state, history, trail);
+    return clear;
+}
 
 void UpDown7Changing(MainState& state) {
     state.LaufMax = state.settings.UpDown7 * 1000;
 }
 
 Status Label28Click(MainState& state) {
-    Host& host = *state.host;
     if (state.runActive) {
-        // The running loop sees the changed caption at its next attempt and stops.
+        // The running loop sees the request at its next attempt and stops; the button's
+        // caption goes blank until then.
         state.calcCaption.clear();
         state.runStopRequested = true;
         return Status::Ok();
@@ -168,29 +206,31 @@ Status Label28Click(MainState& state) {
     state.calcCaption = state.messages.get(16);
     state.runActive = true;
     state.runStopRequested = false;
+    BusyCursor busy(*state.host);
 
     state.sortieren = false;
-    state.LaufMax = state.settings.UpDown7 * 1000;
+    UpDown7Changing(state);
     const SavedControls saved = SavedControls::of(state.settings);
-    host.setBusy(true);
 
-    RecentDraws recent;
-    if (Status s = captureRecentDraws(state, state.DateTimePicker1.date, recent); !s) {
+    // The whole run works on one snapshot of the history.
+    History snapshot;
+    bool created = false;
+    if (Status s = openHistory(state, snapshot, created); !s) {
         return endEarly(state, caption, s);
     }
+    RecentDraws recent;
+    captureRecentDraws(state, snapshot, created, state.DateTimePicker1.date, recent);
     SpeedButton11Click(state);
     NumberPool pool;
     PoolOutcome outcome = PoolOutcome::Ready;
-    if (Status s = buildNumberPool(state, recent, pool, outcome); !s) {
+    if (Status s = buildNumberPool(state, snapshot, recent, pool, outcome); !s) {
         return endEarly(state, caption, s);
     }
     if (outcome == PoolOutcome::Abandoned) {
         return endEarly(state, caption, Status::Ok());
     }
     HistoryIndex history;
-    if (Status s = history.load(state.drawFile()); !s) {
-        return endEarly(state, caption, s);
-    }
+    history.assign(std::vector<DrawRecord>(snapshot.records().begin(), snapshot.records().end()));
     state.setStatus(1, state.messages.get(23));
     state.showPage(Page::Lottotipp);
     state.runCounter = 0;
@@ -199,12 +239,13 @@ Status Label28Click(MainState& state) {
     // the run limit had been reached, without an attempt.
     const bool poolTooSmall = pool.distinctNumbers() < 6;
     auto limitReached = [&] { return poolTooSmall || state.runCounter >= state.LaufMax; };
-    auto running = [&] {
-        return !state.runStopRequested && state.calcCaption == state.messages.get(16);
-    };
-    RowAcceptance acceptance(state, recent, history);
+    // The dates the history tests read are those the run started with; the window may show
+    // other draws meanwhile without changing the rows.
+    RowAcceptance acceptance(recent, history, state.DateTimePicker1.date,
+                             state.DateTimePicker2.date);
     Relaxation relaxation;
     std::array<StoredRow, kRows> stored{};
+    Host& host = *state.host;
 
     for (int r = 1; r <= kRows; ++r) {
         Candidate c{};
@@ -217,7 +258,7 @@ Status Label28Click(MainState& state) {
         } else {
             const bool computed = r == 1 || (!limitReached() && r <= state.settings.UpDown8);
             bool accepted = false;
-            while (computed && !accepted && !limitReached() && running()) {
+            while (computed && !accepted && !limitReached() && !state.runStopRequested) {
                 host.processEvents();
                 ++state.runCounter;
                 relaxation.apply(state, r);
@@ -226,7 +267,7 @@ Status Label28Click(MainState& state) {
                 if (r >= 2) {
                     host.repaint();
                 }
-                accepted = acceptance.accept(c, crossSum,
+                accepted = acceptance.accept(state.settings, c, crossSum,
                                              std::span(stored).first(static_cast<size_t>(r - 1)));
                 if (!accepted) {
                     c = {};
@@ -244,18 +285,18 @@ Status Label28Click(MainState& state) {
         stored[static_cast<size_t>(r - 1)].set(c);
         host.repaint();
     }
+    applyTrail(state, history, acceptance.trail());
 
     state.sortieren = true;
-    host.setBusy(false);
     state.setStatus(1, state.messages.get(limitReached() ? 25 : 26));
     saved.restore(state.settings);
     state.calcCaption = caption;
     state.runActive = false;
     state.runStopRequested = false;
-    Status s = SpeedButton5Click(state);
+    SpeedButton5Click(state, snapshot);
     (void)Komplettcheck(state);
     host.repaint();
-    return s;
+    return Status::Ok();
 }
 
 } // namespace tessaro

@@ -3,6 +3,8 @@
 // the running loop to stop.
 #pragma once
 
+#include "analysis/RowAcceptance.h"
+#include "history/HistoryIndex.h"
 #include "model/MainState.h"
 
 namespace tessaro {
@@ -11,7 +13,19 @@ namespace tessaro {
 /// to stop. The attempts the run made are left in state.runCounter.
 Status Label28Click(MainState& state);
 
-/// The run-limit spinner is about to change: LaufMax := its current position × 1000.
+/// `Label28Click` is the generation run although Label28 is row 1's lock label: the button and
+/// the menu item share the handler of that name.
+
+/// The recent-window test on the current state: the window ends at the "Datenbank" date; what
+/// the test leaves behind (dfb, the chart, the last draw compared) is applied at once.
+bool dreierodervierer(MainState& state, HistoryIndex& history, const Candidate& candidate,
+                      int Gewinner, int Ziehzahl);
+/// The date-window test from the chart start date to dfb, applied at once like the above.
+bool Secheroderfuenfer(MainState& state, HistoryIndex& history, const Candidate& candidate);
+/// Applies what the history tests of a run left behind to the state.
+void applyTrail(MainState& state, const HistoryIndex& history, const HistoryTrail& trail);
+
+/// The only place that sets LaufMax. The run-limit spinner is about to change: LaufMax := its current position × 1000.
 void UpDown7Changing(MainState& state);
 
 } // namespace tessaro

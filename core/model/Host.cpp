@@ -7,14 +7,14 @@
 
 namespace tessaro {
 
-double Host::today() {
+double systemToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return dayNumber(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-uint32_t Host::clockSeed() {
+uint32_t systemClockSeed() {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     return static_cast<uint32_t>(ticks);
 }

@@ -1,6 +1,7 @@
-// Everything the core asks of the world outside it: dialogs, sound, the desktop shell, status
-// texts, message pumping, the clock. The window implements it with Qt; tests script it. The
-// defaults are those of a silent, windowless run.
+// Everything the core asks of the world outside it, as four small interfaces: dialogs, progress
+// and message pumping, the desktop shell and sound, and the clock. The window implements them
+// with Qt, the command-line tool with standard streams, tests with scripted doubles. Every
+// function is pure virtual, so a front end cannot forget one.
 #pragma once
 
 #include <cstdint>
@@ -14,69 +15,80 @@ enum class Page { Lottotipp, Berechnung, Diagramm, Datenbank, InternetOptionen }
 /// How a modal window was closed.
 enum class ModalResult { Ok, Retry, Abort, Cancel };
 
-struct NumberSelection; // the number selection window's state (generator)
+struct NumberSelection; // the number selection window's state
 
-class Host {
+/// Modal questions and messages.
+class Dialogs {
 public:
-    virtual ~Host() = default;
-
+    virtual ~Dialogs() = default;
     /// Plain message box.
-    virtual void showMessage(const std::string& text) { (void)text; }
+    virtual void showMessage(const std::string& text) = 0;
     /// Yes/No question; true for Yes.
-    virtual bool askYesNo(const std::string& text, const std::string& caption) {
-        (void)text;
-        (void)caption;
-        return false;
-    }
+    virtual bool askYesNo(const std::string& text, const std::string& caption) = 0;
     /// One-line input box; nullopt when cancelled (callers then use the proposal).
-    virtual std::optional<std::string>
-    inputQuery(const std::string& caption, const std::string& prompt, const std::string& proposal) {
-        (void)caption;
-        (void)prompt;
-        return proposal;
-    }
-    /// Save / open dialog; nullopt when cancelled.
+    virtual std::optional<std::string> inputQuery(const std::string& caption,
+                                                  const std::string& prompt,
+                                                  const std::string& proposal) = 0;
+    /// Save / open dialogs; nullopt when cancelled.
     virtual std::optional<std::string> chooseSaveFile(const std::string& proposedName,
                                                       const std::string& filter,
-                                                      const std::string& defaultExt) {
-        (void)proposedName;
-        (void)filter;
-        (void)defaultExt;
-        return std::nullopt;
-    }
+                                                      const std::string& defaultExt) = 0;
     virtual std::optional<std::string> chooseOpenFile(const std::string& filter,
-                                                      const std::string& defaultExt) {
-        (void)filter;
-        (void)defaultExt;
-        return std::nullopt;
-    }
+                                                      const std::string& defaultExt) = 0;
     /// Shows the number selection window modally (list or tip-form mode).
-    virtual ModalResult showNumberSelection(NumberSelection& selection) {
-        (void)selection;
-        return ModalResult::Ok;
-    }
+    virtual ModalResult showNumberSelection(NumberSelection& selection) = 0;
+};
 
-    /// Plays a sound file asynchronously; a missing file or device is ignored.
-    virtual void playSound(const std::string& fileName) { (void)fileName; }
-    /// Opens a file or address with the desktop's default program.
-    virtual void openWithShell(const std::string& target) { (void)target; }
-
+/// What the window shows while an operation runs, and the pump that keeps it alive.
+class Progress {
+public:
+    virtual ~Progress() = default;
     /// A status panel (0 or 1) has a new text.
-    virtual void statusChanged(int panel, const std::string& text) {
-        (void)panel;
-        (void)text;
-    }
+    virtual void statusChanged(int panel, const std::string& text) = 0;
     /// Lets the window handle pending events (long runs call it; it must be cheap).
-    virtual void processEvents() {}
+    virtual void processEvents() = 0;
     /// The window should show the model's current state now.
-    virtual void repaint() {}
-    virtual void setBusy(bool busy) { (void)busy; }
-    virtual void showPage(Page page) { (void)page; }
+    virtual void repaint() = 0;
+    virtual void setBusy(bool busy) = 0;
+    virtual void showPage(Page page) = 0;
+};
 
+/// The desktop around the program.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    /// Plays a sound file asynchronously; a missing file or device is ignored.
+    virtual void playSound(const std::string& fileName) = 0;
+    /// Opens a file or address with the desktop's default program.
+    virtual void openWithShell(const std::string& target) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
     /// Today as a day number (whole day).
-    virtual double today();
+    virtual double today() = 0;
     /// Seed for the random generator: low 32 bits of a high-resolution clock.
-    virtual uint32_t clockSeed();
+    virtual uint32_t clockSeed() = 0;
+};
+
+/// The whole outside world of one window or command.
+class Host : public Dialogs, public Progress, public Shell, public Clock {};
+
+/// The machine's clock: local today and a seed from the steady clock.
+double systemToday();
+uint32_t systemClockSeed();
+
+/// Shows the busy cursor for the lifetime of the guard, also on an early return.
+class BusyCursor {
+public:
+    explicit BusyCursor(Progress& progress) : m_progress(progress) { m_progress.setBusy(true); }
+    ~BusyCursor() { m_progress.setBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    Progress& m_progress;
 };
 
 } // namespace tessaro

@@ -7,6 +7,7 @@
 #include "base/Date.h"
 #include "history/DrawFile.h"
 #include "analysis/GenerationSettings.h"
+#include "analysis/Hits.h"
 #include "base/Random.h"
 #include "model/Host.h"
 #include "model/TipSheet.h"
@@ -52,7 +53,7 @@ struct MainState {
 
     // Current draw
     DayNumber Datum1 = 0;
-    std::array<int32_t, 9> Zahl{}; ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
+    DrawNumbers Zahl{}; ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
     int32_t Position = 0;          ///< 0-based index of the current draw's record
     std::string Spiel77Zahl;
     std::string Super6Zahl;
@@ -105,6 +106,12 @@ struct MainState {
     std::array<std::string, 2> status; ///< status bar panels 0 and 1
     Page visiblePage = Page::Lottotipp;
 
+    /// Takes a row's check result as the current one (Treffer, Gewinn, Zusatz).
+    void applyHits(const TicketHits& hits) {
+        Treffer = hits.Treffer;
+        Gewinn = hits.Gewinn;
+        Zusatz = hits.Zusatz;
+    }
     /// Sets a status panel and tells the host.
     void setStatus(int panel, std::string text);
     /// Shows a page and tells the host.

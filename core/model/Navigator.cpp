@@ -4,7 +4,7 @@
 #include "model/CurrentDraw.h"
 
 #include <algorithm>
-#include <vector>
+#include <span>
 
 namespace tessaro {
 
@@ -22,7 +22,7 @@ void showStep(MainState& state, const DrawRecord& record) {
 }
 
 // The record a step ends on when it ran into the end of the file on rejected records only.
-int32_t turnRound(const MainState& state, const std::vector<DrawRecord>& records, int32_t end,
+int32_t turnRound(const MainState& state, std::span<const DrawRecord> records, int32_t end,
                   int direction) {
     const auto n = static_cast<int32_t>(records.size());
     for (int32_t i = end - direction; i >= 0 && i < n; i -= direction) {
@@ -33,11 +33,8 @@ int32_t turnRound(const MainState& state, const std::vector<DrawRecord>& records
     return end;
 }
 
-Status step(MainState& state, int direction) {
-    std::vector<DrawRecord> records;
-    if (Status st = state.drawFile().readAll(records); !st) {
-        return st;
-    }
+void step(MainState& state, const History& history, int direction) {
+    const std::span<const DrawRecord> records = history.records();
     state.aktDatum = state.DateTimePicker2.date;
     // An empty file shows nothing; the sheet is checked against the draw it had.
     if (!records.empty()) {
@@ -60,6 +57,14 @@ Status step(MainState& state, int direction) {
         state.Position = pos;
     }
     (void)Komplettcheck(state);
+}
+
+Status step(MainState& state, int direction) {
+    History history;
+    if (Status st = History::load(state.drawFile(), history); !st) {
+        return st;
+    }
+    step(state, history, direction);
     return Status::Ok();
 }
 
@@ -71,6 +76,14 @@ Status SpeedButton6Click(MainState& state) {
 
 Status SpeedButton7Click(MainState& state) {
     return step(state, +1);
+}
+
+void SpeedButton6Click(MainState& state, const History& history) {
+    step(state, history, -1);
+}
+
+void SpeedButton7Click(MainState& state, const History& history) {
+    step(state, history, +1);
 }
 
 } // namespace tessaro

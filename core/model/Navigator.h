@@ -10,11 +10,15 @@
 // last (forward) record. So every step ends, and on an admitted record whenever one exists.
 #pragma once
 
+#include "history/History.h"
 #include "model/MainState.h"
 
 namespace tessaro {
 
 Status SpeedButton6Click(MainState& state); ///< step back
 Status SpeedButton7Click(MainState& state); ///< step forward
+/// The same steps over a snapshot the calling operation has read.
+void SpeedButton6Click(MainState& state, const History& history);
+void SpeedButton7Click(MainState& state, const History& history);
 
 } // namespace tessaro

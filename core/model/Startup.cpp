@@ -1,6 +1,7 @@
 #include "model/Startup.h"
 
 #include "model/Evaluation.h"
+#include "model/GenerationRun.h"
 #include "base/Date.h"
 #include "model/TipFile.h"
 #include "model/Statistics.h"
@@ -54,20 +55,22 @@ std::string lotNumberLabel(const MainState& state) {
     return state.LosNr.empty() ? state.messages[54] : state.messages[12] + ": " + state.LosNr;
 }
 
-StartupResult FormShow(MainState& state, const StartupOptions& options, const StartupHooks& hooks) {
+void prepareModel(MainState& state, const std::string& dataFolder) {
     // The date formats ("dd.mm.yyyy", "DDD dd.mm.yy") are fixed in the core's formatters; the
     // weekday names follow the window's language, German.
     setWeekdayNames(WeekdayNames::german());
     state.dfb = state.today();
 
-    const std::string folder =
-        options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
+    const std::string folder = dataFolder.empty() ? defaultDataFolder() : dataFolder;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     state.Home = withTrailingSlash(folder);
-
     state.SoundName = "yippee.wav";
-    state.LaufMax = 100000;
+    UpDown7Changing(state);
+}
+
+StartupResult FormShow(MainState& state, const StartupOptions& options, const StartupHooks& hooks) {
+    prepareModel(state, options.dataFolder);
     state.sortieren = false;
 
     // Tip numbers restored here must not start checks: the sheet goes live only afterwards.
@@ -79,7 +82,7 @@ StartupResult FormShow(MainState& state, const StartupOptions& options, const St
     state.sortieren = true;
     runHook(hooks.restoreConnection, state);
 
-    state.LaufMax = state.settings.UpDown7 * 1000;
+    UpDown7Changing(state);
     if (state.ProxyHostEdit.empty()) {
         state.ProxyPortEdit = "80";
     }

@@ -39,6 +39,11 @@ struct StartupResult {
     bool closeWindow = false; ///< command-line mode loaded its tip file: end the program
 };
 
+/// The first steps of the start-up sequence, shared by the window and the command-line tool:
+/// weekday names, today as dfb, the data folder (created when missing) as Home, the sound name
+/// and LaufMax from the run-limit spinner.
+void prepareModel(MainState& state, const std::string& dataFolder);
+
 /// The start-up sequence (FormShow): formats, data folder, fields, restored settings, an empty
 /// draw file when none exists, the random seed, the date window, the update, the evaluation of
 /// the latest draw, the frequency chart and the command-line mode. Errors of single steps are

@@ -14,18 +14,6 @@
 
 namespace tessaro::stats {
 
-/// Shows the busy cursor for the lifetime of the object, also on an early return.
-class BusyCursor {
-public:
-    explicit BusyCursor(Host& host) : m_host(host) { m_host.setBusy(true); }
-    ~BusyCursor() { m_host.setBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    Host& m_host;
-};
-
 /// The draws a statistic counts: the date window from `start` to the "Datenbank" end date with
 /// the standard weekday filter of the two hidden weekday boxes.
 class DrawWindow {

@@ -1,7 +1,8 @@
 // The row acceptance check: each test at its boundary, the gate of CheckBox28, and the two
 // history tests with their windows, hit counting and the fields they leave behind.
 #include "TestSupport.h"
-#include "model/RowAcceptance.h"
+#include "analysis/RowAcceptance.h"
+#include "model/GenerationRun.h"
 #include "model/Statistics.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +42,12 @@ protected:
     RecentDraws recent;
 
     bool accept(const Candidate& c, const std::vector<StoredRow>& earlier = {}) {
-        RowAcceptance check(state, recent, history);
-        return check.accept(c, c[0] + c[1] + c[2] + c[3] + c[4] + c[5], earlier);
+        RowAcceptance check(recent, history, state.DateTimePicker1.date,
+                            state.DateTimePicker2.date);
+        const bool accepted =
+            check.accept(state.settings, c, c[0] + c[1] + c[2] + c[3] + c[4] + c[5], earlier);
+        applyTrail(state, history, check.trail());
+        return accepted;
     }
 };
 

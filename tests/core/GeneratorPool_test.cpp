@@ -1,7 +1,7 @@
 // The candidate pool: base slots, removals, compaction, capacity, the list window hand-off, and
 // the share and group thresholds read back from the statistics.
 #include "TestSupport.h"
-#include "model/NumberPool.h"
+#include "model/PoolBuilder.h"
 #include "model/NumberSelection.h"
 
 #include <gtest/gtest.h>
@@ -230,7 +230,7 @@ protected:
     }
     void build() {
         PoolOutcome outcome;
-        ASSERT_TRUE(buildNumberPool(state, {}, pool, outcome).ok());
+        ASSERT_TRUE(buildNumberPool(state, History(), {}, pool, outcome).ok());
         ASSERT_EQ(outcome, PoolOutcome::Ready);
     }
 };
@@ -305,7 +305,7 @@ TEST_F(GeneratorPoolBuild, NeighboursOfTheLastDrawIncludeBonusAndDigit) {
     RecentDraws recent;
     recent.draws[0] = {1, 10, 20, 30, 40, 49, 25, 0};
     PoolOutcome outcome;
-    ASSERT_TRUE(buildNumberPool(state, recent, pool, outcome).ok());
+    ASSERT_TRUE(buildNumberPool(state, History(), recent, pool, outcome).ok());
     EXPECT_EQ(pool.weight(2), 4);  // only above 1
     EXPECT_EQ(pool.weight(48), 4); // only below 49
     EXPECT_EQ(pool.weight(24), 4); // the bonus takes part

@@ -91,7 +91,8 @@ TEST_F(Navigator, StepsClampAtBothEndsAndFollowTheSkipRule) {
 TEST_F(Navigator, OneRecordFileKeepsShowingItEvenWhenItIsSkipped) {
     writeDraws(state.drawFile().path(), {draws[2]});
     state.settings.CheckBox16 = false;
-    for (auto stepper : {&SpeedButton6Click, &SpeedButton7Click}) {
+    using Step = Status (*)(MainState&);
+    for (Step stepper : {Step{&SpeedButton6Click}, Step{&SpeedButton7Click}}) {
         state.Position = 0;
         state.Label35.clear();
         ASSERT_TRUE(stepper(state).ok());

@@ -7,7 +7,7 @@
 #include "model/TicketCheck.h"
 #include "history/HistoryFilter.h"
 #include "model/Navigator.h"
-#include "model/NumberPool.h"
+#include "model/PoolBuilder.h"
 #include "model/MainState.h"
 #include "model/SheetOperations.h"
 #include "model/Statistics.h"
@@ -260,7 +260,7 @@ inline Status Label28Click(MainState& state) {
     SpeedButton11Click(state);
     NumberPool pool;
     PoolOutcome outcome = PoolOutcome::Ready;
-    Status built = buildNumberPool(state, recent, pool, outcome);
+    Status built = buildNumberPool(state, History(), recent, pool, outcome);
     if (!built || outcome == PoolOutcome::Abandoned) {
         state.calcCaption = savedCaption;
         state.sortieren = true;

@@ -37,6 +37,7 @@ public:
     std::vector<bool> busy; ///< each busy-cursor switch, in order
     std::vector<std::string> status[2];
     int pumps = 0;
+    int repaints = 0;
     double fixedToday = dayNumber(2026, 12, 13);
     uint32_t seed = 12345;
 
@@ -67,12 +68,15 @@ public:
     std::optional<std::string> chooseOpenFile(const std::string&, const std::string&) override {
         return popFile();
     }
+    /// The number selection window: OK unless a test says otherwise.
+    ModalResult showNumberSelection(NumberSelection&) override { return ModalResult::Ok; }
     void playSound(const std::string& name) override { sounds.push_back(name); }
     void openWithShell(const std::string& target) override { opened.push_back(target); }
     void statusChanged(int panel, const std::string& text) override {
         status[panel].push_back(text);
     }
     void processEvents() override { ++pumps; }
+    void repaint() override { ++repaints; }
     void showPage(Page page) override { pages.push_back(page); }
     void setBusy(bool b) override { busy.push_back(b); }
     double today() override { return fixedToday; }

@@ -1,17 +1,15 @@
 // The weighted candidate pool of a generation run: 501 slots, each holding one number; a number's
-// chance is the share of slots in the draw range that hold it. Built once per run from the
-// statistics, the last draws, the settings and optionally the number selection window.
+// chance is the share of slots in the draw range that hold it. The steps here work on the pool
+// alone; the run builds it from the statistics, the last draws and the settings.
 #pragma once
 
+#include "analysis/GenerationSettings.h"
 #include "base/Random.h"
-#include "model/MainState.h"
 
 #include <array>
 #include <cstdint>
 
 namespace tessaro {
-
-struct NumberSelection;
 
 /// The eight values (six numbers, bonus, Superzahl digit) of the chosen draw and the two draws
 /// before it, as the run captured them from Zahl.
@@ -42,17 +40,6 @@ struct NumberPool {
     int distinctNumbers() const;
 };
 
-/// How the build ended: with a pool to draw from, or abandoned in the number selection window.
-enum class PoolOutcome { Ready, Abandoned };
-
-/// Builds the pool in its fixed order of steps: group preferences, frequency shares, overdue
-/// share, neighbours of the last draw, base numbers, removals, compaction and, with CheckBox20,
-/// the number selection window. Status texts go to panel 1. Errors are the statistics' errors.
-Status buildNumberPool(MainState& state, const RecentDraws& recent, NumberPool& pool,
-                       PoolOutcome& outcome);
-
-// The steps after the preferences, for callers and tests that start from a given pool.
-
 /// Base numbers: with onlyPreferred off, slot count stays empty and the next 50 slots get
 /// 1..49 and 1 once more; the draw range ends there (or at slot count when onlyPreferred).
 void appendBaseNumbers(NumberPool& pool, bool onlyPreferred);
@@ -61,11 +48,4 @@ void appendBaseNumbers(NumberPool& pool, bool onlyPreferred);
 void applyRemovals(NumberPool& pool, const GenerationSettings& settings, const RecentDraws& recent);
 /// Moves the values from the end of the draw range into its empty slots; count := last.
 void compactPool(NumberPool& pool);
-/// Shows the pool in a fresh list-mode window: a number is ticked when slots 1..last hold it,
-/// its weight is how many of them do (slot 0 does not count).
-void fillSelection(const NumberPool& pool, NumberSelection& selection);
-/// "&Rechnen": every ticked number n of weight w (0 counts as 1, a text that is not a whole
-/// number as 0) goes into w + 1 slots from slot 1 on; slot 0 stays empty.
-void rebuildFromSelection(NumberPool& pool, const NumberSelection& selection);
-
 } // namespace tessaro

@@ -1,4 +1,4 @@
-#include "model/RowAcceptance.h"
+#include "analysis/RowAcceptance.h"
 
 #include <algorithm>
 #include <bit>
@@ -26,43 +26,16 @@ int bits(uint64_t x) {
     return std::popcount(x);
 }
 
-/// The ticket check of the candidate against one record, with the fields it leaves behind.
-void compareWith(MainState& state, const Candidate& c, const DrawRecord& record) {
-    state.Datum1 = record.Date;
-    for (size_t i = 0; i < 6; ++i) {
-        state.Zahl[i + 1] = record.Numbers[i];
-    }
-    state.Zahl[7] = record.Bonus;
-    state.Zahl[8] = record.SuperDigit;
-    state.Gewinn = 0;
-    state.Zusatz = false;
-    state.Treffer.fill(0);
-    for (size_t i = 1; i <= 6; ++i) {
-        for (size_t k = 0; k < 6; ++k) {
-            if (c[k] == state.Zahl[i]) {
-                state.Treffer[k + 1] = 1;
-                ++state.Gewinn;
-            }
-        }
-    }
-    for (size_t k = 0; k < 6; ++k) {
-        if (c[k] == state.Zahl[7]) {
-            state.Treffer[k + 1] = 2;
-            state.Zusatz = true;
-        }
-    }
-}
-
-/// The common part of the two history tests: the chart is emptied, the window scanned, and the
-/// fields of the last record compared are left behind.
-bool noRecordReaches(MainState& state, HistoryIndex& history, const HistoryIndex::Window& window,
-                     const Candidate& candidate, int limit) {
-    state.series2Active = true;
-    state.series1Active = false;
-    state.chart.points.clear();
-    const auto scan = history.firstReaching(window, candidate, limit, state.settings.CheckBox35);
+/// The common part of the two history tests: the window is scanned and the trail notes the
+/// last record compared.
+bool noRecordReaches(HistoryIndex& history, const HistoryIndex::Window& window,
+                     const Candidate& candidate, int limit, bool bonusCounts,
+                     HistoryTrail& trail) {
+    trail.chartEmptied = true;
+    const auto scan = history.firstReaching(window, candidate, limit, bonusCounts);
     if (scan.lastCompared >= 0) {
-        compareWith(state, candidate, history.record(static_cast<size_t>(scan.lastCompared)));
+        trail.lastCompared = scan.lastCompared;
+        trail.lastCandidate = candidate;
     }
     return scan.failing < 0;
 }
@@ -98,26 +71,28 @@ int primeCount(uint64_t mask) {
     return bits(mask & kPrimes);
 }
 
-bool dreierodervierer(MainState& state, HistoryIndex& history, const Candidate& candidate,
-                      int Gewinner, int Ziehzahl) {
-    state.dfb = state.DateTimePicker1.date;
+bool recentWindowClear(HistoryIndex& history, const GenerationSettings& s, DayNumber end,
+                       const Candidate& candidate, int Gewinner, int Ziehzahl,
+                       HistoryTrail& trail) {
+    trail.endSet = true;
+    trail.endDate = end;
     // The window is meant to hold the last Ziehzahl draws at two draws a week.
-    const DayNumber start = state.dfb - (Ziehzahl / 2.0) * 7.0;
-    const auto& s = state.settings;
-    const auto& window = history.window(start, state.dfb, s.CheckBox16, s.CheckBox17);
-    return noRecordReaches(state, history, window, candidate, Gewinner);
+    const DayNumber start = end - (Ziehzahl / 2.0) * 7.0;
+    const auto& window = history.window(start, end, s.CheckBox16, s.CheckBox17);
+    return noRecordReaches(history, window, candidate, Gewinner, s.CheckBox35, trail);
 }
 
-bool Secheroderfuenfer(MainState& state, HistoryIndex& history, const Candidate& candidate) {
-    const int limit = state.settings.UpDown6;
-    state.aktDatum = state.DateTimePicker2.date;
-    const auto& s = state.settings;
-    const auto& window = history.window(state.aktDatum, state.dfb, s.CheckBox16, s.CheckBox17);
-    return noRecordReaches(state, history, window, candidate, limit);
+bool dateWindowClear(HistoryIndex& history, const GenerationSettings& s, DayNumber start,
+                     DayNumber end, const Candidate& candidate, HistoryTrail& trail) {
+    trail.startSet = true;
+    trail.startDate = start;
+    const auto& window = history.window(start, end, s.CheckBox16, s.CheckBox17);
+    return noRecordReaches(history, window, candidate, s.UpDown6, s.CheckBox35, trail);
 }
 
-RowAcceptance::RowAcceptance(MainState& state, const RecentDraws& recent, HistoryIndex& history)
-    : m_state(state), m_history(history) {
+RowAcceptance::RowAcceptance(const RecentDraws& recent, HistoryIndex& history, DayNumber end,
+                             DayNumber chartStart)
+    : m_history(history), m_end(end), m_chartStart(chartStart) {
     for (size_t d = 0; d < 3; ++d) {
         for (size_t j = 0; j < 7; ++j) {
             const uint8_t v = recent.draws[d][j];
@@ -134,8 +109,8 @@ int RowAcceptance::matches(size_t draw, const Candidate& c, bool withBonus) cons
     return counts[c[0]] + counts[c[1]] + counts[c[2]] + counts[c[3]] + counts[c[4]] + counts[c[5]];
 }
 
-bool RowAcceptance::accept(const Candidate& c, int crossSum, std::span<const StoredRow> earlier) {
-    const GenerationSettings& s = m_state.settings;
+bool RowAcceptance::accept(const GenerationSettings& s, const Candidate& c, int crossSum,
+                           std::span<const StoredRow> earlier) {
     const uint64_t mask = rowMask(c);
 
     if (!earlier.empty()) {
@@ -182,13 +157,14 @@ bool RowAcceptance::accept(const Candidate& c, int crossSum, std::span<const Sto
     if (!s.CheckBox28) {
         return true;
     }
-    if (!dreierodervierer(m_state, m_history, c, s.UpDown17, s.UpDown18)) {
+    if (!recentWindowClear(m_history, s, m_end, c, s.UpDown17, s.UpDown18, m_trail)) {
         return false;
     }
-    if (s.CheckBox34 && !dreierodervierer(m_state, m_history, c, s.UpDown20, s.UpDown21)) {
+    if (s.CheckBox34 &&
+        !recentWindowClear(m_history, s, m_end, c, s.UpDown20, s.UpDown21, m_trail)) {
         return false;
     }
-    if (s.CheckBox9 && !Secheroderfuenfer(m_state, m_history, c)) {
+    if (s.CheckBox9 && !dateWindowClear(m_history, s, m_chartStart, m_end, c, m_trail)) {
         return false;
     }
     return !(s.CheckBox22 && primeCount(mask) < s.UpDown10);

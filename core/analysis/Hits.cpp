@@ -1,0 +1,41 @@
+#include "analysis/Hits.h"
+
+namespace tessaro {
+
+DrawNumbers drawNumbers(const DrawRecord& record) {
+    DrawNumbers z{};
+    for (size_t i = 0; i < 6; ++i) {
+        z[i + 1] = record.Numbers[i];
+    }
+    z[7] = record.Bonus;
+    z[8] = record.SuperDigit;
+    return z;
+}
+
+TicketHits ticketHits(const DrawNumbers& draw, const std::array<int32_t, 6>& row,
+                      size_t readable) {
+    TicketHits h;
+    const bool complete = readable >= row.size();
+    const size_t mainNumbers = complete ? 6 : 1;
+    const size_t positions = complete ? row.size() : readable;
+    for (size_t i = 1; i <= mainNumbers; ++i) {
+        for (size_t k = 0; k < positions; ++k) {
+            if (row[k] == draw[i]) {
+                h.Treffer[k + 1] = 1;
+                ++h.Gewinn;
+            }
+        }
+    }
+    if (!complete) {
+        return h;
+    }
+    for (size_t k = 0; k < row.size(); ++k) {
+        if (row[k] == draw[7]) {
+            h.Treffer[k + 1] = 2;
+            h.Zusatz = true;
+        }
+    }
+    return h;
+}
+
+} // namespace tessaro
