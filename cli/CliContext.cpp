@@ -40,18 +40,17 @@ std::unique_ptr<MainState> CliContext::makeState() {
     return state;
 }
 
-std::optional<std::string> applySets(MainState& state, const std::vector<std::string>& sets) {
+void applySets(MainState& state, const std::vector<std::string>& sets) {
     for (const auto& s : sets) {
         const auto eq = s.find('=');
         if (eq == std::string::npos) {
-            return "--set expects NAME=VALUE, got \"" + s + "\"";
+            throw CommandError{"--set expects NAME=VALUE, got \"" + s + "\""};
         }
-        if (auto err = applySetting(state.settings, s.substr(0, eq), s.substr(eq + 1))) {
-            return err;
+        if (Status st = applySetting(state.settings, s.substr(0, eq), s.substr(eq + 1)); !st) {
+            throw CommandError{st.message()};
         }
     }
     UpDown7Changing(state);
-    return std::nullopt;
 }
 
 double parseDateOption(const std::string& option, const std::string& text) {

@@ -55,8 +55,8 @@ struct CliContext {
     std::unique_ptr<MainState> makeState();
 };
 
-/// Applies "--set NAME=VALUE" options; returns an error text for a bad one.
-std::optional<std::string> applySets(MainState& state, const std::vector<std::string>& sets);
+/// Applies "--set NAME=VALUE" options; throws CommandError for a bad one.
+void applySets(MainState& state, const std::vector<std::string>& sets);
 /// Parses a YYYY-MM-DD option; throws CLI::ValidationError with the option name otherwise.
 double parseDateOption(const std::string& option, const std::string& text);
 /// Sets a date picker from a YYYY-MM-DD option; throws CommandError for a bad date or one

@@ -66,9 +66,7 @@ void applyCheckSets(MainState& state, const std::vector<std::string>& sets) {
             rest.push_back(s);
         }
     }
-    if (auto err = applySets(state, rest)) {
-        throw CommandError{*err};
-    }
+    applySets(state, rest);
 }
 
 void lockRows(MainState& state, const std::string& list) {

@@ -59,9 +59,7 @@ void runGenerate(CliContext& ctx, const GenerateOptions& o) {
         throw CommandError{"no draw file at \"" + state->drawFile().path() +
                            "\"; bring in a history with \"tessaro-cli import FILE\""};
     }
-    if (auto err = applySets(*state, o.sets)) {
-        throw CommandError{*err};
-    }
+    applySets(*state, o.sets);
     if (state->settings.CheckBox20) {
         throw CommandError{"Chekcbox20=1: the number selection list needs the window; "
                            "generate runs without it"};

@@ -97,9 +97,7 @@ void runStats(CliContext& ctx, const StatsOptions& o) {
     }
 
     const auto state = ctx.makeState();
-    if (auto err = applySets(*state, o.sets)) {
-        throw CommandError{*err};
-    }
+    applySets(*state, o.sets);
     if (!o.from.empty()) {
         setDatePickerOption(state->DateTimePicker2, "--from", o.from);
     }

@@ -1,6 +1,6 @@
 // libFuzzer target for the draw CSV parser: any input must parse without a crash, every draw it
 // accepts must be a valid draw, and exporting the accepted draws must parse back to the same.
-#include "files/Csv.h"
+#include "formats/Csv.h"
 
 #include <array>
 #include <cstddef>

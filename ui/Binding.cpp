@@ -11,11 +11,8 @@ QToolButton* stepButton(QWidget* parent, PageContext& context, const QString& na
     button->setArrowType(back ? Qt::LeftArrow : Qt::RightArrow);
     button->setGeometry(geometry);
     button->setToolTip(back ? "vorhergehende Ziehung anzeigen" : "nächste Ziehung anzeigen");
-    if (back) {
-        onClick(button, context, SpeedButton6Click);
-    } else {
-        onClick(button, context, SpeedButton7Click);
-    }
+    using Step = Status (*)(MainState&);
+    onClick(button, context, back ? Step{SpeedButton6Click} : Step{SpeedButton7Click});
     return button;
 }
 

@@ -221,9 +221,7 @@ void LottotippPage::slotTextChanged(int row, int position, const QString& text) 
 }
 
 void LottotippPage::slotLeft() {
-    if (m_context.state().sortieren) {
-        runHandler(m_context, [](MainState& s) { (void)Komplettcheck(s); });
-    }
+    runHandler(m_context, Edit1Exit);
 }
 
 bool LottotippPage::eventFilter(QObject* watched, QEvent* event) {

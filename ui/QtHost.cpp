@@ -3,6 +3,7 @@
 #include "Binding.h"
 #include "MainWindow.h"
 #include "NumberSelectionDialog.h"
+#include "RunInputFilter.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -185,7 +186,11 @@ void QtHost::processEvents() {
     m_lastRender.restart();
     m_window->renderAll();
     flushStatus();
+    // Only the stop button, the menu item that stops and closing the window act meanwhile.
+    RunInputFilter filter({"TippsBerechnen", "Berechnen1"});
+    QCoreApplication::instance()->installEventFilter(&filter);
     QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&filter);
 }
 
 void QtHost::repaint() {

@@ -77,27 +77,27 @@ const SettingField* findSettingField(std::string_view name) {
     return nullptr;
 }
 
-std::optional<std::string> applySetting(GenerationSettings& settings, std::string_view name,
-                                        std::string_view value) {
+Status applySetting(GenerationSettings& settings, std::string_view name, std::string_view value) {
     const SettingField* field = findSettingField(name);
     if (field == nullptr) {
-        return "unknown setting \"" + std::string(name) + "\"";
+        return Status::Error("unknown setting \"" + std::string(name) + "\"");
     }
     const auto parsed = toInt(value);
     if (!parsed) {
-        return "setting " + std::string(name) + ": \"" + std::string(value) +
-               "\" is not a whole number";
+        return Status::Error("setting " + std::string(name) + ": \"" + std::string(value) +
+                             "\" is not a whole number");
     }
     if (*parsed < field->minimum || *parsed > field->maximum) {
-        return "setting " + std::string(name) + ": " + std::to_string(*parsed) + " is outside " +
-               std::to_string(field->minimum) + ".." + std::to_string(field->maximum);
+        return Status::Error("setting " + std::string(name) + ": " + std::to_string(*parsed) +
+                             " is outside " + std::to_string(field->minimum) + ".." +
+                             std::to_string(field->maximum));
     }
     if (field->flag != nullptr) {
         settings.*(field->flag) = *parsed != 0;
     } else {
         settings.*(field->number) = *parsed;
     }
-    return std::nullopt;
+    return Status::Ok();
 }
 
 } // namespace tessaro

@@ -3,6 +3,8 @@
 // settingFields(), the one table of names, kinds and ranges.
 #pragma once
 
+#include "base/Status.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -110,7 +112,6 @@ const SettingField* findSettingField(std::string_view name);
 
 /// Sets a field from its value name and text; returns an error text for an unknown name, a
 /// value that is not a whole number, or one outside the control's range.
-std::optional<std::string> applySetting(GenerationSettings& settings, std::string_view name,
-                                        std::string_view value);
+Status applySetting(GenerationSettings& settings, std::string_view name, std::string_view value);
 
 } // namespace tessaro

@@ -46,8 +46,6 @@ long long wholeDay(DayNumber day) {
     return static_cast<long long>(std::trunc(std::clamp(day, kFirstDay, kLastDay)));
 }
 
-WeekdayNames g_names = WeekdayNames::german();
-
 std::string twoDigits(int v) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02d", v % 100);
@@ -92,13 +90,6 @@ const WeekdayNames& WeekdayNames::german() {
     return names;
 }
 
-const WeekdayNames& weekdayNames() {
-    return g_names;
-}
-void setWeekdayNames(const WeekdayNames& names) {
-    g_names = names;
-}
-
 std::string formatDate(DayNumber day) {
     const CivilDate c = civilDate(day);
     char buf[32];
@@ -106,14 +97,14 @@ std::string formatDate(DayNumber day) {
     return buf;
 }
 
-std::string formatShortWeekday(DayNumber day) {
+std::string formatShortWeekday(DayNumber day, const WeekdayNames& names) {
     const auto w = static_cast<size_t>(dayOfWeek(day) - 1);
-    return g_names.shortNames[w] + " " + dayMonthShortYear(civilDate(day));
+    return names.shortNames[w] + " " + dayMonthShortYear(civilDate(day));
 }
 
-std::string formatLongWeekday(DayNumber day) {
+std::string formatLongWeekday(DayNumber day, const WeekdayNames& names) {
     const auto w = static_cast<size_t>(dayOfWeek(day) - 1);
-    return g_names.longNames[w] + " " + dayMonthShortYear(civilDate(day));
+    return names.longNames[w] + " " + dayMonthShortYear(civilDate(day));
 }
 
 std::string formatCompact(DayNumber day) {

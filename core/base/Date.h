@@ -39,13 +39,12 @@ struct WeekdayNames {
     static const WeekdayNames& german();
 };
 
-/// The locale table the formats read; German unless replaced.
-const WeekdayNames& weekdayNames();
-void setWeekdayNames(const WeekdayNames& names);
-
-std::string formatDate(DayNumber day);         ///< "dd.mm.yyyy" (the short date format)
-std::string formatShortWeekday(DayNumber day); ///< "DDD dd.mm.yy"
-std::string formatLongWeekday(DayNumber day);  ///< "DDDD dd.mm.yy"
+std::string formatDate(DayNumber day); ///< "dd.mm.yyyy" (the short date format)
+/// "DDD dd.mm.yy" and "DDDD dd.mm.yy", with the weekday names of a locale table (German, the
+/// window's locale, unless told otherwise).
+std::string formatShortWeekday(DayNumber day,
+                               const WeekdayNames& names = WeekdayNames::german());
+std::string formatLongWeekday(DayNumber day, const WeekdayNames& names = WeekdayNames::german());
 std::string formatCompact(DayNumber day);      ///< "yyyymmdd"
 std::string formatIso(DayNumber day);          ///< "yyyy-mm-dd"
 

@@ -1,5 +1,6 @@
 #include "history/DrawFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -91,7 +92,16 @@ Status DrawFile::createEmpty() const {
     return Status::Ok();
 }
 
+namespace {
+std::atomic<uint64_t> g_reads{0};
+}
+
+uint64_t DrawFile::reads() {
+    return g_reads.load(std::memory_order_relaxed);
+}
+
 Status DrawFile::readAll(std::vector<DrawRecord>& records) const {
+    g_reads.fetch_add(1, std::memory_order_relaxed);
     Fd fd(::open(m_path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {

@@ -5,6 +5,7 @@
 #include "history/DrawRecord.h"
 #include "base/Status.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -31,6 +32,10 @@ public:
     /// Replaces the whole file with the records: they are written to tempPath, flushed to disk
     /// and renamed over the draw file, so a failure leaves either the old or the new file.
     Status rewrite(std::span<const DrawRecord> records, const std::string& tempPath) const;
+
+    /// How many times this process has read a draw file whole (for tests that check that an
+    /// operation reads the history once).
+    static uint64_t reads();
 
     /// Test hook: returning true makes the rewrite fail at that step.
     using FaultInjector = std::function<bool(RewriteStep)>;

@@ -7,7 +7,6 @@
 #include "history/DrawFile.h"
 #include "history/DrawRecord.h"
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -25,10 +24,6 @@ public:
     size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
     const DrawRecord& operator[](size_t i) const { return m_records[i]; }
-
-    /// How many snapshots this process has read from a file so far (for tests that check that
-    /// an operation reads the history once).
-    static uint64_t loads();
 
 private:
     std::vector<DrawRecord> m_records;

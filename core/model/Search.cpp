@@ -5,6 +5,7 @@
 #include "history/HistoryFilter.h"
 #include "base/Text.h"
 
+#include <optional>
 #include <vector>
 
 namespace tessaro {
@@ -38,7 +39,9 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
     if (Status st = state.drawFile().readAll(records); !st) {
         return st;
     }
-    state.host->setBusy(true);
+    // The question box shows the normal cursor: the guard is dropped while it is open.
+    std::optional<BusyCursor> busy;
+    busy.emplace(*state.host);
     state.aktDatum = state.DateTimePicker2.date;
     state.dfb = state.DateTimePicker1.date;
     state.Gewinn = 0;
@@ -69,11 +72,11 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
             state.host->repaint();
             const std::string question =
                 state.messages[6] + formatDate(state.Datum1) + "   " + state.messages[7];
-            state.host->setBusy(false);
+            busy.reset();
             if (!state.host->askYesNo(question, state.messages[8])) {
                 return Status::Ok();
             }
-            state.host->setBusy(true);
+            busy.emplace(*state.host);
         }
     }
 
@@ -81,7 +84,6 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
     for (int x = 0; x <= 9; ++x) {
         state.chart.points.push_back(ChartPoint{x, 0, std::nullopt});
     }
-    state.host->setBusy(false);
     return Status::Ok();
 }
 

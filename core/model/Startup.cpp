@@ -56,9 +56,8 @@ std::string lotNumberLabel(const MainState& state) {
 }
 
 void prepareModel(MainState& state, const std::string& dataFolder) {
-    // The date formats ("dd.mm.yyyy", "DDD dd.mm.yy") are fixed in the core's formatters; the
-    // weekday names follow the window's language, German.
-    setWeekdayNames(WeekdayNames::german());
+    // The date formats ("dd.mm.yyyy", "DDD dd.mm.yy") and the German weekday names are fixed in
+    // the core's formatters.
     state.dfb = state.today();
 
     const std::string folder = dataFolder.empty() ? defaultDataFolder() : dataFolder;

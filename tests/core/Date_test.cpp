@@ -73,15 +73,11 @@ TEST(Date, TimeOfDayAndGarbageDates) {
 }
 
 TEST(Date, WeekdayNamesComeFromTheLocaleTable) {
-    struct Restore {
-        ~Restore() { setWeekdayNames(WeekdayNames::german()); }
-    } restore;
-    WeekdayNames english{
+    const WeekdayNames english{
         {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
         {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}};
-    setWeekdayNames(english);
-    EXPECT_EQ(formatShortWeekday(dayNumber(2013, 10, 12)), "Sat 12.10.13");
-    EXPECT_EQ(formatLongWeekday(dayNumber(2024, 1, 7)), "Sunday 07.01.24");
+    EXPECT_EQ(formatShortWeekday(dayNumber(2013, 10, 12), english), "Sat 12.10.13");
+    EXPECT_EQ(formatLongWeekday(dayNumber(2024, 1, 7), english), "Sunday 07.01.24");
 }
 
 } // namespace

@@ -40,11 +40,11 @@ TEST(GeneratorSettings, SetByStoreName) {
     };
     for (const Case& c : cases) {
         GenerationSettings s;
-        EXPECT_EQ(!applySetting(s, c.name, c.value).has_value(), c.ok) << c.name << "=" << c.value;
+        EXPECT_EQ(applySetting(s, c.name, c.value).ok(), c.ok) << c.name << "=" << c.value;
     }
     GenerationSettings s;
-    ASSERT_FALSE(applySetting(s, "Chekcbox15", "1"));
-    ASSERT_FALSE(applySetting(s, "UpDown18", "42"));
+    ASSERT_TRUE(applySetting(s, "Chekcbox15", "1").ok());
+    ASSERT_TRUE(applySetting(s, "UpDown18", "42").ok());
     EXPECT_TRUE(s.CheckBox15);
     EXPECT_EQ(s.UpDown18, 42);
 }

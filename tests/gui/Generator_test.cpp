@@ -2,6 +2,7 @@
 // and a second click on the calculate button stops a long run.
 #include "WindowFixture.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -128,6 +129,38 @@ private Q_SLOTS:
         QVERIFY2(captionWhileRunning == "Stoppen",
                  "while the run searches its first row the button must read Stoppen, since it "
                  "is the stop control; the window was not rendered after the run began");
+    }
+
+    void onlyTheStopActsDuringARun() {
+        test::StartedWindow w(history());
+        auto* calculate = w.find<QPushButton>("TippsBerechnen");
+        auto* back = w.find<QAbstractButton>("SpeedButton6");
+        auto* rows = w.find<QSpinBox>("UpDown8");
+        QVERIFY(calculate && back && rows);
+        w.find<QSpinBox>("UpDown1")->setValue(279);
+        w.find<QSpinBox>("UpDown2")->setValue(21);
+        w.find<QSpinBox>("UpDown7")->setValue(30000);
+        const DayNumber chosen = w.state().DateTimePicker1.date;
+        const int rowCount = rows->value();
+
+        // Clicks on the navigator and a spinner while the run searches must change nothing;
+        // then the stop button ends the run.
+        QTimer::singleShot(200, back, [&] {
+            QTest::mouseClick(back, Qt::LeftButton);
+            QTest::keyClick(rows, Qt::Key_Up);
+        });
+        QTimer::singleShot(400, calculate, [&] { QTest::mouseClick(calculate, Qt::LeftButton); });
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        QVERIFY2(clock.elapsed() < 10000, "the run did not stop");
+        QVERIFY(!w.state().runActive);
+        QCOMPARE(w.state().DateTimePicker1.date, chosen);
+        QCOMPARE(rows->value(), rowCount);
+        QCOMPARE(w.state().settings.UpDown8, rowCount);
+        // After the run the navigator works again.
+        QTest::mouseClick(back, Qt::LeftButton);
+        QVERIFY(w.state().DateTimePicker1.date < chosen);
     }
 };
 
