@@ -40,7 +40,7 @@ DiagrammPage::DiagrammPage(PageContext& context, QWidget* parent)
     frequency->setIcon(chartIcon());
     frequency->setToolTip("Verteilung der gezogenen Zahlen");
     frequency->setGeometry(112, 3, 24, 24);
-    onClick(frequency, m_context, SpeedButton2Click);
+    onClick(frequency, m_context, [](MainState& s) { return SpeedButton2Click(s); });
 
     struct ToolButton {
         const char* name;

@@ -1,7 +1,7 @@
 // What every statistic shares: a missing draw file stops it without touching the chart, a
 // partial trailing record is ignored, and roundings go half to even.
 #include "StatsFixture.h"
-#include "model/StatFrame.h"
+#include "analysis/StatBars.h"
 #include "model/Statistics.h"
 
 #include <gtest/gtest.h>

@@ -1,29 +1,18 @@
-#include "model/StatFrame.h"
-
-#include "model/Statistics.h"
+#include "analysis/StatBars.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace tessaro::stats {
 
-DrawWindow::DrawWindow(const MainState& state, DayNumber start, StartRule rule)
-    : m_window{start, state.DateTimePicker1.date, state.settings.CheckBox16,
-               state.settings.CheckBox17},
-      m_rule(rule) {}
-
-void resetChart(MainState& state) {
-    state.series2Active = true;
-    state.series1Active = false;
-    state.chart.clear();
-}
-
-void loadZahl(MainState& state, const DrawRecord& record) {
-    for (size_t i = 0; i < 6; ++i) {
-        state.Zahl[i + 1] = record.Numbers[i];
+StatResult windowResult(const HistoryWindow& window, const WindowWalk& walk) {
+    StatResult result;
+    result.start = window.start;
+    result.counted = walk.counted;
+    if (walk.last != nullptr) {
+        result.last = *walk.last;
     }
-    state.Zahl[7] = record.Bonus;
-    state.Zahl[8] = record.SuperDigit;
+    return result;
 }
 
 uint64_t numberMask(const DrawRecord& record) {

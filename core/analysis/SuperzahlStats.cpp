@@ -1,0 +1,36 @@
+// For how many draws each Superzahl digit has not been drawn.
+#include "analysis/StatBars.h"
+#include "analysis/Statistics.h"
+
+#include <algorithm>
+
+namespace tessaro {
+
+using namespace stats;
+
+StatResult superzahlOverdue(std::span<const DrawRecord> records, const HistoryWindow& window,
+                            const MessageTable& messages) {
+    HistoryWindow fromAugust1995 = window;
+    fromAugust1995.start = std::max(window.start, dayNumber(1995, 8, 1));
+    // Ordinal of the counted draw that last had each digit; 0 = not in the window.
+    std::array<int32_t, 10> lastSeen{};
+    const WindowWalk walk = walkWindow(records, fromAugust1995, StartRule::Exclusive,
+                                       [&](const DrawRecord& r, int32_t ordinal) {
+                                           if (r.SuperDigit <= 9) {
+                                               lastSeen[r.SuperDigit] = ordinal;
+                                           }
+                                       });
+
+    // A digit never drawn shows the number of counted draws (its counter starts at 0, not 1).
+    std::array<int32_t, 10> counters{};
+    for (size_t d = 0; d < counters.size(); ++d) {
+        counters[d] = lastSeen[d] == 0 ? walk.counted : walk.counted - lastSeen[d] + 1;
+    }
+    StatResult result = windowResult(fromAugust1995, walk);
+    addBars(result.chart, 0, counters);
+    fixRangeToBars(result.chart);
+    result.chart.caption = messages[38];
+    return result;
+}
+
+} // namespace tessaro

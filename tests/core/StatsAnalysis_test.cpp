@@ -1,0 +1,88 @@
+// The handlers only show what the analysis computes: over the draw file, and over a snapshot
+// they are handed (which they must take instead of reading the file again).
+#include "ReferenceStats.h"
+#include "StatsFixture.h"
+#include "model/Statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tessaro::test {
+namespace {
+
+struct Statistic {
+    const char* name;
+    Status (*ownSnapshot)(MainState&);
+    Status (*givenSnapshot)(MainState&, const History&);
+    std::function<StatResult(std::span<const DrawRecord>, const HistoryWindow&,
+                             const MessageTable&)>
+        analysis;
+};
+
+const Statistic kStatistics[] = {
+    {"frequency", SpeedButton2Click, SpeedButton2Click, numberFrequency},
+    {"overdue", Button5Click, Button5Click, overdueNumbers},
+    {"pairs", Button2Click, Button2Click,
+     [](auto r, const auto& w, const auto& m) { return numberGroups(r, w, GroupSize::Pairs, m); }},
+    {"triples", Button3Click, Button3Click,
+     [](auto r, const auto& w, const auto& m) {
+         return numberGroups(r, w, GroupSize::Triples, m);
+     }},
+    {"quadruples", Button4Click, Button4Click,
+     [](auto r, const auto& w, const auto& m) {
+         return numberGroups(r, w, GroupSize::Quadruples, m);
+     }},
+    {"cross sums", SpeedButton9Click, SpeedButton9Click, crossSums},
+    {"primes", Button9Click, Button9Click,
+     [](auto r, const auto& w, const auto& m) {
+         return numbersPerDraw(r, w, PerDrawProperty::Prime, m);
+     }},
+    {"odd", Button10Click, Button10Click,
+     [](auto r, const auto& w, const auto& m) {
+         return numbersPerDraw(r, w, PerDrawProperty::Odd, m);
+     }},
+    {"even", Button11Click, Button11Click,
+     [](auto r, const auto& w, const auto& m) {
+         return numbersPerDraw(r, w, PerDrawProperty::Even, m);
+     }},
+    {"superzahl", Button8Click, Button8Click, superzahlOverdue},
+};
+
+class AnalysisTest : public StatsTest {
+protected:
+    void SetUp() override {
+        onFile = reference::generatedHistory(300, ymd(1995, 6, 3), 7);
+        history(onFile);
+        window(onFile[20].Date, onFile[280].Date);
+        state.settings.CheckBox17 = false; // Saturdays only
+    }
+    /// What the handler left must be what the analysis returns for these records.
+    void expectShows(const StatResult& expected) const {
+        EXPECT_EQ(state.chart, expected.chart);
+        EXPECT_EQ(state.aktDatum, expected.start);
+    }
+
+    std::vector<DrawRecord> onFile;
+};
+
+TEST_F(AnalysisTest, HandlersShowTheAnalysisOfTheFileOrOfTheSnapshotTheyAreHanded) {
+    // A snapshot that differs from the file: a handler that read the file would show the file.
+    const History handed(std::vector<DrawRecord>(onFile.begin(), onFile.begin() + 200));
+    for (const Statistic& s : kStatistics) {
+        SCOPED_TRACE(s.name);
+        const HistoryWindow w = statisticsWindow(state);
+        ASSERT_TRUE(s.ownSnapshot(state).ok());
+        expectShows(s.analysis(onFile, w, state.messages));
+
+        const uint64_t loads = History::loads();
+        ASSERT_TRUE(s.givenSnapshot(state, handed).ok());
+        EXPECT_EQ(History::loads(), loads);
+        const StatResult fromHanded = s.analysis(handed.records(), w, state.messages);
+        expectShows(fromHanded);
+        EXPECT_NE(fromHanded.chart, s.analysis(onFile, w, state.messages).chart);
+    }
+}
+
+} // namespace
+} // namespace tessaro::test
