@@ -54,7 +54,13 @@ struct Case {
     int untick = 1;
 };
 
-Case randomCase(std::mt19937& rng) {
+/// How far the random dates reach past the first draw, in days.
+struct DateReach {
+    int end = 800;
+    int start = 500;
+};
+
+Case randomCase(std::mt19937& rng, DateReach reach = {}) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     auto chance = [&](int percent) { return pick(1, 100) <= percent; };
     Case k;
@@ -93,8 +99,8 @@ Case randomCase(std::mt19937& rng) {
     const std::array answers{ModalResult::Ok, ModalResult::Retry, ModalResult::Abort};
     k.listAnswer = answers[static_cast<size_t>(pick(0, 2))];
     k.untick = pick(1, 48);
-    k.end = test::kFixtureFirst + pick(-20, 800);
-    k.start = test::kFixtureFirst + pick(-20, 500);
+    k.end = test::kFixtureFirst + pick(-20, reach.end);
+    k.start = test::kFixtureFirst + pick(-20, reach.start);
     for (size_t r = 0; r < kRows; ++r) {
         k.locked[r] = chance(15);
         for (auto& slot : k.slots[r]) {
@@ -228,8 +234,8 @@ void expectSame(const plain::PlainOutput& fast, const plain::PlainOutput& ref) {
 }
 
 /// The fixture with its repeated main numbers replaced by numbers the draw lacks.
-std::vector<DrawRecord> distinctHistory() {
-    std::vector<DrawRecord> draws = test::fixtureHistory();
+std::vector<DrawRecord> distinctHistory(size_t count = 160) {
+    std::vector<DrawRecord> draws = test::fixtureHistory(count);
     for (DrawRecord& r : draws) {
         for (size_t i = 1; i < r.Numbers.size(); ++i) {
             if (std::find(r.Numbers.begin(), r.Numbers.begin() + static_cast<long>(i),
@@ -247,22 +253,20 @@ std::vector<DrawRecord> distinctHistory() {
     return draws;
 }
 
-bool usesGroupStatistics(const GenerationSettings& s) {
-    return s.CheckBox1 || s.CheckBox11 || s.CheckBox6 || s.CheckBox12 || s.CheckBox7 ||
-           s.CheckBox13;
-}
-
 /// Runs the random cases on one history; returns how many ended with every row computed.
-int compareOnHistory(const std::vector<DrawRecord>& history, bool skipGroupStatistics) {
+int compareOnHistory(const std::vector<DrawRecord>& history, bool withoutGroupStatistics,
+                     int cases = 250, DateReach reach = {}) {
     test::TempDir dir;
     test::writeDraws(dir.file("ZahlenGR.dat"), history);
     const std::string drawBytes = test::fileBytes(dir.file("ZahlenGR.dat"));
     std::mt19937 rng(20251119);
     int accepting = 0;
-    for (int i = 0; i < 250; ++i) {
-        const Case k = randomCase(rng);
-        if (skipGroupStatistics && usesGroupStatistics(k.settings)) {
-            continue;
+    for (int i = 0; i < cases; ++i) {
+        Case k = randomCase(rng, reach);
+        if (withoutGroupStatistics) {
+            GenerationSettings& s = k.settings;
+            s.CheckBox1 = s.CheckBox11 = s.CheckBox6 = s.CheckBox12 = false;
+            s.CheckBox7 = s.CheckBox13 = false;
         }
         SCOPED_TRACE("case " + std::to_string(i));
         const plain::PlainOutput fast = runProduction(k, dir.home());
@@ -283,12 +287,18 @@ TEST(GeneratorDifferential, RunMatchesThePlainReference) {
     EXPECT_GT(accepting, 40);
 }
 
+// Over a few years of draws the group bars reach counts where the thresholds of the group
+// preferences decide which groups go into the pool.
+TEST(GeneratorDifferential, RunMatchesThePlainReferenceOnALongHistory) {
+    (void)compareOnHistory(distinctHistory(900), false, 60, DateReach{3200, 1200});
+}
+
 // A history with repeated main numbers in a draw (the fixture's awkward records).
 // TODO(lead): with such a draw the pair, triple and quadruple bars disagree: the reference counts
 // a group when the ticket check of the group row gives as many hits as the group has numbers
 // (a repeated n then completes the pair n, n+1 on its own, and n, n, n+1 gives three hits and no
 // pair); the program counts a group when all its numbers are among the main numbers. Until that
-// is settled, cases that read the group charts are left out on this history.
+// is settled, the group preferences are switched off on this history.
 TEST(GeneratorDifferential, RunMatchesThePlainReferenceWithRepeatedNumbers) {
     (void)compareOnHistory(test::fixtureHistory(), true);
 }
