@@ -2,7 +2,7 @@
 // initial settings, and a run whose every attempt is scanned against the whole date window and
 // never accepted. Time per attempt is the "attempt" counter (seconds per attempt).
 #include "GenerationScenario.h"
-#include "ReferenceGenerator.h"
+#include "PlainGenerator.h"
 #include "model/GenerationRun.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +23,27 @@ void configure(MainState& state, Scenario scenario, int thousands) {
     }
 }
 
+/// The configured model as plain input for the reference run.
+plain::PlainInput plainInput(const MainState& state) {
+    plain::PlainInput in;
+    in.drawFile = test::fileBytes(state.Home + state.ZahlenFile);
+    for (const SettingField& f : settingFields()) {
+        in.values[std::string(f.name)] =
+            f.flag != nullptr ? (state.settings.*(f.flag) ? 1 : 0) : state.settings.*(f.number);
+    }
+    in.seed = state.random.state();
+    in.end = state.DateTimePicker1.date;
+    in.start = state.DateTimePicker2.date;
+    in.today = state.today();
+    in.listAnswer = plain::ListAnswer::Retry;
+    for (int n = 13; n <= 49; ++n) {
+        if (isPrime(n)) {
+            in.unticked.push_back(n); // as untickFivePrimes answers the list
+        }
+    }
+    return in;
+}
+
 template <bool Fast> void BM_GenerationRun(benchmark::State& bench) {
     const auto scenario = static_cast<Scenario>(bench.range(0));
     const int thousands = static_cast<int>(bench.range(1));
@@ -32,13 +53,19 @@ template <bool Fast> void BM_GenerationRun(benchmark::State& bench) {
         FivePrimesHost host;
         MainState state(host);
         configure(state, scenario, thousands);
-        const Status s = Fast ? Label28Click(state) : test::reference::Label28Click(state);
-        if (!s) {
-            bench.SkipWithError(s.message().c_str());
-            return;
+        if constexpr (Fast) {
+            const Status s = Label28Click(state);
+            if (!s) {
+                bench.SkipWithError(s.message().c_str());
+                return;
+            }
+            attempts = state.runCounter;
+            status = state.status[1];
+        } else {
+            const plain::PlainOutput o = plain::plainGenerationRun(plainInput(state));
+            attempts = o.runCounter;
+            status = o.status;
         }
-        attempts = state.runCounter;
-        status = state.status[1];
     }
     bench.counters["attempts"] = static_cast<double>(attempts);
     bench.counters["attempt"] = benchmark::Counter(static_cast<double>(attempts),

@@ -38,7 +38,7 @@ void showRange(MainState& state, int low, int high, const NumberPool& pool, bool
 struct GroupStep {
     bool G::*frequent;
     bool G::*rarest;
-    Status (*statistic)(MainState&);
+    Status (*statistic)(MainState&, const History&);
     int message;
     int size;      ///< numbers per group
     int lastStart; ///< highest starting number walked
@@ -63,13 +63,13 @@ void appendGroups(const StatChart& chart, const GroupStep& step, int low, int hi
     }
 }
 
-Status groupPreferences(MainState& state, NumberPool& pool) {
+Status groupPreferences(MainState& state, const History& history, NumberPool& pool) {
     for (const GroupStep& step : kGroupSteps) {
         const bool frequent = state.settings.*step.frequent;
         const bool rarest = state.settings.*step.rarest;
         if (frequent || rarest) {
             showStep(state, step.message);
-            if (Status s = step.statistic(state); !s) {
+            if (Status s = step.statistic(state, history); !s) {
                 return s;
             }
         }
@@ -115,11 +115,11 @@ void appendTopShare(MainState& state, int p, bool firstPassOneBlank, NumberPool&
     appendShare(state.chart, low, high, 1, pool);
 }
 
-Status frequencyAndOverdue(MainState& state, NumberPool& pool) {
+Status frequencyAndOverdue(MainState& state, const History& history, NumberPool& pool) {
     const G& s = state.settings;
     if (s.CheckBox2) {
         showStep(state, 0);
-        if (Status st = SpeedButton2Click(state); !st) {
+        if (Status st = SpeedButton2Click(state, history); !st) {
             return st;
         }
         appendTopShare(state, s.UpDown12, false, pool);
@@ -127,7 +127,7 @@ Status frequencyAndOverdue(MainState& state, NumberPool& pool) {
     if (s.CheckBox14) {
         if (!s.CheckBox2) {
             showStep(state, 0);
-            if (Status st = SpeedButton2Click(state); !st) {
+            if (Status st = SpeedButton2Click(state, history); !st) {
                 return st;
             }
         }
@@ -143,7 +143,7 @@ Status frequencyAndOverdue(MainState& state, NumberPool& pool) {
     }
     if (s.CheckBox10) {
         showStep(state, 21);
-        if (Status st = Button5Click(state); !st) {
+        if (Status st = Button5Click(state, history); !st) {
             return st;
         }
         appendTopShare(state, s.UpDown13, true, pool);
@@ -199,13 +199,12 @@ void rebuildFromSelection(NumberPool& pool, const NumberSelection& selection) {
 
 Status buildNumberPool(MainState& state, const History& history, const RecentDraws& recent,
                        NumberPool& pool, PoolOutcome& outcome) {
-    (void)history;
     outcome = PoolOutcome::Ready;
     pool.clear();
-    if (Status s = groupPreferences(state, pool); !s) {
+    if (Status s = groupPreferences(state, history, pool); !s) {
         return s;
     }
-    if (Status s = frequencyAndOverdue(state, pool); !s) {
+    if (Status s = frequencyAndOverdue(state, history, pool); !s) {
         return s;
     }
     if (state.settings.CheckBox19) {

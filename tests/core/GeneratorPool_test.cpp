@@ -230,7 +230,9 @@ protected:
     }
     void build() {
         PoolOutcome outcome;
-        ASSERT_TRUE(buildNumberPool(state, History(), {}, pool, outcome).ok());
+        History history;
+        ASSERT_TRUE(History::load(state.drawFile(), history).ok());
+        ASSERT_TRUE(buildNumberPool(state, history, {}, pool, outcome).ok());
         ASSERT_EQ(outcome, PoolOutcome::Ready);
     }
 };
@@ -305,7 +307,9 @@ TEST_F(GeneratorPoolBuild, NeighboursOfTheLastDrawIncludeBonusAndDigit) {
     RecentDraws recent;
     recent.draws[0] = {1, 10, 20, 30, 40, 49, 25, 0};
     PoolOutcome outcome;
-    ASSERT_TRUE(buildNumberPool(state, History(), recent, pool, outcome).ok());
+    History history;
+    (void)History::load(state.drawFile(), history); // a missing file: no draws
+    ASSERT_TRUE(buildNumberPool(state, history, recent, pool, outcome).ok());
     EXPECT_EQ(pool.weight(2), 4);  // only above 1
     EXPECT_EQ(pool.weight(48), 4); // only below 49
     EXPECT_EQ(pool.weight(24), 4); // the bonus takes part

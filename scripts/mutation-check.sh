@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Breaks the generator on purpose, one small change at a time, and checks that the generator
+# tests notice: a threshold of the pool, each comparison of the row acceptance check and the hit
+# limit of the history scan. Run by hand, not in CI:
+#
+#   scripts/mutation-check.sh build/plain
+#
+# The build directory must be configured already. Prints one line per mutation, "killed" or
+# "SURVIVED", and exits non-zero when one survives or cannot be applied. Every file is restored,
+# also when the script is interrupted.
+set -u
+
+build_dir=${1:?usage: $0 <configured build dir>}
+root=$(cd "$(dirname "$0")/.." && pwd)
+binary="$build_dir/tests/tessaro_core_tests"
+filter='Generator*'
+
+# file | sed expression | name
+mutations=(
+    "core/model/PoolBuilder.cpp|s/axisMin + 0\.3 \*/axisMin + 0.35 */|rarest threshold 0.3 -> 0.35"
+    "core/analysis/RowAcceptance.cpp|s/o > s\.UpDown3/o >= s.UpDown3/|o > UpDown3 -> >="
+    "core/analysis/RowAcceptance.cpp|s/o < s\.UpDown9/o <= s.UpDown9/|o < UpDown9 -> <="
+    "core/analysis/RowAcceptance.cpp|s/smallest > s\.UpDown3/smallest >= s.UpDown3/|smallest > UpDown3 -> >="
+    "core/analysis/RowAcceptance.cpp|s/largest < s\.UpDown9/largest <= s.UpDown9/|largest < UpDown9 -> <="
+    "core/analysis/RowAcceptance.cpp|s/crossSum < s\.UpDown1 /crossSum <= s.UpDown1 /|crossSum < UpDown1 -> <="
+    "core/analysis/RowAcceptance.cpp|s/crossSum > s\.UpDown2/crossSum >= s.UpDown2/|crossSum > UpDown2 -> >="
+    "core/analysis/RowAcceptance.cpp|s/> s\.UpDown4)/>= s.UpDown4)/|> UpDown4 -> >="
+    "core/analysis/RowAcceptance.cpp|s/> s\.UpDown5)/>= s.UpDown5)/|> UpDown5 -> >="
+    "core/analysis/RowAcceptance.cpp|s/> s\.UpDown11)/>= s.UpDown11)/|> UpDown11 -> >="
+    "core/analysis/RowAcceptance.cpp|s/< s\.UpDown15)/<= s.UpDown15)/|< UpDown15 -> <="
+    "core/analysis/RowAcceptance.cpp|s/< s\.UpDown16)/<= s.UpDown16)/|< UpDown16 -> <="
+    "core/analysis/RowAcceptance.cpp|s/< s\.UpDown10)/<= s.UpDown10)/|< UpDown10 -> <="
+    "core/history/HistoryIndex.cpp|s/>= limit)/> limit)/|history hits >= limit -> >"
+)
+
+backup=$(mktemp -d)
+current=""
+restore() {
+    if [[ -n "$current" ]]; then
+        cp "$backup/original" "$root/$current"
+        current=""
+    fi
+}
+trap 'restore; rm -rf "$backup"' EXIT
+trap 'exit 130' INT TERM
+
+build() {
+    nice -n 10 cmake --build "$build_dir" -j2 --target tessaro_core_tests >"$backup/build.log" 2>&1
+}
+
+if ! build; then
+    echo "the unmutated build fails, see:" >&2
+    cat "$backup/build.log" >&2
+    exit 2
+fi
+if ! "$binary" --gtest_filter="$filter" >/dev/null 2>&1; then
+    echo "the generator tests fail without a mutation" >&2
+    exit 2
+fi
+
+failed=0
+for entry in "${mutations[@]}"; do
+    IFS='|' read -r file expr name <<<"$entry"
+    cp "$root/$file" "$backup/original"
+    current=$file
+    sed -i "$expr" "$root/$file"
+    if cmp -s "$root/$file" "$backup/original"; then
+        printf '%-40s NOT APPLIED\n' "$name"
+        failed=1
+    elif ! build; then
+        printf '%-40s killed (does not build)\n' "$name"
+    elif "$binary" --gtest_filter="$filter" >/dev/null 2>&1; then
+        printf '%-40s SURVIVED\n' "$name"
+        failed=1
+    else
+        printf '%-40s killed\n' "$name"
+    fi
+    restore
+done
+
+# Leave the build matching the restored sources.
+build || true
+exit "$failed"
