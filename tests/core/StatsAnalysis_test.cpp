@@ -75,9 +75,9 @@ TEST_F(AnalysisTest, HandlersShowTheAnalysisOfTheFileOrOfTheSnapshotTheyAreHande
         ASSERT_TRUE(s.ownSnapshot(state).ok());
         expectShows(s.analysis(onFile, w, state.messages));
 
-        const uint64_t loads = History::loads();
+        const uint64_t loads = DrawFile::reads();
         ASSERT_TRUE(s.givenSnapshot(state, handed).ok());
-        EXPECT_EQ(History::loads(), loads);
+        EXPECT_EQ(DrawFile::reads(), loads);
         const StatResult fromHanded = s.analysis(handed.records(), w, state.messages);
         expectShows(fromHanded);
         EXPECT_NE(fromHanded.chart, s.analysis(onFile, w, state.messages).chart);
