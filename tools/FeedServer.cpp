@@ -13,6 +13,9 @@ constexpr size_t kRequestsPerConnection = 100000;
 
 FeedServer::FeedServer(FeedSource& source) : m_server(std::make_unique<httplib::Server>()) {
     m_server->set_keep_alive_max_count(kRequestsPerConnection);
+    // Headers and body go out in two writes; without this the body waits for the client's
+    // delayed acknowledgement, some 40 ms per request on a kept-alive connection.
+    m_server->set_tcp_nodelay(true);
     m_server->Get(".*", [&source](const httplib::Request& req, httplib::Response& res) {
         const std::string_view target = req.target;
         const size_t question = target.find('?');

@@ -62,6 +62,14 @@ TEST(CurlUpdateClient, FetchesDaysFromTheFeedAndSeesItsFileChange) {
     EXPECT_EQ(bad.response.statusCode, 400);
     EXPECT_EQ(client.get("/zahlen/other.asp").response.statusCode, 404);
 
+    // An update asks day after day over one connection; a server whose answers wait for the
+    // client's delayed acknowledgement costs some 40 ms a request, 1.2 s for these 30.
+    const auto start = Clock::now();
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_EQ(client.get(updateRequestTarget(saturday.Date)).response.statusCode, 200);
+    }
+    EXPECT_LT(since(start), 600ms);
+
     // The server follows its file: a draw added later is served at the next request.
     test::writeDraws(drawsPath, {saturday, draw(wednesday, {1, 2, 3, 4, 5, 6}, 7)});
     EXPECT_EQ(client.get(updateRequestTarget(wednesday)).response.statusCode, 200);
