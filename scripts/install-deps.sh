@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6charts6-dev qt6-multimedia-dev libqt6opengl6-dev
   libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nginx-light
   xvfb xauth x11-apps imagemagick fonts-liberation
 )
 
