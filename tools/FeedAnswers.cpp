@@ -1,10 +1,10 @@
 #include "FeedAnswers.h"
 
-#include "draws/Date.h"
-#include "draws/DrawFile.h"
-#include "files/Csv.h"
+#include "base/Date.h"
+#include "history/DrawFile.h"
+#include "formats/Csv.h"
 #include "formats/UpdateAnswer.h"
-#include "util/TextFile.h"
+#include "base/TextFile.h"
 
 #include <algorithm>
 #include <cmath>

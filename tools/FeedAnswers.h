@@ -2,8 +2,8 @@
 // the handling of one update request as a plain function of its path and query.
 #pragma once
 
-#include "draws/DrawRecord.h"
-#include "util/Status.h"
+#include "history/DrawRecord.h"
+#include "base/Status.h"
 
 #include <cstdint>
 #include <map>

@@ -1,8 +1,8 @@
 #include "FeedExport.h"
 
-#include "draws/Date.h"
+#include "base/Date.h"
 #include "formats/UpdateAnswer.h"
-#include "util/TextFile.h"
+#include "base/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -5,8 +5,8 @@
 // generated one.
 #include "ChildProcess.h"
 #include "CurlUpdateClient.h"
-#include "draws/Date.h"
-#include "draws/DrawFile.h"
+#include "base/Date.h"
+#include "history/DrawFile.h"
 #include "formats/UpdateAnswer.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "formats/UpdateAnswer.h"
 
-#include "util/Text.h"
+#include "base/Text.h"
 
 #include <optional>
 #include <span>

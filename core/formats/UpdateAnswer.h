@@ -3,8 +3,8 @@
 // formatting writes a record in the same shape for a server that answers such requests.
 #pragma once
 
-#include "draws/Date.h"
-#include "draws/DrawRecord.h"
+#include "base/Date.h"
+#include "history/DrawRecord.h"
 
 #include <array>
 #include <cstdint>

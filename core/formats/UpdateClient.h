@@ -2,7 +2,7 @@
 // by a scripted fake in tests and by libcurl in the program.
 #pragma once
 
-#include "util/Status.h"
+#include "base/Status.h"
 
 #include <string>
 

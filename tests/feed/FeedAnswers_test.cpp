@@ -3,9 +3,9 @@
 #include "FeedSource.h"
 
 #include "TestSupport.h"
-#include "files/Csv.h"
+#include "formats/Csv.h"
 #include "formats/UpdateAnswer.h"
-#include "util/TextFile.h"
+#include "base/TextFile.h"
 
 #include <gtest/gtest.h>
 

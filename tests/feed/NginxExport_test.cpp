@@ -4,7 +4,7 @@
 #include "CurlUpdateClient.h"
 #include "TestSupport.h"
 #include "formats/UpdateAnswer.h"
-#include "util/TextFile.h"
+#include "base/TextFile.h"
 
 #include <gtest/gtest.h>
 
