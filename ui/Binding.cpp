@@ -11,8 +11,11 @@ QToolButton* stepButton(QWidget* parent, PageContext& context, const QString& na
     button->setArrowType(back ? Qt::LeftArrow : Qt::RightArrow);
     button->setGeometry(geometry);
     button->setToolTip(back ? "vorhergehende Ziehung anzeigen" : "nächste Ziehung anzeigen");
-    using Step = Status (*)(MainState&);
-    onClick(button, context, back ? Step{SpeedButton6Click} : Step{SpeedButton7Click});
+    if (back) {
+        onClick(button, context, SpeedButton6Click);
+    } else {
+        onClick(button, context, SpeedButton7Click);
+    }
     return button;
 }
 

@@ -53,6 +53,13 @@ void onClick(QAbstractButton* button, PageContext& context, Handler handler) {
                      [&context, handler] { runHandler(context, handler); });
 }
 
+/// The same for a handler that may fail; it also picks the one-operation form of a handler
+/// name that has a second form over a history snapshot.
+inline void onClick(QAbstractButton* button, PageContext& context,
+                    Status (*handler)(MainState&)) {
+    onClick<Status (*)(MainState&)>(button, context, handler);
+}
+
 /// A navigator arrow: steps the current draw back (SpeedButton6Click) or forward
 /// (SpeedButton7Click).
 QToolButton* stepButton(QWidget* parent, PageContext& context, const QString& name, bool back,
