@@ -96,28 +96,27 @@ void registerDrawsCommands(Command program, CliContext& ctx) {
                "Print a JSON array of {\"date\",\"numbers\",\"bonus\",\"superzahl\"}");
     draws.callback([&ctx, json] { printDraws(readStoredDraws(ctx), *json); });
 
-    Command import = program.subcommand(
+    Command importCmd = program.subcommand(
         "import", "Merge a CSV file (date,n1,n2,n3,n4,n5,n6,bonus[,superzahl]; optional header; "
                   "dates YYYY-MM-DD or dd.mm.yyyy) into the draw file. A draw replaces stored "
                   "draws of its date. Any bad line: all bad lines are listed, nothing is written");
     auto csvPath = std::make_shared<std::string>();
-    import.option("FILE", *csvPath, "CSV file to import").required();
-    import.callback([&ctx, csvPath] { importFile(ctx, *csvPath);
-});
+    importCmd.option("FILE", *csvPath, "CSV file to import").required();
+    importCmd.callback([&ctx, csvPath] { importFile(ctx, *csvPath); });
 
-Command exp =
-    program.subcommand("export", "Write the draw file as CSV, one line per record in file "
-                                 "order (date,n1,n2,n3,n4,n5,n6,bonus,superzahl)");
-auto outPath = std::make_shared<std::string>();
-auto options = std::make_shared<CsvExportOptions>();
-auto noSuper = std::make_shared<bool>(false);
-exp.option("FILE", *outPath, "Output file (default: standard output)");
-exp.flag("--header", options->header, "Start with the line of column names");
-exp.flag("--no-superzahl", *noSuper, "Leave out the Superzahl column (8 columns)");
-exp.callback([&ctx, outPath, options, noSuper] {
-    options->superzahl = !*noSuper;
-    exportFile(ctx, *outPath, *options);
-});
-} // namespace tessaro::cli
+    Command exportCmd =
+        program.subcommand("export", "Write the draw file as CSV, one line per record in file "
+                                     "order (date,n1,n2,n3,n4,n5,n6,bonus,superzahl)");
+    auto outPath = std::make_shared<std::string>();
+    auto options = std::make_shared<CsvExportOptions>();
+    auto noSuper = std::make_shared<bool>(false);
+    exportCmd.option("FILE", *outPath, "Output file (default: standard output)");
+    exportCmd.flag("--header", options->header, "Start with the line of column names");
+    exportCmd.flag("--no-superzahl", *noSuper, "Leave out the Superzahl column (8 columns)");
+    exportCmd.callback([&ctx, outPath, options, noSuper] {
+        options->superzahl = !*noSuper;
+        exportFile(ctx, *outPath, *options);
+    });
+}
 
 } // namespace tessaro::cli
