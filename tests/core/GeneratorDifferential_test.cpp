@@ -40,7 +40,7 @@ public:
     }
 };
 
-struct Case {
+struct RunCase {
     uint32_t seed = 0;
     GenerationSettings settings;
     DayNumber end = 0;
@@ -73,10 +73,10 @@ struct Outcome {
     bool ok = false;
 };
 
-Case randomCase(std::mt19937& rng) {
+RunCase randomCase(std::mt19937& rng) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     auto chance = [&](int percent) { return pick(1, 100) <= percent; };
-    Case k;
+    RunCase k;
     k.seed = static_cast<uint32_t>(rng());
     GenerationSettings& s = k.settings;
     for (const SettingField& f : settingFields()) {
@@ -123,7 +123,7 @@ Case randomCase(std::mt19937& rng) {
     return k;
 }
 
-Outcome run(const Case& k, const std::string& home, bool fast) {
+Outcome run(const RunCase& k, const std::string& home, bool fast) {
     DiffHost host;
     MainState state(host);
     state.Home = home;
@@ -177,7 +177,7 @@ TEST(GeneratorDifferential, FastRunMatchesThePlainRun) {
     std::mt19937 rng(20251119);
     int accepting = 0;
     for (int i = 0; i < 250; ++i) {
-        const Case k = randomCase(rng);
+        const RunCase k = randomCase(rng);
         const Outcome fast = run(k, dir.home(), true);
         const Outcome plain = run(k, dir.home(), false);
         SCOPED_TRACE("case " + std::to_string(i));
