@@ -40,7 +40,7 @@ void loadTipFile(MainState& state, const std::string& path);
 /// before the picker's earliest date.
 void setDatePickerOption(DatePicker& picker, const std::string& option, const std::string& text);
 
-// Each command group registers its subcommands on the app.
+// Each command group registers its subcommands on the program.
 void registerDrawsCommands(Command program, CliContext& ctx);
 void registerCheckCommands(Command program, CliContext& ctx);
 void registerStatsCommands(Command program, CliContext& ctx);
