@@ -4,8 +4,8 @@
 #include "model/Startup.h"
 #include "model/TipFile.h"
 
-#include "base/Date.h"
 #include "base/DataFolder.h"
+#include "base/Date.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -3,12 +3,12 @@
 #include "CliContext.h"
 #include "Json.h"
 
+#include "base/Date.h"
+#include "base/Text.h"
 #include "model/Evaluation.h"
 #include "model/Search.h"
-#include "model/TicketCheck.h"
-#include "base/Date.h"
 #include "model/SheetOperations.h"
-#include "base/Text.h"
+#include "model/TicketCheck.h"
 
 #include <cstdio>
 #include <iostream>

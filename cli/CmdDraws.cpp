@@ -3,8 +3,8 @@
 #include "Json.h"
 
 #include "base/Date.h"
-#include "formats/Csv.h"
 #include "base/TextFile.h"
+#include "formats/Csv.h"
 
 #include <cstdio>
 #include <iostream>

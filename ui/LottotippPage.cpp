@@ -1,13 +1,13 @@
 #include "LottotippPage.h"
 
 #include "Binding.h"
-#include "model/Search.h"
-#include "model/TicketCheck.h"
-#include "model/TipFile.h"
 #include "model/GenerationRun.h"
 #include "model/LuckyNumber.h"
+#include "model/Search.h"
 #include "model/SheetOperations.h"
 #include "model/Statistics.h"
+#include "model/TicketCheck.h"
+#include "model/TipFile.h"
 
 #include <QFocusEvent>
 #include <QLabel>

@@ -183,6 +183,7 @@ void MainWindow::run(const std::function<Status()>& operation) {
 }
 
 void MainWindow::storeOnClose() {
+    m_state.printPositions = m_form8->positions();
     if (m_settings != nullptr) {
         // A store that cannot be written keeps the previous one; closing goes on quietly.
         (void)storeSettings(m_state, *m_settings, m_closingSize);
@@ -234,6 +235,7 @@ void MainWindow::FormShow() {
     m_host->setBusy(true);
     const StartupResult result = tessaro::FormShow(m_state, m_options, hooks);
     m_host->setBusy(false);
+    m_form8->load(m_state.printPositions);
     if (m_settings != nullptr &&
         (m_storedSize.height != height() || m_storedSize.width != width())) {
         resize(m_storedSize.width, m_storedSize.height);

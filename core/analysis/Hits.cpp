@@ -12,8 +12,7 @@ DrawNumbers drawNumbers(const DrawRecord& record) {
     return z;
 }
 
-TicketHits ticketHits(const DrawNumbers& draw, const std::array<int32_t, 6>& row,
-                      size_t readable) {
+TicketHits ticketHits(const DrawNumbers& draw, const std::array<int32_t, 6>& row, size_t readable) {
     TicketHits h;
     const bool complete = readable >= row.size();
     const size_t mainNumbers = complete ? 6 : 1;

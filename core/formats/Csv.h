@@ -3,9 +3,9 @@
 // anything, then merges the draws into the draw file in date order and replaces it atomically.
 #pragma once
 
+#include "base/Status.h"
 #include "history/DrawFile.h"
 #include "history/DrawRecord.h"
-#include "base/Status.h"
 
 #include <span>
 #include <string>

@@ -2,8 +2,8 @@
 // opens the file, does its work and closes it again; nothing is cached between operations.
 #pragma once
 
-#include "history/DrawRecord.h"
 #include "base/Status.h"
+#include "history/DrawRecord.h"
 
 #include <cstdint>
 #include <functional>

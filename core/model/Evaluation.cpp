@@ -1,7 +1,7 @@
 #include "model/Evaluation.h"
 
-#include "model/TicketCheck.h"
 #include "model/CurrentDraw.h"
+#include "model/TicketCheck.h"
 
 #include <cmath>
 #include <span>

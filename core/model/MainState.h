@@ -4,16 +4,16 @@
 // window binds its widgets to these fields and re-renders after each operation.
 #pragma once
 
-#include "base/Date.h"
-#include "history/DrawFile.h"
 #include "analysis/GenerationSettings.h"
 #include "analysis/Hits.h"
+#include "analysis/StatChart.h"
+#include "base/Date.h"
+#include "base/MessageTable.h"
 #include "base/Random.h"
+#include "history/DrawFile.h"
 #include "model/Host.h"
 #include "model/PrintPositions.h"
 #include "model/TipSheet.h"
-#include "analysis/StatChart.h"
-#include "base/MessageTable.h"
 
 #include <array>
 #include <cstdint>
@@ -54,8 +54,8 @@ struct MainState {
 
     // Current draw
     DayNumber Datum1 = 0;
-    DrawNumbers Zahl{}; ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
-    int32_t Position = 0;          ///< 0-based index of the current draw's record
+    DrawNumbers Zahl{};   ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
+    int32_t Position = 0; ///< 0-based index of the current draw's record
     std::string Spiel77Zahl;
     std::string Super6Zahl;
     std::string Label29; ///< draw caption ("Datenbank" page)
@@ -86,10 +86,10 @@ struct MainState {
     // server's address, the prices and the hidden link option
     std::string ProxyHostEdit;
     std::string ProxyPortEdit = "80";
-    std::string URLEdit;         ///< "Internetquelle für Lottozahlenabruf"; empty: no update
+    std::string URLEdit; ///< "Internetquelle für Lottozahlenabruf"; empty: no update
     std::string ZWEIPREIS = "0,50";
     std::string EINPREIS = "1,00";
-    bool Browser = false;        ///< "Linkseite aktivieren" (hidden)
+    bool Browser = false; ///< "Linkseite aktivieren" (hidden)
 
     // Values the program only keeps between runs
     int RadioGroup1 = 0; ///< "Superzahl Option" (hidden page)

@@ -1,7 +1,7 @@
 #include "model/Navigator.h"
 
-#include "model/TicketCheck.h"
 #include "model/CurrentDraw.h"
+#include "model/TicketCheck.h"
 
 #include <algorithm>
 #include <span>

@@ -21,8 +21,8 @@ public:
 
     /// Reads a value and, when found, hands it to apply; a missing value calls missing.
     template <class T>
-    void read(StoredValue<T> (SettingsStore::*reader)(const std::string&),
-              const std::string& name, const std::function<void(const T&)>& apply,
+    void read(StoredValue<T> (SettingsStore::*reader)(const std::string&), const std::string& name,
+              const std::function<void(const T&)>& apply,
               const std::function<void()>& missing = {}) {
         if (m_ended) {
             return;
@@ -44,8 +44,7 @@ public:
         read<bool>(&SettingsStore::readBoolean, name, [&](const bool& v) { field = v; });
     }
     void text(const std::string& name, std::string& field) {
-        read<std::string>(&SettingsStore::readText, name,
-                          [&](const std::string& v) { field = v; });
+        read<std::string>(&SettingsStore::readText, name, [&](const std::string& v) { field = v; });
     }
     /// A step of the group that reads nothing.
     void then(const std::function<void()>& step) {
@@ -200,7 +199,8 @@ Status storeSettings(const MainState& state, SettingsStore& store, const WindowS
     }
     for (int r = 1; r <= kRows; ++r) {
         for (int p = 1; p <= kSlots; ++p) {
-            store.writeText(tipFieldName(r, p), state.sheet.row(r).slots[static_cast<size_t>(p - 1)]);
+            store.writeText(tipFieldName(r, p),
+                            state.sheet.row(r).slots[static_cast<size_t>(p - 1)]);
         }
     }
     store.writeText("ZWEIPREIS", state.ZWEIPREIS);

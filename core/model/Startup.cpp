@@ -1,14 +1,15 @@
 #include "model/Startup.h"
 
+#include "base/DataFolder.h"
+#include "base/Date.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
-#include "base/Date.h"
-#include "model/TipFile.h"
 #include "model/Statistics.h"
-#include "base/DataFolder.h"
+#include "model/TipFile.h"
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace tessaro {
 
@@ -112,7 +113,21 @@ StartupResult FormShow(MainState& state, const StartupOptions& options, const St
 }
 
 void DokumentationAnzeigen1Click(MainState& state) {
-    state.host->openWithShell(state.Home + "Tessaro.pdf");
+    // The guide lies in the data folder, or where the program was installed or built.
+    const std::string name = "Tessaro.pdf";
+    std::vector<std::string> places = {state.Home + name};
+    if (const std::string shared = sharedDataFolder(); !shared.empty()) {
+        places.push_back(withTrailingSlash(shared) + name);
+    }
+    places.push_back(withTrailingSlash(programFolder()) + name);
+    for (const std::string& path : places) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) {
+            state.host->openWithShell(path);
+            return;
+        }
+    }
+    state.host->showMessage("Die Dokumentation wurde nicht gefunden: " + places.front());
 }
 
 } // namespace tessaro

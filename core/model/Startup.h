@@ -4,8 +4,8 @@
 // steps in through StartupHooks.
 #pragma once
 
-#include "model/MainState.h"
 #include "base/Status.h"
+#include "model/MainState.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "model/TipFile.h"
 
-#include "model/Evaluation.h"
-#include "model/SheetOperations.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
+#include "model/Evaluation.h"
+#include "model/SheetOperations.h"
 
 namespace tessaro {
 

@@ -3,9 +3,9 @@
 // weight exactly as the window holds it.
 #pragma once
 
-#include "model/NumberSelection.h"
-#include "model/MainState.h"
 #include "base/Status.h"
+#include "model/MainState.h"
+#include "model/NumberSelection.h"
 
 #include <string>
 #include <string_view>

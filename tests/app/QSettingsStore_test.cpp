@@ -1,6 +1,7 @@
 // The desktop settings store: every value the program stores reads back as written, a value
 // that does not parse as its kind is of the wrong kind, and a store that cannot be written
 // leaves the previous file as it was.
+#include "CliRunner.h"
 #include "QSettingsStore.h"
 #include "TestSupport.h"
 #include "model/Settings.h"
@@ -89,6 +90,38 @@ TEST(QSettingsStore, AFailedStoreKeepsThePreviousFile) {
         ++files;
     }
     EXPECT_EQ(files, 1u) << "a temporary file was left behind";
+}
+
+} // namespace
+} // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+/// "tessaro D FILE.qtf" with no display at all: loads the tips, stores every setting and ends.
+TEST(CommandLineMode, StoresTheLoadedTipsWithoutADisplay) {
+    test::TempDir dir;
+    const std::string config = dir.file("config");
+    const std::string tips = dir.file("tips.qtf");
+    std::string sheet = "3,11,19,27,35,44\r\n";
+    for (int r = 2; r <= 12; ++r) {
+        sheet += ",,,,,\r\n";
+    }
+    test::writeFile(tips, sheet + "1234567\r\n");
+    const std::string command = "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                                std::string("XDG_CONFIG_HOME=") + test::shellQuote(config) + " " +
+                                test::shellQuote(TESSARO_APP_PATH) + " --data " +
+                                test::shellQuote(dir.home()) + " D " + test::shellQuote(tips) +
+                                " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    app::QSettingsStore stored(QString::fromStdString(config + "/Brandel/Quintar.conf"));
+    EXPECT_EQ(stored.readText("Edit1").value, "3");
+    EXPECT_EQ(stored.readText("Edit6").value, "44");
+    EXPECT_EQ(stored.readText("Edit7").state, ReadState::Found); // row 2, empty
+    EXPECT_EQ(stored.readText("Edit7").value, "");
+    EXPECT_EQ(stored.readText("Losnummer").value, "1234567");
+    EXPECT_EQ(stored.readInteger("UpDown7").value, 50);
 }
 
 } // namespace

@@ -38,7 +38,8 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
         {"generation run", [&] { return Label28Click(state); }},
         {"frequency", [&] { return SpeedButton2Click(state); }},
         {"pairs", [&] { return Button2Click(state); }},
-        {"search", [&] {
+        {"search",
+         [&] {
              host.inputAnswers.push_back("3");
              return SpeedButton4Click(state);
          }},
