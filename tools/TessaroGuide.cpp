@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QFont>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -21,6 +23,8 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,8 +54,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName("Brandels Lotto");
 
     QTemporaryDir data;
-    QTemporaryDir pictures;
-    if (!data.isValid() || !pictures.isValid()) {
+    if (!data.isValid()) {
         std::fprintf(stderr, "tessaro-guide: no temporary folder\n");
         return 1;
     }
@@ -77,21 +80,27 @@ int main(int argc, char* argv[]) {
                  {tessaro::Page::Berechnung, "berechnung.png"},
                  {tessaro::Page::Diagramm, "diagramm.png"},
                  {tessaro::Page::Datenbank, "datenbank.png"}};
+    std::vector<std::pair<QString, QImage>> pictures;
     for (const auto& shot : shots) {
         window.switchToPage(shot.page);
         window.renderAll();
         settle();
-        if (!window.grab().save(QDir(pictures.path()).filePath(shot.file))) {
-            std::fprintf(stderr, "tessaro-guide: cannot save %s\n", shot.file);
+        const QImage picture = window.grab().toImage();
+        if (picture.isNull()) {
+            std::fprintf(stderr, "tessaro-guide: no picture of %s\n", shot.file);
             return 1;
         }
+        pictures.emplace_back(shot.file, picture);
     }
     window.close();
 
     QTextDocument guide;
-    guide.setBaseUrl(QUrl::fromLocalFile(QDir(pictures.path()).absolutePath() + "/"));
     guide.setDefaultFont(QFont("Liberation Sans", 10));
     guide.setMarkdown(QString::fromStdString(readAll(argv[1])));
+    // After the text: setting the text clears the document's resources.
+    for (const auto& [name, picture] : pictures) {
+        guide.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    }
 
     QPdfWriter pdf(QString::fromLocal8Bit(argv[3]));
     pdf.setTitle("Tessaro – Benutzerhandbuch");
@@ -99,6 +108,21 @@ int main(int argc, char* argv[]) {
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     pdf.setResolution(96); // the screenshots keep their on-screen size
-    guide.print(&pdf);
+
+    // Page by page on the document itself: printing a copy would lose the pictures.
+    QPainter painter(&pdf);
+    const QRectF page = pdf.pageLayout().paintRectPixels(pdf.resolution());
+    guide.setPageSize(page.size());
+    for (int i = 0; i < guide.pageCount(); ++i) {
+        if (i > 0) {
+            pdf.newPage();
+        }
+        const QRectF shown(0, i * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -shown.top());
+        guide.drawContents(&painter, shown);
+        painter.restore();
+    }
+    painter.end();
     return QFile::exists(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }
