@@ -3,7 +3,10 @@
 
 #include "model/GenerationRun.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QLabel>
@@ -31,6 +34,7 @@ private Q_SLOTS:
     void hintOfTheControlUnderTheMouseGoesIntoPanel1();
     void menuItemsReachTheirHandlers();
     void hostPumpsAtMostEvery40ms();
+    void settingsSurviveARestart();
     void fileFilters_data();
     void fileFilters();
     void soundFileIsLookedUpInTheDataFolder();
@@ -218,6 +222,28 @@ void TestMainWindow::menuItemsReachTheirHandlers() {
     w.find<QAction>("Schlieen1")->trigger();
     QVERIFY(!w.window->isVisible());
     QVERIFY(w.state().runStopRequested);
+}
+
+void TestMainWindow::settingsSurviveARestart() {
+    MemorySettingsStore store;
+    {
+        StartedWindow w({}, {}, &store);
+        QTest::mouseClick(w.find<QCheckBox>("CheckBox8"), Qt::LeftButton);
+        w.find<QSpinBox>("UpDown7")->setValue(77);
+        auto* slot = w.find<QLineEdit>("Edit2");
+        slot->setFocus();
+        QTest::keyClicks(slot, "17");
+        w.window->resize(640, 548);
+        w.window->close();
+    }
+    QVERIFY(store.values.count("Chekcbox8") == 1);
+    StartedWindow again({}, {}, &store);
+    QVERIFY(again.find<QCheckBox>("CheckBox8")->isChecked());
+    QCOMPARE(again.find<QSpinBox>("UpDown7")->value(), 77);
+    QCOMPARE(again.find<QLineEdit>("Edit2")->text(), QString("17"));
+    QCOMPARE(again.find<QLineEdit>("Edit1")->text(), QString());
+    QCOMPARE(again.window->height(), 548);
+    QCOMPARE(again.window->width(), 640);
 }
 
 void TestMainWindow::hostPumpsAtMostEvery40ms() {

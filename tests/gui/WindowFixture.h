@@ -63,8 +63,10 @@ struct StartedWindow {
     TestHost* host = nullptr;
     std::unique_ptr<ui::MainWindow> window;
 
+    /// store: the settings the window restores at start and writes when it closes (none: the
+    /// window keeps nothing).
     explicit StartedWindow(const std::vector<DrawRecord>& draws = {},
-                           std::vector<std::string> args = {}) {
+                           std::vector<std::string> args = {}, SettingsStore* store = nullptr) {
         if (!draws.empty()) {
             writeDraws(dir.file("ZahlenGR.dat"), draws);
         }
@@ -74,6 +76,7 @@ struct StartedWindow {
         auto h = std::make_unique<TestHost>();
         host = h.get();
         window = std::make_unique<ui::MainWindow>(options, std::move(h));
+        window->setSettingsStore(store);
         window->show();
         // Focus changes (leaving a slot) only happen in the active window.
         window->activateWindow();
