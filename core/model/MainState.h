@@ -4,15 +4,15 @@
 // window binds its widgets to these fields and re-renders after each operation.
 #pragma once
 
-#include "base/Date.h"
-#include "history/DrawFile.h"
 #include "analysis/GenerationSettings.h"
 #include "analysis/Hits.h"
+#include "analysis/StatChart.h"
+#include "base/Date.h"
+#include "base/MessageTable.h"
 #include "base/Random.h"
+#include "history/DrawFile.h"
 #include "model/Host.h"
 #include "model/TipSheet.h"
-#include "analysis/StatChart.h"
-#include "base/MessageTable.h"
 
 #include <array>
 #include <cstdint>
@@ -53,8 +53,8 @@ struct MainState {
 
     // Current draw
     DayNumber Datum1 = 0;
-    DrawNumbers Zahl{}; ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
-    int32_t Position = 0;          ///< 0-based index of the current draw's record
+    DrawNumbers Zahl{};   ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
+    int32_t Position = 0; ///< 0-based index of the current draw's record
     std::string Spiel77Zahl;
     std::string Super6Zahl;
     std::string Label29; ///< draw caption ("Datenbank" page)
@@ -94,6 +94,8 @@ struct MainState {
     int32_t runCounter = 0;        ///< attempts made by the last (or the running) generation run
     bool runActive = false;        ///< a generation run is in progress
     bool runStopRequested = false; ///< the button was clicked while the run was in progress
+    bool analysisActive = false;   ///< a back-test or similarity analysis is running
+    bool analysisStopRequested = false; ///< "Stoppen" or Escape during such an analysis
 
     // Chart (Series2 of Chart1) and the series switches
     StatChart chart;
