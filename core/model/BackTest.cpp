@@ -1,11 +1,16 @@
 #include "model/BackTest.h"
 
+#include "analysis/Hits.h"
 #include "base/Cp1252.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
 #include "model/AnalysisRun.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace tessaro {
 
@@ -144,6 +149,11 @@ Status BitBtn9Click(MainState& state, BackTestResult& result) {
             }
         }
         state.Gewinn = static_cast<uint8_t>(flag);
+        int32_t rows = 0;
+        for (const auto& s : state.Statistik) {
+            rows += s[0] + s[1];
+        }
+        result.schedule.push_back({state.Datum1, rows});
         current = state.DateTimePicker1.date;
 
         state.setStatus(0, formatDate(current));
@@ -163,6 +173,79 @@ Status BitBtn9Click(MainState& state, BackTestResult& result) {
     }
     state.host->openWithShell(path);
     return Status::Ok();
+}
+
+BackTestTotals randomBaseline(const History& history, const std::vector<BackTestPass>& schedule,
+                              uint32_t seed) {
+    RandomGenerator random(seed);
+    const std::span<const DrawRecord> records = history.records();
+    BackTestTotals t;
+    for (const BackTestPass& pass : schedule) {
+        const auto at =
+            std::lower_bound(records.begin(), records.end(), pass.date,
+                             [](const DrawRecord& r, DayNumber d) { return r.Date < d; });
+        if (at == records.end() || at->Date != pass.date) {
+            continue; // a pass that landed on no draw checked nothing
+        }
+        const DrawNumbers draw = drawNumbers(*at);
+        const bool saturday = isSaturdayDraw(pass.date);
+        ++t.passes;
+        for (int32_t r = 0; r < pass.rows; ++r) {
+            std::array<int32_t, 6> row{};
+            uint64_t taken = 0;
+            for (size_t p = 0; p < row.size();) {
+                const uint32_t n = random.next(49) + 1;
+                if ((taken & (uint64_t{1} << n)) == 0) {
+                    taken |= uint64_t{1} << n;
+                    row[p++] = static_cast<int32_t>(n);
+                }
+            }
+            const TicketHits hits = ticketHits(draw, row);
+            const size_t column = (saturday ? 0u : 2u) + (hits.Zusatz ? 1u : 0u);
+            ++t.counts[std::min<size_t>(hits.Gewinn, 6)][column];
+        }
+    }
+    return t;
+}
+
+std::vector<std::string> baselineComparison(const BackTestTotals& settings,
+                                            const BackTestTotals& random) {
+    auto total = [](const BackTestTotals& t) {
+        double n = 0;
+        for (const auto& c : t.counts) {
+            n += c[0] + c[1] + c[2] + c[3];
+        }
+        return n;
+    };
+    const double n1 = total(settings);
+    const double n2 = total(random);
+    std::vector<std::string> lines{
+        "Einstellung gegen Zufall (gleiche Ziehungen, gleich viele Tipps)",
+        "Klasse\tSa.\tMi.\t|\tZufall Sa.\tZufall Mi.\t|\tDifferenz\tStandardfehler"};
+    auto line = [&](const std::string& name, size_t k, size_t bonus) {
+        const auto& a = settings.counts[k];
+        const auto& b = random.counts[k];
+        const double x1 = a[bonus] + a[2 + bonus];
+        const double x2 = b[bonus] + b[2 + bonus];
+        const double p1 = n1 > 0 ? x1 / n1 : 0;
+        const double p2 = n2 > 0 ? x2 / n2 : 0;
+        const double se =
+            std::sqrt((n1 > 0 ? p1 * (1 - p1) / n1 : 0) + (n2 > 0 ? p2 * (1 - p2) / n2 : 0));
+        char stats[64];
+        std::snprintf(stats, sizeof stats, "%+.3f %%\t%.3f %%", 100 * (p1 - p2), 100 * se);
+        lines.push_back(name + "\t" + std::to_string(a[bonus]) + "\t" +
+                        std::to_string(a[2 + bonus]) + "\t|\t" + std::to_string(b[bonus]) + "\t" +
+                        std::to_string(b[2 + bonus]) + "\t|\t" + stats);
+    };
+    for (size_t k = 0; k <= 6; ++k) {
+        line(std::to_string(k) + "x", k, 0);
+        if (k <= 5) {
+            line(std::to_string(k) + "x + Bonus", k, 1);
+        }
+    }
+    lines.emplace_back();
+    lines.push_back(std::to_string(static_cast<long long>(n1)) + " Tipps");
+    return lines;
 }
 
 } // namespace tessaro

@@ -28,9 +28,16 @@ std::vector<std::string> backTestReport(const MessageTable& messages, const Back
 /// Lines joined by CR LF, none after the last.
 std::string joinCrLf(const std::vector<std::string>& lines);
 
+/// One pass of the back-test: the draw it evaluated and how many rows were checked.
+struct BackTestPass {
+    DayNumber date = 0;
+    int32_t rows = 0;
+};
+
 /// What a back-test run ended with.
 struct BackTestResult {
     BackTestTotals totals;
+    std::vector<BackTestPass> schedule;
     bool stopped = false; ///< ended by "Stoppen" or Escape: no report was written
     std::string report;   ///< the report text (UTF-8, CR LF between lines)
 };
@@ -40,6 +47,15 @@ struct BackTestResult {
 /// 34 (with the reason of a failed write). The list check box is restored in every case.
 Status BitBtn9Click(MainState& state);
 Status BitBtn9Click(MainState& state, BackTestResult& result);
+
+/// The same passes played with as many rows of six different numbers drawn uniformly from
+/// 1..49 (random generator seeded with `seed`, no conditions): what chance alone scores.
+BackTestTotals randomBaseline(const History& history, const std::vector<BackTestPass>& schedule,
+                              uint32_t seed);
+/// The settings' totals beside the random ones, per hit class, with the difference of the
+/// shares of rows and its binomial standard error (lines, tab-separated).
+std::vector<std::string> baselineComparison(const BackTestTotals& settings,
+                                            const BackTestTotals& random);
 
 /// The similarity analysis' counters by hits 0..6.
 struct SimilarityTables {

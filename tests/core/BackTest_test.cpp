@@ -17,27 +17,27 @@ namespace {
 
 using test::ymd;
 
-struct Snapshot {
+struct BackTestLeftover {
     std::array<std::array<std::string, 6>, kRows> rows;
     std::array<std::array<int32_t, 2>, 7> Statistik;
     uint32_t random;
     DayNumber chosen, Datum1;
     int Gewinn;
     bool listBox;
-    bool operator==(const Snapshot&) const = default;
+    bool operator==(const BackTestLeftover&) const = default;
 };
 
-Snapshot snapshotOf(const MainState& s) {
-    Snapshot o{{},       s.Statistik, s.random.state(),     s.DateTimePicker1.date,
-               s.Datum1, s.Gewinn,    s.settings.CheckBox20};
+BackTestLeftover backTestLeftoverOf(const MainState& s) {
+    BackTestLeftover o{{},       s.Statistik, s.random.state(),     s.DateTimePicker1.date,
+                       s.Datum1, s.Gewinn,    s.settings.CheckBox20};
     for (size_t r = 0; r < kRows; ++r) {
         o.rows[r] = s.sheet.rows[r].slots;
     }
     return o;
 }
 
-struct Model : test::ScriptedModel {
-    explicit Model(const std::vector<DrawRecord>& draws) {
+struct BackTestModel : test::ScriptedModel {
+    explicit BackTestModel(const std::vector<DrawRecord>& draws) {
         test::writeDraws(dir.file("ZahlenGR.dat"), draws);
         state.DateTimePicker1.minDate = earliestPickerDate();
         state.DateTimePicker2.minDate = earliestPickerDate();
@@ -78,7 +78,7 @@ TEST(BackTest, MatchesTheStepByStepFormOverRandomCases) {
             }
         };
         const auto state0 = rng;
-        Model fast(draws), literal(draws);
+        BackTestModel fast(draws), literal(draws);
         prepare(fast.state);
         rng = state0;
         prepare(literal.state);
@@ -88,13 +88,13 @@ TEST(BackTest, MatchesTheStepByStepFormOverRandomCases) {
         const BackTestTotals expected = test::literalBackTest(literal.state, seed);
         EXPECT_EQ(result.totals, expected);
         EXPECT_EQ(result.report, joinCrLf(backTestReport(literal.state.messages, expected)));
-        EXPECT_EQ(snapshotOf(fast.state), snapshotOf(literal.state));
+        EXPECT_EQ(backTestLeftoverOf(fast.state), backTestLeftoverOf(literal.state));
     }
 }
 
 // Draws every Wednesday and Saturday from 2025-01-01; draws 3 and 7 share 1, 2, 3 with the
 // locked row 1 {1..6}, all others share nothing with it.
-std::vector<DrawRecord> scheduleDraws() {
+std::vector<DrawRecord> backTestDraws() {
     std::vector<DrawRecord> draws;
     DayNumber d = ymd(2025, 1, 1);
     for (int i = 0; i < 10; ++i) {
@@ -111,7 +111,7 @@ struct ScheduleRun {
 };
 
 ScheduleRun runSchedule(bool onlyAfterThree, bool bothDays, DayNumber start) {
-    Model m(scheduleDraws());
+    BackTestModel m(backTestDraws());
     m.state.settings.CheckBox31 = onlyAfterThree;
     m.state.settings.CheckBox17 = bothDays;
     m.state.settings.UpDown8 = 1;
@@ -155,7 +155,7 @@ TEST(BackTest, OneWeekdayBoxStepsSixDays) {
 }
 
 TEST(BackTest, ChosenDateTodayRunsNoPassAndWritesTheZeroReport) {
-    Model m(scheduleDraws());
+    BackTestModel m(backTestDraws());
     m.state.settings.CheckBox20 = true;
     m.host.fixedToday = ymd(2025, 1, 1);
     (void)m.state.DateTimePicker1.set(ymd(2025, 1, 1));
@@ -173,7 +173,7 @@ TEST(BackTest, ChosenDateTodayRunsNoPassAndWritesTheZeroReport) {
 }
 
 TEST(BackTest, BadSeedShowsTheSeedErrorAndRestoresTheListBox) {
-    Model m(scheduleDraws());
+    BackTestModel m(backTestDraws());
     m.state.settings.CheckBox20 = true;
     m.host.inputAnswers.push_back("zwölf");
     const Status st = BitBtn9Click(m.state);
@@ -189,7 +189,7 @@ TEST(BackTest, EndsWhenTheEvaluationCannotReachADraw) {
          test::draw(ymd(1990, 1, 6), {7, 8, 9, 10, 11, 12}, 13)},
     };
     for (const auto& draws : histories) {
-        Model m(draws);
+        BackTestModel m(draws);
         (void)m.state.DateTimePicker1.set(ymd(2000, 1, 1));
         m.state.settings.UpDown7 = 1;
         m.host.inputAnswers.push_back("3");
@@ -200,7 +200,7 @@ TEST(BackTest, EndsWhenTheEvaluationCannotReachADraw) {
 }
 
 TEST(BackTest, StopEndsBetweenPassesWithoutAReport) {
-    Model m(scheduleDraws());
+    BackTestModel m(backTestDraws());
     (void)m.state.DateTimePicker1.set(ymd(2025, 1, 1));
     m.state.settings.UpDown7 = 1;
     m.host.inputAnswers.push_back("3");

@@ -39,15 +39,18 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
         {"generation run", [&] { return Label28Click(state); }},
         {"frequency", [&] { return SpeedButton2Click(state); }},
         {"pairs", [&] { return Button2Click(state); }},
-        {"search", [&] {
+        {"search",
+         [&] {
              host.inputAnswers.push_back("3");
              return SpeedButton4Click(state);
          }},
-        {"back-test", [&] {
+        {"back-test",
+         [&] {
              host.inputAnswers.push_back("5");
              return BitBtn9Click(state);
          }},
-        {"similarity analysis", [&] {
+        {"similarity analysis",
+         [&] {
              host.inputAnswers.push_back("7");
              return BitBtn19Click(state);
          }},

@@ -12,18 +12,18 @@ namespace {
 
 using test::ymd;
 
-std::string header(const std::string& dateText) {
+std::string printoutHeader(const std::string& dateText) {
     return "Brandels Tessaro Tipp f\xfcr " + dateText + "\r\n" + std::string(46, '~') + "\r\n\r\n";
 }
 
-void fill(MainState& state, int r, std::array<int, 6> numbers) {
+void fillPrintedRow(MainState& state, int r, std::array<int, 6> numbers) {
     for (int p = 1; p <= kSlots; ++p) {
         state.sheet.setValue(r, p, numbers[static_cast<size_t>(p - 1)]);
     }
 }
 
 TEST(Printout, HeaderNamesTheNextDraw) {
-    struct Case {
+    struct HeaderCase {
         DayNumber current;
         bool saturday, wednesday;
         const char* expected;
@@ -34,13 +34,14 @@ TEST(Printout, HeaderNamesTheNextDraw) {
         {ymd(2015, 10, 10), true, false, "Samstag 17.10.15"},
         {ymd(2015, 10, 7), false, true, "Mittwoch 14.10.15"},
     };
-    for (const Case& c : cases) {
+    for (const HeaderCase& c : cases) {
         test::ScriptedModel m;
         m.state.Datum1 = c.current;
         m.state.settings.CheckBox16 = c.saturday;
         m.state.settings.CheckBox17 = c.wednesday;
         ASSERT_TRUE(BitBtn7Click(m.state).ok());
-        EXPECT_EQ(test::fileBytes(m.dir.file("Tipp.txt")), header(c.expected)) << c.expected;
+        EXPECT_EQ(test::fileBytes(m.dir.file("Tipp.txt")), printoutHeader(c.expected))
+            << c.expected;
         EXPECT_EQ(m.host.opened, std::vector<std::string>{m.dir.file("Tipp.txt")});
     }
 }
@@ -48,14 +49,14 @@ TEST(Printout, HeaderNamesTheNextDraw) {
 TEST(Printout, RowsInSheetOrderWithLabelsAndGaps) {
     test::ScriptedModel m;
     m.state.Datum1 = ymd(2015, 10, 10);
-    fill(m.state, 1, {7, 3, 12, 25, 33, 49});
-    fill(m.state, 3, {1, 2, 3, 4, 5, 6});
-    fill(m.state, 10, {10, 20, 30, 40, 41, 42});
+    fillPrintedRow(m.state, 1, {7, 3, 12, 25, 33, 49});
+    fillPrintedRow(m.state, 3, {1, 2, 3, 4, 5, 6});
+    fillPrintedRow(m.state, 10, {10, 20, 30, 40, 41, 42});
     ASSERT_TRUE(BitBtn7Click(m.state).ok());
     EXPECT_EQ(test::fileBytes(m.dir.file("Tipp.txt")),
-              header("Mittwoch 14.10.15") + " 1. Tipp:  7    3   12   25   33   49\r\n"
-                                            " 3. Tipp:  1    2    3    4    5    6\r\n"
-                                            "10. Tipp: 10   20   30   40   41   42\r\n");
+              printoutHeader("Mittwoch 14.10.15") + " 1. Tipp:  7    3   12   25   33   49\r\n"
+                                                    " 3. Tipp:  1    2    3    4    5    6\r\n"
+                                                    "10. Tipp: 10   20   30   40   41   42\r\n");
 }
 
 TEST(Printout, RowWithAnEmptyLaterBoxWritesNothing) {
@@ -63,7 +64,7 @@ TEST(Printout, RowWithAnEmptyLaterBoxWritesNothing) {
     const std::string path = m.dir.file("Tipp.txt");
     std::filesystem::copy_file(__FILE__, path); // an earlier printout stays as it was
     const std::string before = test::fileBytes(path);
-    fill(m.state, 2, {1, 2, 3, 4, 5, 6});
+    fillPrintedRow(m.state, 2, {1, 2, 3, 4, 5, 6});
     m.state.sheet.setText(2, 4, "");
     const Status st = BitBtn7Click(m.state);
     EXPECT_FALSE(st.ok());

@@ -21,7 +21,7 @@ TEST(Cp1252, ConvertsBothWays) {
     EXPECT_EQ(fromCp1252("\xe4\xf6\x80\x81"), "äö€\xef\xbf\xbd");
 }
 
-void appendUtf8(std::string& out, unsigned c) {
+void appendUtf8ForTest(std::string& out, unsigned c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -91,7 +91,7 @@ std::vector<std::string> readRtf(const std::string& rtf) {
             } else if (word == "tab") {
                 line += '\t';
             } else if (word == "u") {
-                appendUtf8(line, static_cast<unsigned>(std::stoi(number)) & 0xFFFFu);
+                appendUtf8ForTest(line, static_cast<unsigned>(std::stoi(number)) & 0xFFFFu);
                 ++i; // the fallback character
             }
         } else if (skipFrom < 0 && depth == 1) {

@@ -18,22 +18,22 @@ namespace {
 
 using test::ymd;
 
-struct Model : test::ScriptedModel {
-    explicit Model(const std::vector<DrawRecord>& draws) {
+struct SimilarityModel : test::ScriptedModel {
+    explicit SimilarityModel(const std::vector<DrawRecord>& draws) {
         test::writeDraws(dir.file("ZahlenGR.dat"), draws);
     }
 };
 
-struct Leftover {
+struct SimilarityLeftover {
     std::array<std::array<std::string, 6>, kRows> rows;
     DayNumber chosen, Datum1, aktDatum, dfb;
     int Gewinn;
     DrawNumbers Zahl;
-    bool operator==(const Leftover&) const = default;
+    bool operator==(const SimilarityLeftover&) const = default;
 };
 
-Leftover leftoverOf(const MainState& s) {
-    Leftover o{{}, s.DateTimePicker1.date, s.Datum1, s.aktDatum, s.dfb, s.Gewinn, s.Zahl};
+SimilarityLeftover similarityLeftoverOf(const MainState& s) {
+    SimilarityLeftover o{{}, s.DateTimePicker1.date, s.Datum1, s.aktDatum, s.dfb, s.Gewinn, s.Zahl};
     for (size_t r = 0; r < kRows; ++r) {
         o.rows[r] = s.sheet.rows[r].slots;
     }
@@ -56,7 +56,7 @@ TEST(Similarity, MatchesTheStepByStepFormOverRandomCases) {
             l = pick(0, 6) == 0;
         }
         const int noAt = pick(0, 1) == 0 ? pick(1, 30) : 0;
-        auto prepare = [&](Model& m) {
+        auto prepare = [&](SimilarityModel& m) {
             m.state.settings.CheckBox16 = saturday;
             m.state.settings.CheckBox17 = wednesday;
             (void)m.state.DateTimePicker1.set(start);
@@ -71,7 +71,7 @@ TEST(Similarity, MatchesTheStepByStepFormOverRandomCases) {
                 m.host.yesNoAnswers.push_back(k != noAt);
             }
         };
-        Model fast(draws), literal(draws);
+        SimilarityModel fast(draws), literal(draws);
         prepare(fast);
         prepare(literal);
         fast.host.inputAnswers.push_back(std::to_string(threshold));
@@ -83,12 +83,12 @@ TEST(Similarity, MatchesTheStepByStepFormOverRandomCases) {
             EXPECT_EQ(result.tables, *expected);
         }
         EXPECT_EQ(fast.host.questions, literal.host.questions);
-        EXPECT_EQ(leftoverOf(fast.state), leftoverOf(literal.state));
+        EXPECT_EQ(similarityLeftoverOf(fast.state), similarityLeftoverOf(literal.state));
     }
 }
 
 // Ten draws, Wednesdays and Saturdays from 2025-01-01.
-std::vector<DrawRecord> tenDraws() {
+std::vector<DrawRecord> similarityDraws() {
     std::vector<DrawRecord> draws;
     DayNumber d = ymd(2025, 1, 1);
     for (int i = 0; i < 10; ++i) {
@@ -98,7 +98,7 @@ std::vector<DrawRecord> tenDraws() {
     return draws;
 }
 
-SimilarityResult analyse(Model& m, DayNumber chosen, const char* threshold = "7") {
+SimilarityResult runSimilarity(SimilarityModel& m, DayNumber chosen, const char* threshold = "7") {
     (void)m.state.DateTimePicker1.set(chosen);
     m.host.inputAnswers.push_back(threshold);
     SimilarityResult result;
@@ -107,9 +107,9 @@ SimilarityResult analyse(Model& m, DayNumber chosen, const char* threshold = "7"
 }
 
 TEST(Similarity, NewestDrawGivesOnePassAndZeroTables) {
-    const auto draws = tenDraws();
-    Model m(draws);
-    const SimilarityResult r = analyse(m, draws.back().Date);
+    const auto draws = similarityDraws();
+    SimilarityModel m(draws);
+    const SimilarityResult r = runSimilarity(m, draws.back().Date);
     EXPECT_TRUE(r.reported);
     EXPECT_EQ(r.tables, SimilarityTables{});
     EXPECT_EQ(m.host.status[0].size(), 1u);
@@ -121,9 +121,9 @@ TEST(Similarity, NewestDrawGivesOnePassAndZeroTables) {
 }
 
 TEST(Similarity, ThirdNewestCountsOnlyStepsThatReachALaterDraw) {
-    const auto draws = tenDraws();
-    Model m(draws);
-    const SimilarityResult r = analyse(m, draws[7].Date);
+    const auto draws = similarityDraws();
+    SimilarityModel m(draws);
+    const SimilarityResult r = runSimilarity(m, draws[7].Date);
     int32_t next = 0, afterNext = 0, third = 0, earlier = 0;
     for (size_t k = 0; k < 7; ++k) {
         next += r.tables.next[k];
@@ -142,11 +142,11 @@ TEST(Similarity, ThirdNewestCountsOnlyStepsThatReachALaterDraw) {
 }
 
 TEST(Similarity, ThresholdZeroAndNoEndsWithoutAReport) {
-    const auto draws = tenDraws();
-    Model m(draws);
+    const auto draws = similarityDraws();
+    SimilarityModel m(draws);
     m.host.yesNoAnswers = {false};
     // The first pass scans nothing; the second asks at the first earlier draw.
-    const SimilarityResult r = analyse(m, draws[5].Date, "0");
+    const SimilarityResult r = runSimilarity(m, draws[5].Date, "0");
     EXPECT_FALSE(r.reported);
     EXPECT_EQ(m.host.questions.size(), 1u);
     EXPECT_EQ(m.host.questions[0], "Ein Treffer gefunden am :01.01.2025  Weiter?");
@@ -155,11 +155,11 @@ TEST(Similarity, ThresholdZeroAndNoEndsWithoutAReport) {
 }
 
 TEST(Similarity, EndsWhenTheNewestDrawsWeekdayIsSwitchedOff) {
-    auto draws = tenDraws();
+    auto draws = similarityDraws();
     draws.push_back(test::draw(ymd(2025, 2, 5), {1, 2, 3, 4, 5, 6}, 7)); // a Wednesday
-    Model m(draws);
+    SimilarityModel m(draws);
     m.state.settings.CheckBox17 = false;
-    const SimilarityResult r = analyse(m, ymd(2025, 2, 1));
+    const SimilarityResult r = runSimilarity(m, ymd(2025, 2, 1));
     EXPECT_TRUE(r.reported);
     EXPECT_EQ(m.host.status[0].size(), 1u);
 }
