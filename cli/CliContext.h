@@ -7,6 +7,7 @@
 #include "model/Host.h"
 #include "model/MainState.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,10 +21,27 @@ namespace tessaro::cli {
 class CliHost : public Host {
 public:
     void showMessage(const std::string& text) override;
-    bool askYesNo(const std::string&, const std::string&) override { return true; }
+    /// Yes/No answers a command was given (--answers); Yes once they are used up.
+    std::deque<bool> yesNoScript;
+    /// Answers for input boxes a command was given (--seed); the proposal once used up.
+    std::deque<std::string> inputScript;
+
+    bool askYesNo(const std::string&, const std::string&) override {
+        if (yesNoScript.empty()) {
+            return true;
+        }
+        const bool yes = yesNoScript.front();
+        yesNoScript.pop_front();
+        return yes;
+    }
     std::optional<std::string> inputQuery(const std::string&, const std::string&,
                                           const std::string& proposal) override {
-        return proposal;
+        if (inputScript.empty()) {
+            return proposal;
+        }
+        std::string answer = std::move(inputScript.front());
+        inputScript.pop_front();
+        return answer;
     }
     std::optional<std::string> chooseSaveFile(const std::string&, const std::string&,
                                               const std::string&) override {
@@ -69,6 +87,7 @@ void setDatePickerOption(DatePicker& picker, const std::string& option, const st
 void registerDrawsCommands(Command program, CliContext& ctx);
 void registerCheckCommands(Command program, CliContext& ctx);
 void registerStatsCommands(Command program, CliContext& ctx);
+void registerAnalysisCommands(Command program, CliContext& ctx);
 void registerGenerateCommands(Command program, CliContext& ctx);
 
 /// Thrown by a command to end with a message on stderr and exit code 1.

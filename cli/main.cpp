@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     registerCheckCommands(program, ctx);
     registerStatsCommands(program, ctx);
     registerGenerateCommands(program, ctx);
+    registerAnalysisCommands(program, ctx);
 
     try {
         return commandLine.run(argc, argv);

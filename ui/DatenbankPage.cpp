@@ -1,11 +1,14 @@
 #include "DatenbankPage.h"
 
 #include "Binding.h"
+#include "model/BackTest.h"
 #include "model/Evaluation.h"
 #include "model/Statistics.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -97,6 +100,37 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
     remove->setGeometry(144, 24, 120, 26);
     remove->setToolTip("Löschen der aktuell angezeigten Ziehung");
     remove->setEnabled(false);
+
+    // The historical back-tests replay the history from the date chosen above.
+    auto* history = new QGroupBox("Historische Analyse", this);
+    history->setGeometry(8, 324, 540, 130);
+    const char* hint = "Berechnung und Erfolg beginnend mit dem oben gewählten Datum";
+    auto* parameters = new QPushButton(
+        "Historische Analyse der Parameter beginnenden mit oben gewähltem Datum", history);
+    parameters->setObjectName("BitBtn9");
+    parameters->setToolTip(hint);
+    parameters->setGeometry(12, 22, 420, 26);
+    onClick(parameters, m_context, BitBtn9Click);
+    m_regenerateOnlyAfterThree =
+        new QCheckBox("Neuberechnung  nur wenn ein 3er erzielt wurde", history);
+    m_regenerateOnlyAfterThree->setObjectName("CheckBox31");
+    m_regenerateOnlyAfterThree->setGeometry(24, 50, 400, 22);
+    connect(m_regenerateOnlyAfterThree, &QCheckBox::toggled, this,
+            [this](bool on) { m_context.state().settings.CheckBox31 = on; });
+    auto* similarity =
+        new QPushButton("Historische Analyse beginnend mit dem oben gewähltem Datum", history);
+    similarity->setObjectName("BitBtn19");
+    similarity->setToolTip(hint);
+    similarity->setGeometry(12, 76, 420, 26);
+    onClick(similarity, m_context, BitBtn19Click);
+    // Only reachable while an analysis pumps events; Escape does the same.
+    m_stop = new QPushButton("Stoppen", history);
+    m_stop->setObjectName("AnalyseStoppen");
+    m_stop->setGeometry(444, 22, 84, 80);
+    m_stop->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_stop->setEnabled(false);
+    connect(m_stop, &QPushButton::clicked, this,
+            [this] { requestAnalysisStop(m_context.state()); });
 }
 
 void DatenbankPage::render() {
@@ -107,6 +141,11 @@ void DatenbankPage::render() {
         m_endDate->setDate(date);
     }
     m_drawCaption->setText(qs(state.Label29));
+    if (m_regenerateOnlyAfterThree->isChecked() != state.settings.CheckBox31) {
+        const QSignalBlocker block(m_regenerateOnlyAfterThree);
+        m_regenerateOnlyAfterThree->setChecked(state.settings.CheckBox31);
+    }
+    m_stop->setEnabled(state.analysisActive);
 }
 
 } // namespace tessaro::ui

@@ -1,11 +1,14 @@
 // The "Datenbank" page: the end date that chooses the draw to evaluate, the evaluation button
-// with the draw caption, the statistic buttons, and the manual entry buttons.
+// with the draw caption, the statistic buttons, the manual entry buttons, and the two historical
+// back-tests with their stop button.
 #pragma once
 
 #include "PageContext.h"
 
+class QCheckBox;
 class QDateEdit;
 class QLabel;
+class QPushButton;
 
 namespace tessaro::ui {
 
@@ -18,6 +21,8 @@ private:
     PageContext& m_context;
     QDateEdit* m_endDate = nullptr;
     QLabel* m_drawCaption = nullptr;
+    QCheckBox* m_regenerateOnlyAfterThree = nullptr;
+    QPushButton* m_stop = nullptr;
 };
 
 } // namespace tessaro::ui

@@ -3,6 +3,7 @@
 #include "Binding.h"
 #include "model/GenerationRun.h"
 #include "model/LuckyNumber.h"
+#include "model/Printout.h"
 #include "model/Search.h"
 #include "model/SheetOperations.h"
 #include "model/Statistics.h"
@@ -207,6 +208,11 @@ void LottotippPage::buildButtons() {
                          "Löschen aller Tipps");
     clear->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
     onClick(clear, m_context, Loeschendertipp);
+
+    auto* print = button(this, "BitBtn7", "Tipp", QRect(x, kRowTop + 312, w, 28),
+                         "Tipps als Textdatei Tipp.txt zum Ausdrucken");
+    print->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    onClick(print, m_context, BitBtn7Click);
 }
 
 void LottotippPage::slotTextChanged(int row, int position, const QString& text) {

@@ -122,7 +122,8 @@ void MainWindow::buildMenu() {
     QAction* calculate = bar->addAction("&Berechnen");
     calculate->setObjectName("Berechnen1");
     calculate->setShortcut(QKeySequence("Ctrl+R"));
-    connect(calculate, &QAction::triggered, this, [this] { runHandler(*this, Label28Click); });
+    connect(calculate, &QAction::triggered, this,
+            [this] { runHandler(*this, static_cast<Status (*)(MainState&)>(Label28Click)); });
 
     QMenu* languages = bar->addMenu("Sprache/Language/Langue");
     languages->setObjectName("SpracheLanguageLangue1");

@@ -150,7 +150,10 @@ void QtHost::playSound(const std::string& fileName) {
 
 void QtHost::openWithShell(const std::string& target) {
     const QString t = qs(target);
-    QDesktopServices::openUrl(t.contains("://") ? QUrl(t) : QUrl::fromLocalFile(t));
+    if (!QDesktopServices::openUrl(t.contains("://") ? QUrl(t) : QUrl::fromLocalFile(t))) {
+        // Nothing on this desktop opens it: the user can still find the file.
+        m_window->state().setStatus(1, "Nicht geöffnet: " + target);
+    }
 }
 
 void QtHost::statusChanged(int panel, const std::string& text) {
@@ -191,7 +194,7 @@ void QtHost::processEvents() {
     m_window->renderAll();
     flushStatus();
     // Only the stop button, the menu item that stops and closing the window act meanwhile.
-    RunInputFilter filter({"TippsBerechnen", "Berechnen1"});
+    RunInputFilter filter({"TippsBerechnen", "Berechnen1", "AnalyseStoppen"});
     QCoreApplication::instance()->installEventFilter(&filter);
     QCoreApplication::processEvents();
     QCoreApplication::instance()->removeEventFilter(&filter);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessaro {
 
@@ -48,6 +50,37 @@ Status writeTextFile(const std::string& path, std::string_view text) {
     // fclose flushes the buffer; a full disk shows up only here.
     if (std::fclose(f.release()) != 0) {
         return fileError("Die Datei kann nicht geschrieben werden", path);
+    }
+    return Status::Ok();
+}
+
+Status replaceFileAtomically(const std::string& path, std::string_view bytes) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return fileError("Die Datei kann nicht angelegt werden", temp);
+    }
+    bool ok = true;
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (ok && left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        ok = n > 0;
+        if (ok) {
+            data += n;
+            left -= static_cast<size_t>(n);
+        }
+    }
+    // mkstemp creates the file for its owner only; the replaced file is an ordinary one.
+    ok = ok && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        Status error = fileError("Die Datei kann nicht geschrieben werden", path);
+        (void)::unlink(temp.c_str());
+        return error;
     }
     return Status::Ok();
 }

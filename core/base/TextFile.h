@@ -13,5 +13,8 @@ namespace tessaro {
 Status readTextFile(const std::string& path, std::string& text);
 /// Creates or replaces the file with exactly the given bytes.
 Status writeTextFile(const std::string& path, std::string_view text);
+/// Replaces the file in one step: the bytes go to a temporary file in the same folder, which is
+/// flushed to disk and renamed over the file. A failure leaves the old file untouched.
+Status replaceFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace tessaro

@@ -194,7 +194,23 @@ void UpDown7Changing(MainState& state) {
     state.LaufMax = state.settings.UpDown7 * 1000;
 }
 
+namespace {
+
+Status generationRun(MainState& state, const History* given);
+
+} // namespace
+
 Status Label28Click(MainState& state) {
+    return generationRun(state, nullptr);
+}
+
+Status Label28Click(MainState& state, const History& history) {
+    return generationRun(state, &history);
+}
+
+namespace {
+
+Status generationRun(MainState& state, const History* given) {
     if (state.runActive) {
         // The running loop sees the request at its next attempt and stops; the button's
         // caption goes blank until then.
@@ -212,12 +228,15 @@ Status Label28Click(MainState& state) {
     UpDown7Changing(state);
     const SavedControls saved = SavedControls::of(state.settings);
 
-    // The whole run works on one snapshot of the history.
-    History snapshot;
+    // The whole run works on one snapshot of the history: its own, or its caller's.
+    History own;
     bool created = false;
-    if (Status s = openHistory(state, snapshot, created); !s) {
-        return endEarly(state, caption, s);
+    if (given == nullptr) {
+        if (Status s = openHistory(state, own, created); !s) {
+            return endEarly(state, caption, s);
+        }
     }
+    const History& snapshot = given != nullptr ? *given : own;
     RecentDraws recent;
     captureRecentDraws(state, snapshot, created, state.DateTimePicker1.date, recent);
     SpeedButton11Click(state);
@@ -298,5 +317,7 @@ Status Label28Click(MainState& state) {
     host.repaint();
     return Status::Ok();
 }
+
+} // namespace
 
 } // namespace tessaro

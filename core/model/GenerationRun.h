@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/RowAcceptance.h"
+#include "history/History.h"
 #include "history/HistoryIndex.h"
 #include "model/MainState.h"
 
@@ -12,6 +13,8 @@ namespace tessaro {
 /// "Tipps &berechnen" and the menu "&Berechnen". While a run is in progress a call only asks it
 /// to stop. The attempts the run made are left in state.runCounter.
 Status Label28Click(MainState& state);
+/// The same run over a snapshot the calling operation has read (the back-test's passes).
+Status Label28Click(MainState& state, const History& history);
 
 /// `Label28Click` is the generation run although Label28 is row 1's lock label: the button and
 /// the menu item share the handler of that name.

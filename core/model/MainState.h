@@ -110,6 +110,8 @@ struct MainState {
     int32_t runCounter = 0;        ///< attempts made by the last (or the running) generation run
     bool runActive = false;        ///< a generation run is in progress
     bool runStopRequested = false; ///< the button was clicked while the run was in progress
+    bool analysisActive = false;   ///< a back-test or similarity analysis is running
+    bool analysisStopRequested = false; ///< "Stoppen" or Escape during such an analysis
 
     // Chart (Series2 of Chart1) and the series switches
     StatChart chart;

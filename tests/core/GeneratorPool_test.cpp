@@ -71,13 +71,13 @@ TEST(GeneratorPool, Removals) {
     recent.draws[0] = {3, 14, 22, 35, 41, 48, 9, 7}; // bonus 9, Superzahl digit 7
     recent.draws[1] = {1, 2, 20, 30, 40, 45, 46, 0};
     recent.draws[2] = {5, 6, 16, 26, 36, 47, 49, 0};
-    struct Case {
+    struct RemovalCase {
         const char* what;
         void (*set)(GenerationSettings&);
         std::vector<int> gone;
         std::vector<int> kept;
     };
-    const Case cases[] = {
+    const RemovalCase cases[] = {
         {"last draw at limit 0, bonus included, digit not",
          [](GenerationSettings& s) {
              s.CheckBox4 = true;
@@ -118,7 +118,7 @@ TEST(GeneratorPool, Removals) {
          {1, 2, 11, 12},
          {13, 49}},
     };
-    for (const Case& c : cases) {
+    for (const RemovalCase& c : cases) {
         SCOPED_TRACE(c.what);
         GenerationSettings s = plainSettings();
         c.set(s);

@@ -2,6 +2,7 @@
 // generation run (evaluation, navigator steps, statistics, history tests) must not read it
 // again.
 #include "GeneratorFixture.h"
+#include "model/BackTest.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
 #include "model/Navigator.h"
@@ -42,6 +43,16 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
          [&] {
              host.inputAnswers.push_back("3");
              return SpeedButton4Click(state);
+         }},
+        {"back-test",
+         [&] {
+             host.inputAnswers.push_back("5");
+             return BitBtn9Click(state);
+         }},
+        {"similarity analysis",
+         [&] {
+             host.inputAnswers.push_back("7");
+             return BitBtn19Click(state);
          }},
     };
     for (const auto& [what, operation] : operations) {

@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <sstream>
@@ -75,7 +76,13 @@ public:
     void statusChanged(int panel, const std::string& text) override {
         status[panel].push_back(text);
     }
-    void processEvents() override { ++pumps; }
+    std::function<void()> pumpHook; ///< runs inside each message pump (a click arriving)
+    void processEvents() override {
+        ++pumps;
+        if (pumpHook) {
+            pumpHook();
+        }
+    }
     void repaint() override { ++repaints; }
     void showPage(Page page) override { pages.push_back(page); }
     void setBusy(bool b) override { busy.push_back(b); }

@@ -1,0 +1,251 @@
+#include "model/BackTest.h"
+
+#include "analysis/Hits.h"
+#include "base/Cp1252.h"
+#include "base/Text.h"
+#include "base/TextFile.h"
+#include "model/AnalysisRun.h"
+#include "model/Evaluation.h"
+#include "model/GenerationRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace tessaro {
+
+namespace {
+
+/// Restores the list check box however the back-test ends.
+class ListBoxGuard {
+public:
+    explicit ListBoxGuard(GenerationSettings& settings)
+        : m_settings(settings), m_saved(settings.CheckBox20) {
+        m_settings.CheckBox20 = false;
+    }
+    ~ListBoxGuard() { m_settings.CheckBox20 = m_saved; }
+    ListBoxGuard(const ListBoxGuard&) = delete;
+    ListBoxGuard& operator=(const ListBoxGuard&) = delete;
+
+private:
+    GenerationSettings& m_settings;
+    bool m_saved;
+};
+
+} // namespace
+
+void noteAnalysisStopped(MainState& state, int passes) {
+    state.setStatus(1,
+                    "Analyse abgebrochen nach " + std::to_string(passes) + " " + state.messages[1]);
+}
+
+Status openAndEvaluate(MainState& state, History& history) {
+    bool created = false;
+    if (Status st = openHistory(state, history, created); !st) {
+        return st;
+    }
+    if (!created) {
+        SpeedButton5Click(state, history);
+    }
+    return Status::Ok();
+}
+
+void requestAnalysisStop(MainState& state) {
+    if (state.analysisActive) {
+        state.analysisStopRequested = true;
+    }
+}
+
+std::string backTestReportPath(const MainState& state) {
+    return state.Home + "Test.txt";
+}
+
+std::string joinCrLf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text += "\r\n";
+        }
+        text += lines[i];
+    }
+    return text;
+}
+
+std::vector<std::string> backTestReport(const MessageTable& messages, const BackTestTotals& t) {
+    using C = BackTestTotals::Column;
+    std::vector<std::string> lines{messages[33]};
+    auto line = [](int k, const char* what, int32_t saturday, int32_t wednesday) {
+        return std::to_string(k) + what + "\t=>\t" + std::to_string(saturday) + "\t=>\t" +
+               std::to_string(wednesday);
+    };
+    for (int k = 0; k <= 6; ++k) {
+        const auto& c = t.counts[static_cast<size_t>(k)];
+        lines.push_back(line(k, "x", c[C::Saturday], c[C::Wednesday]));
+        if (k <= 5) {
+            lines.push_back(line(k, "x + Bonus", c[C::SaturdayBonus], c[C::WednesdayBonus]));
+        }
+    }
+    lines.emplace_back();
+    lines.push_back(std::to_string(t.passes) + " " + messages[1]);
+    return lines;
+}
+
+Status BitBtn9Click(MainState& state) {
+    BackTestResult result;
+    return BitBtn9Click(state, result);
+}
+
+Status BitBtn9Click(MainState& state, BackTestResult& result) {
+    result = {};
+    ListBoxGuard listBox(state.settings);
+    AnalysisScope scope(state);
+    DayNumber current = state.DateTimePicker1.date;
+
+    History history;
+    if (Status st = openAndEvaluate(state, history); !st) {
+        return st;
+    }
+
+    const std::string proposal = std::to_string(state.random.next(99999));
+    const std::string answer =
+        state.host->inputQuery(state.messages[30] + " (1-99999999)?", state.messages[31], proposal)
+            .value_or(proposal);
+    const auto seed = toInt(answer);
+    if (!seed) {
+        return Status::Error(state.messages[34]);
+    }
+    state.setStatus(1, state.messages[31] + " " + std::to_string(*seed));
+
+    BusyCursor busy(*state.host);
+    BackTestTotals& totals = result.totals;
+    state.Gewinn = 4;
+    DayNumber previous = state.today();
+    const int advance = state.settings.CheckBox16 && state.settings.CheckBox17 ? 3 : 6;
+    while (current != previous) {
+        if (state.analysisStopRequested) {
+            result.stopped = true;
+            noteAnalysisStopped(state, totals.passes);
+            return Status::Ok();
+        }
+        previous = current;
+        state.random.setState(static_cast<uint32_t>(*seed));
+        if (!state.settings.CheckBox31 || state.Gewinn > 0) {
+            if (Status st = Label28Click(state, history); !st) {
+                return Status::Error(state.messages[34] + "\n" + st.message());
+            }
+        }
+        (void)state.DateTimePicker1.set(state.DateTimePicker1.date + advance);
+        SpeedButton5Click(state, history);
+        ++totals.passes;
+        int flag = 0;
+        const bool saturday = isSaturdayDraw(state.DateTimePicker1.date);
+        for (size_t k = 0; k <= 6; ++k) {
+            auto& c = totals.counts[k];
+            const auto& s = state.Statistik[k];
+            c[saturday ? 0 : 2] += s[0];
+            c[saturday ? 1 : 3] += s[1];
+            if (k >= 3) {
+                flag += s[0] + s[1];
+            }
+        }
+        state.Gewinn = static_cast<uint8_t>(flag);
+        int32_t rows = 0;
+        for (const auto& s : state.Statistik) {
+            rows += s[0] + s[1];
+        }
+        result.schedule.push_back({state.Datum1, rows});
+        current = state.DateTimePicker1.date;
+
+        state.setStatus(0, formatDate(current));
+        state.setStatus(1, std::to_string(totals.passes) + " " + state.messages[1]);
+        state.host->repaint();
+        state.host->processEvents();
+        // Without a draw to land on, the chosen date would advance for ever.
+        if (history.empty() || state.DateTimePicker1.date != state.Datum1) {
+            break;
+        }
+    }
+
+    result.report = joinCrLf(backTestReport(state.messages, totals));
+    const std::string path = backTestReportPath(state);
+    if (Status st = replaceFileAtomically(path, toCp1252(result.report)); !st) {
+        return Status::Error(state.messages[34] + "\n" + st.message());
+    }
+    state.host->openWithShell(path);
+    return Status::Ok();
+}
+
+BackTestTotals randomBaseline(const History& history, const std::vector<BackTestPass>& schedule,
+                              uint32_t seed) {
+    RandomGenerator random(seed);
+    const std::span<const DrawRecord> records = history.records();
+    BackTestTotals t;
+    for (const BackTestPass& pass : schedule) {
+        const auto at =
+            std::lower_bound(records.begin(), records.end(), pass.date,
+                             [](const DrawRecord& r, DayNumber d) { return r.Date < d; });
+        if (at == records.end() || at->Date != pass.date) {
+            continue; // a pass that landed on no draw checked nothing
+        }
+        const DrawNumbers draw = drawNumbers(*at);
+        const bool saturday = isSaturdayDraw(pass.date);
+        ++t.passes;
+        for (int32_t r = 0; r < pass.rows; ++r) {
+            std::array<int32_t, 6> row{};
+            uint64_t taken = 0;
+            for (size_t p = 0; p < row.size();) {
+                const uint32_t n = random.next(49) + 1;
+                if ((taken & (uint64_t{1} << n)) == 0) {
+                    taken |= uint64_t{1} << n;
+                    row[p++] = static_cast<int32_t>(n);
+                }
+            }
+            const TicketHits hits = ticketHits(draw, row);
+            const size_t column = (saturday ? 0u : 2u) + (hits.Zusatz ? 1u : 0u);
+            ++t.counts[std::min<size_t>(hits.Gewinn, 6)][column];
+        }
+    }
+    return t;
+}
+
+std::vector<std::string> baselineComparison(const BackTestTotals& settings,
+                                            const BackTestTotals& random) {
+    auto total = [](const BackTestTotals& t) {
+        double n = 0;
+        for (const auto& c : t.counts) {
+            n += c[0] + c[1] + c[2] + c[3];
+        }
+        return n;
+    };
+    const double n1 = total(settings);
+    const double n2 = total(random);
+    std::vector<std::string> lines{
+        "Einstellung gegen Zufall (gleiche Ziehungen, gleich viele Tipps)",
+        "Klasse\tSa.\tMi.\t|\tZufall Sa.\tZufall Mi.\t|\tDifferenz\tStandardfehler"};
+    auto line = [&](const std::string& name, size_t k, size_t bonus) {
+        const auto& a = settings.counts[k];
+        const auto& b = random.counts[k];
+        const double x1 = a[bonus] + a[2 + bonus];
+        const double x2 = b[bonus] + b[2 + bonus];
+        const double p1 = n1 > 0 ? x1 / n1 : 0;
+        const double p2 = n2 > 0 ? x2 / n2 : 0;
+        const double se =
+            std::sqrt((n1 > 0 ? p1 * (1 - p1) / n1 : 0) + (n2 > 0 ? p2 * (1 - p2) / n2 : 0));
+        char stats[64];
+        std::snprintf(stats, sizeof stats, "%+.3f %%\t%.3f %%", 100 * (p1 - p2), 100 * se);
+        lines.push_back(name + "\t" + std::to_string(a[bonus]) + "\t" +
+                        std::to_string(a[2 + bonus]) + "\t|\t" + std::to_string(b[bonus]) + "\t" +
+                        std::to_string(b[2 + bonus]) + "\t|\t" + stats);
+    };
+    for (size_t k = 0; k <= 6; ++k) {
+        line(std::to_string(k) + "x", k, 0);
+        if (k <= 5) {
+            line(std::to_string(k) + "x + Bonus", k, 1);
+        }
+    }
+    lines.emplace_back();
+    lines.push_back(std::to_string(static_cast<long long>(n1)) + " Tipps");
+    return lines;
+}
+
+} // namespace tessaro

@@ -1,0 +1,91 @@
+// The historical back-tests over one snapshot of the draw history: the parameter back-test
+// (would the generator's settings have won, draw by draw from the chosen date on?) with its
+// plain-text report "Test.txt", and the similarity analysis (how many numbers does a draw share
+// with earlier draws and the next three?) with its rich-text report "Test.rtf".
+#pragma once
+
+#include "history/History.h"
+#include "model/MainState.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tessaro {
+
+/// The back-test's totals: per hit class 0..6 the Saturday and Wednesday rows, without and
+/// with bonus hit.
+struct BackTestTotals {
+    enum Column { Saturday, SaturdayBonus, Wednesday, WednesdayBonus };
+    std::array<std::array<int32_t, 4>, 7> counts{};
+    int32_t passes = 0;
+    bool operator==(const BackTestTotals&) const = default;
+};
+
+/// The report's lines (UTF-8): message 33, the 13 class lines, an empty line, the passes.
+std::vector<std::string> backTestReport(const MessageTable& messages, const BackTestTotals& t);
+/// Lines joined by CR LF, none after the last.
+std::string joinCrLf(const std::vector<std::string>& lines);
+
+/// One pass of the back-test: the draw it evaluated and how many rows were checked.
+struct BackTestPass {
+    DayNumber date = 0;
+    int32_t rows = 0;
+};
+
+/// What a back-test run ended with.
+struct BackTestResult {
+    BackTestTotals totals;
+    std::vector<BackTestPass> schedule;
+    bool stopped = false; ///< ended by "Stoppen" or Escape: no report was written
+    std::string report;   ///< the report text (UTF-8, CR LF between lines)
+};
+
+/// BitBtn9Click: asks for the seed, replays the history from the chosen date with the generator
+/// and writes and opens Home + "Test.txt". A bad seed or a failure afterwards returns message
+/// 34 (with the reason of a failed write). The list check box is restored in every case.
+Status BitBtn9Click(MainState& state);
+Status BitBtn9Click(MainState& state, BackTestResult& result);
+
+/// The same passes played with as many rows of six different numbers drawn uniformly from
+/// 1..49 (random generator seeded with `seed`, no conditions): what chance alone scores.
+BackTestTotals randomBaseline(const History& history, const std::vector<BackTestPass>& schedule,
+                              uint32_t seed);
+/// The settings' totals beside the random ones, per hit class, with the difference of the
+/// shares of rows and its binomial standard error (lines, tab-separated).
+std::vector<std::string> baselineComparison(const BackTestTotals& settings,
+                                            const BackTestTotals& random);
+
+/// The similarity analysis' counters by hits 0..6.
+struct SimilarityTables {
+    std::array<int32_t, 7> earlier{};
+    std::array<int32_t, 7> next{};
+    std::array<int32_t, 7> afterNext{};
+    std::array<int32_t, 7> thirdAhead{};
+    bool operator==(const SimilarityTables&) const = default;
+};
+
+/// The similarity report's lines (UTF-8), one paragraph each.
+std::vector<std::string> similarityReport(const MessageTable& messages, const SimilarityTables& t);
+
+struct SimilarityResult {
+    SimilarityTables tables;
+    bool reported = false; ///< false when a "No" or a stop ended it without a report
+    std::vector<std::string> lines;
+};
+
+/// BitBtn19Click: asks for the stop threshold, compares each draw from the chosen one to the
+/// newest with the draws before it and the three after it, and writes and opens
+/// Home + "Test.rtf".
+Status BitBtn19Click(MainState& state);
+Status BitBtn19Click(MainState& state, SimilarityResult& result);
+
+/// "Stoppen" or Escape while an analysis runs: it ends before its next pass.
+void requestAnalysisStop(MainState& state);
+
+/// The report paths in the data folder.
+std::string backTestReportPath(const MainState& state);
+std::string similarityReportPath(const MainState& state);
+
+} // namespace tessaro

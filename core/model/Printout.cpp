@@ -1,0 +1,66 @@
+#include "model/Printout.h"
+
+#include "base/Cp1252.h"
+#include "base/Text.h"
+#include "base/TextFile.h"
+
+#include <cstdio>
+
+namespace tessaro {
+
+int daysToNextDraw(const GenerationSettings& settings, DayNumber Datum1) {
+    if (settings.CheckBox16 && settings.CheckBox17) {
+        return isWednesday(Datum1) ? 3 : 4;
+    }
+    return 7;
+}
+
+std::string printoutPath(const MainState& state) {
+    return state.Home + "Tipp.txt";
+}
+
+Status printoutText(const MainState& state, std::string& text) {
+    text.clear();
+    std::string out =
+        "Brandels Tessaro Tipp für " +
+        formatLongWeekday(state.Datum1 + daysToNextDraw(state.settings, state.Datum1)) + "\r\n" +
+        std::string(46, '~') + "\r\n\r\n";
+    for (int r = 1; r <= kRows; ++r) {
+        const TipRow& row = state.sheet.row(r);
+        if (row.slots[0].empty()) {
+            continue;
+        }
+        char label[8];
+        std::snprintf(label, sizeof label, "%2d. ", r);
+        out += label + state.messages[24] + ": ";
+        for (size_t p = 0; p < row.slots.size(); ++p) {
+            const auto value = toInt(row.slots[p]);
+            if (!value) {
+                return Status::Error("Tipp " + std::to_string(r) + ", Zahl " +
+                                     std::to_string(p + 1) + ": '" + row.slots[p] +
+                                     "' ist kein gültiger Integerwert");
+            }
+            char number[16];
+            std::snprintf(number, sizeof number, "%2d", *value);
+            out += (p > 0 ? "   " : "") + std::string(number);
+        }
+        out += "\r\n";
+    }
+    text = std::move(out);
+    return Status::Ok();
+}
+
+Status BitBtn7Click(MainState& state) {
+    std::string text;
+    if (Status st = printoutText(state, text); !st) {
+        return st;
+    }
+    const std::string path = printoutPath(state);
+    if (Status st = replaceFileAtomically(path, toCp1252(text)); !st) {
+        return st;
+    }
+    state.host->openWithShell(path);
+    return Status::Ok();
+}
+
+} // namespace tessaro

@@ -1,0 +1,215 @@
+#include "model/BackTest.h"
+
+#include "analysis/Hits.h"
+#include "base/Text.h"
+#include "base/TextFile.h"
+#include "formats/RichText.h"
+#include "model/AnalysisRun.h"
+#include "model/CurrentDraw.h"
+#include "model/Evaluation.h"
+#include "model/Navigator.h"
+#include "model/SheetOperations.h"
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+
+namespace tessaro {
+
+namespace {
+
+/// Bit n set for each main number n; 0 when the six are not distinct numbers 1..49, which the
+/// quick count cannot take.
+uint64_t numberMask(const std::array<int32_t, 6>& numbers) {
+    uint64_t mask = 0;
+    for (int32_t n : numbers) {
+        const uint64_t bit = uint64_t{1} << (n & 63);
+        if (n < 1 || n > 49 || (mask & bit) != 0) {
+            return 0;
+        }
+        mask |= bit;
+    }
+    return mask;
+}
+
+std::array<int32_t, 6> mainOf(const DrawRecord& record) {
+    std::array<int32_t, 6> numbers{};
+    std::copy(record.Numbers.begin(), record.Numbers.end(), numbers.begin());
+    return numbers;
+}
+
+/// Row 1 as the ticket check reads it: the numbers up to the first unreadable text.
+struct ReadRow {
+    std::array<int32_t, 6> tip{};
+    size_t readable = 0;
+    uint64_t mask = 0; ///< 0 unless all six are readable and distinct in 1..49
+};
+
+ReadRow readRow(const TipRow& row) {
+    ReadRow r;
+    for (; r.readable < r.tip.size(); ++r.readable) {
+        const auto v = toInt(row.slots[r.readable]);
+        if (!v) {
+            break;
+        }
+        r.tip[r.readable] = *v;
+    }
+    r.mask = r.readable == r.tip.size() ? numberMask(r.tip) : 0;
+    return r;
+}
+
+void count(std::array<int32_t, 7>& table, int hits) {
+    ++table[static_cast<size_t>(std::clamp(hits, 0, 6))];
+}
+
+void tableLines(std::vector<std::string>& lines, const std::string& title,
+                const std::array<int32_t, 7>& table) {
+    lines.push_back(title);
+    for (size_t k = 0; k < table.size(); ++k) {
+        lines.push_back(std::to_string(k) + "x    =>" + std::to_string(table[k]));
+    }
+}
+
+} // namespace
+
+std::string similarityReportPath(const MainState& state) {
+    return state.Home + "Test.rtf";
+}
+
+std::vector<std::string> similarityReport(const MessageTable& messages, const SimilarityTables& t) {
+    std::vector<std::string> lines;
+    tableLines(lines, messages[40], t.earlier);
+    lines.emplace_back(" ");
+    tableLines(lines, messages[41], t.next);
+    lines.emplace_back(" ");
+    tableLines(lines, messages[42], t.afterNext);
+    lines.emplace_back(" ");
+    tableLines(lines, messages[43], t.thirdAhead);
+    return lines;
+}
+
+Status BitBtn19Click(MainState& state) {
+    SimilarityResult result;
+    return BitBtn19Click(state, result);
+}
+
+Status BitBtn19Click(MainState& state, SimilarityResult& result) {
+    result = {};
+    History history;
+    if (Status st = openAndEvaluate(state, history); !st) {
+        return st;
+    }
+    state.showPage(Page::Lottotipp);
+    DayNumber limit = state.DateTimePicker1.date + 10;
+    const std::string answer =
+        state.host->inputQuery(state.messages[4], state.messages[39], "6").value_or("6");
+    const auto threshold = toInt(answer);
+    if (!threshold) {
+        return Status::Error("'" + answer + "' ist kein gültiger Integerwert");
+    }
+
+    const std::span<const DrawRecord> records = history.records();
+    // Each record's numbers as a bit set, once: the scan of the earlier draws is then one AND
+    // and a popcount per draw.
+    std::vector<uint64_t> masks(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        masks[i] = numberMask(mainOf(records[i]));
+    }
+
+    // The question box shows the normal cursor: the guard is dropped while it is open.
+    AnalysisScope scope(state);
+    std::optional<BusyCursor> busy;
+    busy.emplace(*state.host);
+    SimilarityTables& t = result.tables;
+    state.dfb = state.DateTimePicker1.date;
+    int passes = 0;
+    while (limit > state.Datum1) {
+        if (state.analysisStopRequested) {
+            noteAnalysisStopped(state, passes);
+            return Status::Ok();
+        }
+        ++passes;
+        SpeedButton11Click(state);
+        for (int p = 1; p <= kSlots; ++p) {
+            state.sheet.setValue(1, p, state.Zahl[static_cast<size_t>(p)]);
+        }
+        state.setStatus(0, formatDate(limit));
+        state.setStatus(1, formatDate(state.Datum1) + "   " + std::to_string(passes));
+        state.host->repaint();
+        state.host->processEvents();
+        state.Gewinn = 0;
+        state.series2Active = true;
+        state.series1Active = false;
+        state.chart.points.clear();
+        state.dfb = state.DateTimePicker1.date;
+
+        const ReadRow row = readRow(state.sheet.row(1));
+        std::optional<size_t> last;
+        for (size_t i = 0; i < records.size(); ++i) {
+            const DrawRecord& record = records[i];
+            if (record.Date < state.aktDatum || record.Date >= state.dfb) {
+                continue;
+            }
+            last = i;
+            const int hits = row.mask != 0 && masks[i] != 0
+                                 ? std::popcount(row.mask & masks[i])
+                                 : ticketHits(drawNumbers(record), row.tip, row.readable).Gewinn;
+            count(t.earlier, hits);
+            if (hits >= *threshold) {
+                loadDraw(state, record);
+                state.applyHits(ticketHits(state.Zahl, row.tip, row.readable));
+                const std::string question =
+                    state.messages[6] + formatDate(record.Date) + "  " + state.messages[7];
+                busy.reset();
+                if (!state.host->askYesNo(question, state.messages[8])) {
+                    return Status::Ok();
+                }
+                busy.emplace(*state.host);
+            }
+        }
+        if (last) {
+            // The scan leaves the last draw it compared as the current one.
+            loadDraw(state, records[*last]);
+            state.applyHits(ticketHits(state.Zahl, row.tip, row.readable));
+        }
+        if (!records.empty()) {
+            limit = records.back().Date;
+        }
+
+        const DayNumber d0 = state.DateTimePicker1.date;
+        SpeedButton7Click(state, history);
+        const DayNumber d1 = state.DateTimePicker1.date;
+        if (d1 > d0) {
+            count(t.next, state.Gewinn);
+            SpeedButton7Click(state, history);
+            if (state.DateTimePicker1.date > d1) {
+                count(t.afterNext, state.Gewinn);
+                const DayNumber d2 = state.DateTimePicker1.date;
+                SpeedButton7Click(state, history);
+                if (state.DateTimePicker1.date > d2) {
+                    count(t.thirdAhead, state.Gewinn);
+                    SpeedButton6Click(state, history);
+                }
+                SpeedButton6Click(state, history);
+            }
+        }
+        (void)state.DateTimePicker1.set(d1);
+        // A step that cannot advance (the newest draw is of a weekday that is switched off)
+        // would repeat this pass for ever.
+        if (!(d1 > d0)) {
+            break;
+        }
+    }
+    busy.reset();
+
+    result.lines = similarityReport(state.messages, t);
+    result.reported = true;
+    const std::string path = similarityReportPath(state);
+    if (Status st = replaceFileAtomically(path, richTextDocument(result.lines)); !st) {
+        return st;
+    }
+    state.host->openWithShell(path);
+    return Status::Ok();
+}
+
+} // namespace tessaro

@@ -1,0 +1,223 @@
+// The parameter back-test: the pass schedule, the regenerate rule, the report and its file, the
+// loop guard, and the back-test over one snapshot against the step-by-step form that runs the
+// generator and the evaluation on the draw file each pass.
+#include "GeneratorFixture.h"
+#include "LiteralAnalyses.h"
+#include "model/BackTest.h"
+#include "model/Evaluation.h"
+#include "model/GenerationRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace tessaro {
+namespace {
+
+using test::ymd;
+
+struct BackTestLeftover {
+    std::array<std::array<std::string, 6>, kRows> rows;
+    std::array<std::array<int32_t, 2>, 7> Statistik;
+    uint32_t random;
+    DayNumber chosen, Datum1;
+    int Gewinn;
+    bool listBox;
+    bool operator==(const BackTestLeftover&) const = default;
+};
+
+BackTestLeftover backTestLeftoverOf(const MainState& s) {
+    BackTestLeftover o{{},       s.Statistik, s.random.state(),     s.DateTimePicker1.date,
+                       s.Datum1, s.Gewinn,    s.settings.CheckBox20};
+    for (size_t r = 0; r < kRows; ++r) {
+        o.rows[r] = s.sheet.rows[r].slots;
+    }
+    return o;
+}
+
+struct BackTestModel : test::ScriptedModel {
+    explicit BackTestModel(const std::vector<DrawRecord>& draws) {
+        test::writeDraws(dir.file("ZahlenGR.dat"), draws);
+        state.DateTimePicker1.minDate = earliestPickerDate();
+        state.DateTimePicker2.minDate = earliestPickerDate();
+    }
+};
+
+TEST(BackTest, MatchesTheStepByStepFormOverRandomCases) {
+    const auto draws = test::fixtureHistory(120);
+    std::mt19937 rng(2026);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int n = 0; n < 30; ++n) {
+        SCOPED_TRACE(n);
+        const int32_t seed = pick(0, 99999999);
+        GenerationSettings settings;
+        settings.UpDown7 = 1;
+        settings.UpDown8 = pick(1, 12);
+        settings.CheckBox31 = pick(0, 1) == 1;
+        settings.CheckBox16 = pick(0, 3) > 0;
+        settings.CheckBox17 = pick(0, 3) > 0;
+        settings.CheckBox20 = pick(0, 1) == 1;
+        settings.CheckBox28 = pick(0, 1) == 1;
+        settings.CheckBox9 = pick(0, 1) == 1;
+        const DayNumber start = draws[static_cast<size_t>(pick(60, 119))].Date + pick(-3, 2);
+        std::array<bool, kRows> locked{};
+        for (bool& l : locked) {
+            l = pick(0, 5) == 0;
+        }
+        auto prepare = [&](MainState& s) {
+            s.settings = settings;
+            s.random.setState(static_cast<uint32_t>(pick(0, 1000)));
+            (void)s.DateTimePicker1.set(start);
+            (void)s.DateTimePicker2.set(draws[40].Date);
+            for (int r = 1; r <= kRows; ++r) {
+                s.sheet.row(r).locked = locked[static_cast<size_t>(r - 1)];
+                for (int p = 1; p <= kSlots; ++p) {
+                    s.sheet.setValue(r, p, r * 3 + p);
+                }
+            }
+        };
+        const auto state0 = rng;
+        BackTestModel fast(draws), literal(draws);
+        prepare(fast.state);
+        rng = state0;
+        prepare(literal.state);
+        fast.host.inputAnswers.push_back(std::to_string(seed));
+        BackTestResult result;
+        ASSERT_TRUE(BitBtn9Click(fast.state, result).ok());
+        const BackTestTotals expected = test::literalBackTest(literal.state, seed);
+        EXPECT_EQ(result.totals, expected);
+        EXPECT_EQ(result.report, joinCrLf(backTestReport(literal.state.messages, expected)));
+        EXPECT_EQ(backTestLeftoverOf(fast.state), backTestLeftoverOf(literal.state));
+    }
+}
+
+// Draws every Wednesday and Saturday from 2025-01-01; draws 3 and 7 share 1, 2, 3 with the
+// locked row 1 {1..6}, all others share nothing with it.
+std::vector<DrawRecord> backTestDraws() {
+    std::vector<DrawRecord> draws;
+    DayNumber d = ymd(2025, 1, 1);
+    for (int i = 0; i < 10; ++i) {
+        draws.push_back(i == 3 || i == 7 ? test::draw(d, {1, 2, 3, 40, 41, 42}, 43)
+                                         : test::draw(d, {10, 20, 30, 40, 41, 42}, 43));
+        d += i % 2 == 0 ? 3 : 4;
+    }
+    return draws;
+}
+
+struct ScheduleRun {
+    BackTestResult result;
+    int generations = 0;
+};
+
+ScheduleRun runSchedule(bool onlyAfterThree, bool bothDays, DayNumber start) {
+    BackTestModel m(backTestDraws());
+    m.state.settings.CheckBox31 = onlyAfterThree;
+    m.state.settings.CheckBox17 = bothDays;
+    m.state.settings.UpDown8 = 1;
+    m.state.sheet.row(1).locked = true;
+    for (int p = 1; p <= kSlots; ++p) {
+        m.state.sheet.setValue(1, p, p);
+    }
+    (void)m.state.DateTimePicker1.set(start);
+    m.host.inputAnswers.push_back("77");
+    ScheduleRun run;
+    EXPECT_TRUE(BitBtn9Click(m.state, run.result).ok());
+    run.generations = static_cast<int>(
+        std::count(m.host.status[1].begin(), m.host.status[1].end(), m.state.messages[23]));
+    return run;
+}
+
+TEST(BackTest, RegeneratesOnlyAfterAThreeWhenAsked) {
+    // Passes land on draws 1..9 and once more on draw 9. The generator runs in the first pass
+    // and after the passes that landed on draws 3 and 7.
+    const ScheduleRun every = runSchedule(false, true, ymd(2025, 1, 1));
+    EXPECT_EQ(every.result.totals.passes, 10);
+    EXPECT_EQ(every.generations, 10);
+    const ScheduleRun rule = runSchedule(true, true, ymd(2025, 1, 1));
+    EXPECT_EQ(rule.result.totals.passes, 10);
+    EXPECT_EQ(rule.generations, 3);
+    // Draw 3 is a Saturday and draw 7 a Saturday: one three each, bonus not hit.
+    EXPECT_EQ(rule.result.totals.counts[3][BackTestTotals::Saturday], 2);
+}
+
+TEST(BackTest, OneWeekdayBoxStepsSixDays) {
+    // From Saturday 2025-01-04 on, six days land on the next Saturday's draw each time: the
+    // Saturday draws 3, 5, 7, 9 and the last once more.
+    const ScheduleRun run = runSchedule(false, false, ymd(2025, 1, 4));
+    EXPECT_EQ(run.result.totals.passes, 5);
+    int32_t wednesday = 0;
+    for (const auto& c : run.result.totals.counts) {
+        wednesday += c[BackTestTotals::Wednesday] + c[BackTestTotals::WednesdayBonus];
+    }
+    EXPECT_EQ(wednesday, 0);
+    EXPECT_EQ(run.result.totals.counts[3][BackTestTotals::Saturday], 2);
+}
+
+TEST(BackTest, ChosenDateTodayRunsNoPassAndWritesTheZeroReport) {
+    BackTestModel m(backTestDraws());
+    m.state.settings.CheckBox20 = true;
+    m.host.fixedToday = ymd(2025, 1, 1);
+    (void)m.state.DateTimePicker1.set(ymd(2025, 1, 1));
+    m.host.inputAnswers.push_back("5");
+    ASSERT_TRUE(BitBtn9Click(m.state).ok());
+    const std::string text = test::fileBytes(m.dir.file("Test.txt"));
+    EXPECT_EQ(text.rfind("Aktuelle Einstellung brachten f\xfcr Sa. bzw. Mi.\r\n0x\t=>\t0\t=>\t0\r\n"
+                         "0x + Bonus\t=>\t0\t=>\t0\r\n1x\t=>\t0",
+                         0),
+              0u);
+    EXPECT_TRUE(text.ends_with("6x\t=>\t0\t=>\t0\r\n\r\n0 Ziehungen")) << text;
+    EXPECT_EQ(m.host.opened, std::vector<std::string>{m.dir.file("Test.txt")});
+    EXPECT_EQ(m.host.prompts, std::vector<std::string>{"Ihre Glückszahl (1-99999999)?"});
+    EXPECT_TRUE(m.state.settings.CheckBox20);
+}
+
+TEST(BackTest, BadSeedShowsTheSeedErrorAndRestoresTheListBox) {
+    BackTestModel m(backTestDraws());
+    m.state.settings.CheckBox20 = true;
+    m.host.inputAnswers.push_back("zwölf");
+    const Status st = BitBtn9Click(m.state);
+    EXPECT_EQ(st.message(), "Fehler bei Eingabe der Zufallszahl");
+    EXPECT_TRUE(m.state.settings.CheckBox20);
+    EXPECT_TRUE(test::fileBytes(m.dir.file("Test.txt")).empty());
+}
+
+TEST(BackTest, EndsWhenTheEvaluationCannotReachADraw) {
+    const std::vector<std::vector<DrawRecord>> histories = {
+        {},
+        {test::draw(ymd(1990, 1, 3), {1, 2, 3, 4, 5, 6}, 7),
+         test::draw(ymd(1990, 1, 6), {7, 8, 9, 10, 11, 12}, 13)},
+    };
+    for (const auto& draws : histories) {
+        BackTestModel m(draws);
+        (void)m.state.DateTimePicker1.set(ymd(2000, 1, 1));
+        m.state.settings.UpDown7 = 1;
+        m.host.inputAnswers.push_back("3");
+        BackTestResult result;
+        ASSERT_TRUE(BitBtn9Click(m.state, result).ok());
+        EXPECT_EQ(result.totals.passes, 1);
+    }
+}
+
+TEST(BackTest, StopEndsBetweenPassesWithoutAReport) {
+    BackTestModel m(backTestDraws());
+    (void)m.state.DateTimePicker1.set(ymd(2025, 1, 1));
+    m.state.settings.UpDown7 = 1;
+    m.host.inputAnswers.push_back("3");
+    // "Stoppen" arrives in the message pump after the first pass.
+    m.host.pumpHook = [&] {
+        if (!m.host.status[1].empty() && m.host.status[1].back() == "1 Ziehungen") {
+            requestAnalysisStop(m.state);
+        }
+    };
+    BackTestResult result;
+    ASSERT_TRUE(BitBtn9Click(m.state, result).ok());
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.totals.passes, 1);
+    EXPECT_TRUE(test::fileBytes(m.dir.file("Test.txt")).empty());
+    EXPECT_EQ(m.state.status[1], "Analyse abgebrochen nach 1 Ziehungen");
+    EXPECT_FALSE(m.state.analysisActive);
+}
+
+} // namespace
+} // namespace tessaro

@@ -1,0 +1,105 @@
+// The historical analyses and the printout in the real window: the back-test shows its progress
+// and stops on "Stoppen" without a report, the similarity analysis opens its report, and "Tipp"
+// opens the printout. With TESSARO_SHOT_DIR set, the window during the back-test and the
+// printout are saved there as PNG files.
+#include "GeneratorFixture.h"
+#include "WindowFixture.h"
+#include "formats/Csv.h"
+#include "model/Printout.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <fstream>
+#include <sstream>
+
+using namespace tessaro;
+using namespace tessaro::test;
+
+namespace {
+
+std::vector<DrawRecord> realHistory() {
+    std::ifstream in(std::string(TESSARO_SHARED_DATA) + "/lotto649.csv");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<DrawRecord> draws = parseDrawCsv(text.str()).draws;
+    return draws.empty() ? test::fixtureHistory(1500) : draws;
+}
+
+QString shotPath(const char* name) {
+    const QByteArray dir = qgetenv("TESSARO_SHOT_DIR");
+    return dir.isEmpty() ? QString() : QString::fromUtf8(dir) + "/" + name;
+}
+
+} // namespace
+
+class AnalysesWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void backTestShowsProgressAndStops() {
+        StartedWindow w(realHistory());
+        w.window->switchToPage(Page::Datenbank);
+        (void)w.state().DateTimePicker1.set(earliestPickerDate());
+        w.window->renderAll();
+        auto* stop = w.find<QPushButton>("AnalyseStoppen");
+        QVERIFY(stop != nullptr);
+        QVERIFY(!stop->isEnabled());
+        bool sawProgress = false;
+        int ticks = 0;
+        // The stop arrives in one of the run's message pumps, once a few passes are done.
+        auto* poll = new QTimer(w.window.get());
+        connect(poll, &QTimer::timeout, w.window.get(), [&] {
+            const MainState& s = w.state();
+            if (!s.analysisActive || ++ticks < 3) {
+                return;
+            }
+            sawProgress = stop->isEnabled() && !s.status[0].empty();
+            if (const QString path = shotPath("backtest-running.png"); !path.isEmpty()) {
+                w.window->grab().save(path);
+                // The generator shows "Lottotipp" in every pass; the page with the analysis'
+                // buttons and its stop button, as it stands meanwhile:
+                w.find<QWidget>("Datenbank")->grab().save(shotPath("backtest-datenbank.png"));
+            }
+            stop->click();
+            poll->stop();
+        });
+        poll->start(5);
+        QTest::mouseClick(w.find<QPushButton>("BitBtn9"), Qt::LeftButton);
+        QVERIFY(sawProgress);
+        QCOMPARE(w.state().status[1].rfind("Analyse abgebrochen nach ", 0), size_t{0});
+        QVERIFY(w.host->opened.empty());
+        QVERIFY(!stop->isEnabled());
+    }
+
+    void printoutOpensTippTxt() {
+        StartedWindow w(test::fixtureHistory(20));
+        w.window->switchToPage(Page::Lottotipp);
+        for (int r = 1; r <= 3; ++r) {
+            for (int p = 1; p <= kSlots; ++p) {
+                w.state().sheet.setValue(r, p, r * 7 + p * 2);
+            }
+        }
+        w.window->renderAll();
+        QTest::mouseClick(w.find<QPushButton>("BitBtn7"), Qt::LeftButton);
+        const std::string path = printoutPath(w.state());
+        QCOMPARE(w.host->opened, std::vector<std::string>{path});
+        if (const QString shot = shotPath("printout.png"); !shot.isEmpty()) {
+            QPlainTextEdit viewer;
+            viewer.setWindowTitle("Tipp.txt");
+            QFile file(QString::fromStdString(path));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            viewer.setPlainText(QString::fromLatin1(file.readAll()).replace("\r", ""));
+            viewer.setFont(QFont("Monospace"));
+            viewer.resize(520, 200);
+            viewer.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+            viewer.grab().save(shot);
+        }
+    }
+};
+
+QTEST_MAIN(AnalysesWindowTest)
+#include "Analyses_test.moc"
