@@ -2,12 +2,12 @@
 // tips in the history (answering every find with Yes).
 #include "CliContext.h"
 
+#include "base/Date.h"
+#include "base/Text.h"
 #include "model/Evaluation.h"
 #include "model/Search.h"
-#include "model/TicketCheck.h"
-#include "base/Date.h"
 #include "model/SheetOperations.h"
-#include "base/Text.h"
+#include "model/TicketCheck.h"
 
 #include <nlohmann/json.hpp>
 
@@ -96,6 +96,8 @@ const char* colourName(SlotColour c) {
         return "lime";
     case SlotColour::Yellow:
         return "yellow";
+    case SlotColour::Repeated:
+        return "repeated";
     case SlotColour::Normal:
         break;
     }
@@ -103,7 +105,10 @@ const char* colourName(SlotColour c) {
 }
 
 char colourMark(SlotColour c) {
-    return c == SlotColour::Lime ? '*' : c == SlotColour::Yellow ? '+' : ' ';
+    return c == SlotColour::Lime       ? '*'
+           : c == SlotColour::Yellow   ? '+'
+           : c == SlotColour::Repeated ? '!'
+                                       : ' ';
 }
 
 void printCheckJson(const MainState& state, int best) {
@@ -181,9 +186,13 @@ void runCheck(CliContext& ctx, const CheckOptions& o) {
     if (!o.date.empty()) {
         setDatePickerOption(state->DateTimePicker1, "--date", o.date);
     }
+    // A missing draw file is reported here: the evaluation would create an empty one, and a
+    // command that only reads writes nothing into the data folder.
     const bool hadDraws = state->drawFile().exists();
-    if (Status s = SpeedButton5Click(*state); !s) {
-        throw CommandError{s.message()};
+    if (hadDraws) {
+        if (Status s = SpeedButton5Click(*state); !s) {
+            throw CommandError{s.message()};
+        }
     }
     if (!hadDraws || state->Datum1 <= 0) {
         throw CommandError{"no draws stored in \"" + state->drawFile().path() +
@@ -217,12 +226,7 @@ void runSearch(CliContext& ctx, const SearchOptions& o) {
     state->host = &host;
     applyCheckSets(*state, o.sets);
     loadTipFile(*state, o.tips);
-    if (!o.from.empty()) {
-        setDatePickerOption(state->DateTimePicker2, "--from", o.from);
-    }
-    if (!o.to.empty()) {
-        setDatePickerOption(state->DateTimePicker1, "--to", o.to);
-    }
+    setDateWindowOptions(*state, o.from, o.to);
     Json finds = Json::array();
     const Status s = searchHistory(*state, [&](const MainState& st, int row, int hits) {
         if (o.json) {

@@ -2,6 +2,7 @@
 // generation run (evaluation, navigator steps, statistics, history tests) must not read it
 // again.
 #include "GeneratorFixture.h"
+#include "model/DrawFileHealth.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
 #include "model/Navigator.h"
@@ -38,7 +39,14 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
         {"generation run", [&] { return Label28Click(state); }},
         {"frequency", [&] { return SpeedButton2Click(state); }},
         {"pairs", [&] { return Button2Click(state); }},
-        {"search", [&] {
+        {"draw file check at start-up",
+         [&] {
+             (void)drawFileHealthNote(state);
+             return Status::Ok();
+         }},
+        {"draw file findings (repair declined)", [&] { return showDrawFileFindings(state); }},
+        {"search",
+         [&] {
              host.inputAnswers.push_back("3");
              return SpeedButton4Click(state);
          }},
