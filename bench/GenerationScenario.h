@@ -6,9 +6,9 @@
 #include "GeneratorFixture.h"
 #include "TestSupport.h"
 #include "formats/Csv.h"
-#include "model/NumberSelection.h"
 #include "model/Host.h"
 #include "model/MainState.h"
+#include "model/NumberSelection.h"
 #include "model/Statistics.h"
 
 #include <fstream>

@@ -1,12 +1,11 @@
 // The draw history commands: list the stored draws, import a CSV file, export the draw file.
 #include "CliContext.h"
+#include "Json.h"
 
 #include "base/Date.h"
 #include "base/TextFile.h"
 #include "formats/Csv.h"
 #include "history/DrawCheck.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <iostream>
@@ -36,10 +35,10 @@ void printDraws(const std::vector<DrawRecord>& records, bool json) {
         std::cout << "[";
         for (size_t i = 0; i < records.size(); ++i) {
             const DrawRecord& r = records[i];
-            const nlohmann::ordered_json draw = {{"date", formatIso(r.Date)},
-                                                 {"numbers", r.Numbers},
-                                                 {"bonus", r.Bonus},
-                                                 {"superzahl", r.SuperDigit}};
+            const Json draw = Json::object({{"date", formatIso(r.Date)},
+                                            {"numbers", Json::arrayOf(r.Numbers)},
+                                            {"bonus", r.Bonus},
+                                            {"superzahl", r.SuperDigit}});
             std::cout << (i == 0 ? "\n  " : ",\n  ") << draw.dump();
         }
         std::cout << (records.empty() ? "]\n" : "\n]\n");
@@ -88,13 +87,13 @@ void exportFile(CliContext& ctx, const std::string& path, const CsvExportOptions
     }
 }
 
-nlohmann::ordered_json findingsJson(const std::vector<RecordFinding>& findings) {
-    auto list = nlohmann::ordered_json::array();
+Json findingsJson(const std::vector<RecordFinding>& findings) {
+    Json list = Json::array();
     for (const RecordFinding& f : findings) {
-        list.push_back(
-            {{"index", f.index},
+        list.push(Json::object(
+            {{"index", static_cast<int64_t>(f.index)},
              {"date", isSoundDrawDate(f.date) ? formatIso(f.date) : std::to_string(f.date)},
-             {"problem", f.what}});
+             {"problem", f.what}}));
     }
     return list;
 }
@@ -103,18 +102,19 @@ void verifyFile(CliContext& ctx, bool json) {
     const std::vector<DrawRecord> records = readStoredDraws(ctx);
     const DrawFileHealth health = checkDraws(records);
     if (json) {
-        auto missing = nlohmann::ordered_json::array();
+        Json missing = Json::array();
         for (DayNumber d : health.missingDrawDays) {
-            missing.push_back(formatIso(d));
+            missing.push(formatIso(d));
         }
-        const nlohmann::ordered_json out = {{"records", records.size()},
-                                            {"healthy", health.healthy()},
-                                            {"damaged", findingsJson(health.damaged)},
-                                            {"out_of_order", findingsJson(health.outOfOrder)},
-                                            {"copies", findingsJson(health.copies)},
-                                            {"doubled", findingsJson(health.doubled)},
-                                            {"missing_draw_days", missing}};
-        std::cout << out.dump(2) << "\n";
+        std::cout << Json::object({{"records", static_cast<int64_t>(records.size())},
+                                   {"healthy", health.healthy()},
+                                   {"damaged", findingsJson(health.damaged)},
+                                   {"out_of_order", findingsJson(health.outOfOrder)},
+                                   {"copies", findingsJson(health.copies)},
+                                   {"doubled", findingsJson(health.doubled)},
+                                   {"missing_draw_days", missing}})
+                         .dump()
+                  << "\n";
     } else {
         for (const std::string& line : describeHealth(health)) {
             std::cout << line << "\n";
@@ -146,49 +146,49 @@ void repairFile(CliContext& ctx) {
 
 } // namespace
 
-void registerDrawsCommands(CLI::App& app, CliContext& ctx) {
-    auto* draws = app.add_subcommand(
+void registerDrawsCommands(Command program, CliContext& ctx) {
+    Command draws = program.subcommand(
         "draws", "List every stored draw in file order: date, six numbers, bonus, Superzahl");
     auto json = std::make_shared<bool>(false);
-    draws->add_flag("--json", *json,
-                    "Print a JSON array of {\"date\",\"numbers\",\"bonus\",\"superzahl\"}");
-    draws->callback([&ctx, json] { printDraws(readStoredDraws(ctx), *json); });
+    draws.flag("--json", *json,
+               "Print a JSON array of {\"date\",\"numbers\",\"bonus\",\"superzahl\"}");
+    draws.callback([&ctx, json] { printDraws(readStoredDraws(ctx), *json); });
 
-    auto* import = app.add_subcommand(
+    Command importCmd = program.subcommand(
         "import", "Merge a CSV file (date,n1,n2,n3,n4,n5,n6,bonus[,superzahl]; optional header; "
                   "dates YYYY-MM-DD or dd.mm.yyyy) into the draw file. A draw replaces stored "
                   "draws of its date. Any bad line: all bad lines are listed, nothing is written");
     auto csvPath = std::make_shared<std::string>();
-    import->add_option("FILE", *csvPath, "CSV file to import")->required();
-    import->callback([&ctx, csvPath] { importFile(ctx, *csvPath);
-});
+    importCmd.option("FILE", *csvPath, "CSV file to import").required();
+    importCmd.callback([&ctx, csvPath] { importFile(ctx, *csvPath); });
 
-auto* verify = app.add_subcommand(
-    "verify", "Check the draw file: damaged records (index, date as stored, what is wrong), dates "
-              "out of order, doubled dates and missing Wednesday/Saturday draws. Exits 1 when a "
-              "repair is needed");
-auto verifyJson = std::make_shared<bool>(false);
-verify->add_flag("--json", *verifyJson, "Print the findings as one JSON object");
-verify->callback([&ctx, verifyJson] { verifyFile(ctx, *verifyJson); });
+    Command verify = program.subcommand(
+        "verify", "Check the draw file: damaged records (index, date as stored, what is wrong), "
+                  "dates out of order, copies, doubled dates and missing Wednesday/Saturday "
+                  "draws. Exits 1 when a repair is needed");
+    auto verifyJson = std::make_shared<bool>(false);
+    verify.flag("--json", *verifyJson, "Print the findings as one JSON object");
+    verify.callback([&ctx, verifyJson] { verifyFile(ctx, *verifyJson); });
 
-app.add_subcommand("repair", "Rewrite the draw file without its damaged records and exact "
-                             "copies, in date order; the old file is kept beside it as "
-                             "ZahlenGR.dat.YYYY-MM-DD.bak")
-    ->callback([&ctx] { repairFile(ctx); });
+    program
+        .subcommand("repair", "Rewrite the draw file without its damaged records and exact "
+                              "copies, in date order; the old file is kept beside it as "
+                              "ZahlenGR.dat.YYYY-MM-DD.bak")
+        .callback([&ctx] { repairFile(ctx); });
 
-auto* exp =
-    app.add_subcommand("export", "Write the draw file as CSV, one line per record in file order "
-                                 "(date,n1,n2,n3,n4,n5,n6,bonus,superzahl)");
-auto outPath = std::make_shared<std::string>();
-auto options = std::make_shared<CsvExportOptions>();
-auto noSuper = std::make_shared<bool>(false);
-exp->add_option("FILE", *outPath, "Output file (default: standard output)");
-exp->add_flag("--header", options->header, "Start with the line of column names");
-exp->add_flag("--no-superzahl", *noSuper, "Leave out the Superzahl column (8 columns)");
-exp->callback([&ctx, outPath, options, noSuper] {
-    options->superzahl = !*noSuper;
-    exportFile(ctx, *outPath, *options);
-});
-} // namespace tessaro::cli
+    Command exportCmd =
+        program.subcommand("export", "Write the draw file as CSV, one line per record in file "
+                                     "order (date,n1,n2,n3,n4,n5,n6,bonus,superzahl)");
+    auto outPath = std::make_shared<std::string>();
+    auto options = std::make_shared<CsvExportOptions>();
+    auto noSuper = std::make_shared<bool>(false);
+    exportCmd.option("FILE", *outPath, "Output file (default: standard output)");
+    exportCmd.flag("--header", options->header, "Start with the line of column names");
+    exportCmd.flag("--no-superzahl", *noSuper, "Leave out the Superzahl column (8 columns)");
+    exportCmd.callback([&ctx, outPath, options, noSuper] {
+        options->superzahl = !*noSuper;
+        exportFile(ctx, *outPath, *options);
+    });
+}
 
 } // namespace tessaro::cli

@@ -1,10 +1,10 @@
 #include "FeedAnswers.h"
 
 #include "base/Date.h"
-#include "history/DrawFile.h"
+#include "base/TextFile.h"
 #include "formats/Csv.h"
 #include "formats/UpdateAnswer.h"
-#include "base/TextFile.h"
+#include "history/DrawFile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // the handling of one update request as a plain function of its path and query.
 #pragma once
 
-#include "history/DrawRecord.h"
 #include "base/Status.h"
+#include "history/DrawRecord.h"
 
 #include <cstdint>
 #include <map>

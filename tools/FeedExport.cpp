@@ -1,8 +1,8 @@
 #include "FeedExport.h"
 
 #include "base/Date.h"
-#include "formats/UpdateAnswer.h"
 #include "base/TextFile.h"
+#include "formats/UpdateAnswer.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "PageContext.h"
-#include "base/Date.h"
 #include "analysis/StatChart.h"
+#include "base/Date.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -55,8 +55,7 @@ void onClick(QAbstractButton* button, PageContext& context, Handler handler) {
 
 /// The same for a handler that may fail; it also picks the one-operation form of a handler
 /// name that has a second form over a history snapshot.
-inline void onClick(QAbstractButton* button, PageContext& context,
-                    Status (*handler)(MainState&)) {
+inline void onClick(QAbstractButton* button, PageContext& context, Status (*handler)(MainState&)) {
     onClick<Status (*)(MainState&)>(button, context, handler);
 }
 

@@ -191,6 +191,18 @@ void MainWindow::run(const std::function<Status()>& operation) {
     if (!status) {
         m_state.host->showMessage(status.message());
     }
+    if (m_storeAfterRun && !m_state.runActive) {
+        m_storeAfterRun = false;
+        storeOnClose();
+    }
+}
+
+void MainWindow::storeOnClose() {
+    m_state.printPositions = m_form8->positions();
+    if (m_settings != nullptr) {
+        // A store that cannot be written keeps the previous one; closing goes on quietly.
+        (void)storeSettings(m_state, *m_settings, m_closingSize);
+    }
 }
 
 void MainWindow::renderAll() {
@@ -227,14 +239,27 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::FormShow() {
     m_scaling.setGroesse(height());
+    StartupHooks hooks = m_hooks;
+    if (m_settings != nullptr) {
+        const StartupHooks restore = settingsRestoreHooks(*m_settings, m_storedSize);
+        hooks.restoreSettings = restore.restoreSettings;
+        hooks.restoreLotNumber = restore.restoreLotNumber;
+        hooks.restoreOutput = restore.restoreOutput;
+        hooks.restoreConnection = restore.restoreConnection;
+    }
     m_host->setBusy(true);
-    const StartupResult result = tessaro::FormShow(m_state, m_options, m_hooks);
+    const StartupResult result = tessaro::FormShow(m_state, m_options, hooks);
     // Said once: the status panel keeps the note until the next status text.
     if (const std::string note = drawFileHealthNote(m_state); !note.empty()) {
         m_state.setStatus(1, note);
         m_drawFileCheck->setVisible(true);
     }
     m_host->setBusy(false);
+    m_form8->load(m_state.printPositions);
+    if (m_settings != nullptr &&
+        (m_storedSize.height != height() || m_storedSize.width != width())) {
+        resize(m_storedSize.width, m_storedSize.height);
+    }
     renderAll();
     if (result.closeWindow) {
         QTimer::singleShot(0, this, &QWidget::close);
@@ -249,8 +274,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    const bool normal =
+        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    m_closingSize = {height(), width(), normal};
     if (m_state.runActive) {
+        // The run ends at its next attempt and puts back the controls it relaxed; the settings
+        // are stored once it has returned.
         (void)Label28Click(m_state);
+        m_storeAfterRun = true;
+    } else {
+        storeOnClose();
     }
     QMainWindow::closeEvent(event);
 }

@@ -3,8 +3,8 @@
 // renders a NumberSelection and forwards clicks, timer ticks and file buttons to the core.
 #pragma once
 
-#include "model/NumberSelection.h"
 #include "model/MainState.h"
+#include "model/NumberSelection.h"
 
 #include <QDialog>
 

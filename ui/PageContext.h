@@ -2,8 +2,8 @@
 // operation (busy cursor, error message box, re-render of every page), and the top window.
 #pragma once
 
-#include "model/MainState.h"
 #include "base/Status.h"
+#include "model/MainState.h"
 
 #include <QWidget>
 

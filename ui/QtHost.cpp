@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "NumberSelectionDialog.h"
 #include "RunInputFilter.h"
+#include "base/DataFolder.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -60,6 +61,9 @@ QString resolveSoundFile(const std::string& name, const std::string& home) {
         candidates << file;
     } else {
         candidates << qs(home) + file << QCoreApplication::applicationDirPath() + "/" + file;
+        if (const std::string shared = sharedDataFolder(); !shared.empty()) {
+            candidates << qs(shared) + "/" + file;
+        }
     }
     for (const QString& c : candidates) {
         if (QFileInfo(c).isFile()) {

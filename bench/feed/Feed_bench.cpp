@@ -6,8 +6,8 @@
 #include "ChildProcess.h"
 #include "CurlUpdateClient.h"
 #include "base/Date.h"
-#include "history/DrawFile.h"
 #include "formats/UpdateAnswer.h"
+#include "history/DrawFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 #include "GenerationScenario.h"
 #include "MainWindow.h"
 #include "QtHost.h"
-#include "model/GenerationRun.h"
 #include "analysis/GenerationSettings.h"
+#include "model/GenerationRun.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -29,8 +29,7 @@ int bits(uint64_t x) {
 /// The common part of the two history tests: the window is scanned and the trail notes the
 /// last record compared.
 bool noRecordReaches(HistoryIndex& history, const HistoryIndex::Window& window,
-                     const Candidate& candidate, int limit, bool bonusCounts,
-                     HistoryTrail& trail) {
+                     const Candidate& candidate, int limit, bool bonusCounts, HistoryTrail& trail) {
     trail.chartEmptied = true;
     const auto scan = history.firstReaching(window, candidate, limit, bonusCounts);
     if (scan.lastCompared >= 0) {

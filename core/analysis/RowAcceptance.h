@@ -45,8 +45,7 @@ struct HistoryTrail {
 /// True if no draw of the recent window (the last Ziehzahl / 2 weeks up to `end`) gives Gewinner
 /// or more hits.
 bool recentWindowClear(HistoryIndex& history, const GenerationSettings& settings, DayNumber end,
-                       const Candidate& candidate, int Gewinner, int Ziehzahl,
-                       HistoryTrail& trail);
+                       const Candidate& candidate, int Gewinner, int Ziehzahl, HistoryTrail& trail);
 /// True if no draw after `start` and up to `end` gives UpDown6 or more hits.
 bool dateWindowClear(HistoryIndex& history, const GenerationSettings& settings, DayNumber start,
                      DayNumber end, const Candidate& candidate, HistoryTrail& trail);

@@ -14,9 +14,18 @@ std::string programFolder() {
     return ec ? fs::current_path(ec).string() : exe.parent_path().string();
 }
 
+std::string sharedDataFolder() {
+    const fs::path own = programFolder();
+    std::error_code ec;
+    const fs::path shared = own.parent_path() / "share" / "tessaro";
+    return fs::is_directory(shared, ec) ? shared.string() : std::string();
+}
+
 std::string defaultDataFolder() {
     const std::string own = programFolder();
-    if (::access(own.c_str(), W_OK) == 0) {
+    // An installed program (its files in ../share/tessaro) never writes beside its binary, even
+    // when that folder happens to be writable.
+    if (sharedDataFolder().empty() && ::access(own.c_str(), W_OK) == 0) {
         return own;
     }
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {

@@ -42,11 +42,10 @@ struct WeekdayNames {
 std::string formatDate(DayNumber day); ///< "dd.mm.yyyy" (the short date format)
 /// "DDD dd.mm.yy" and "DDDD dd.mm.yy", with the weekday names of a locale table (German, the
 /// window's locale, unless told otherwise).
-std::string formatShortWeekday(DayNumber day,
-                               const WeekdayNames& names = WeekdayNames::german());
+std::string formatShortWeekday(DayNumber day, const WeekdayNames& names = WeekdayNames::german());
 std::string formatLongWeekday(DayNumber day, const WeekdayNames& names = WeekdayNames::german());
-std::string formatCompact(DayNumber day);      ///< "yyyymmdd"
-std::string formatIso(DayNumber day);          ///< "yyyy-mm-dd"
+std::string formatCompact(DayNumber day); ///< "yyyymmdd"
+std::string formatIso(DayNumber day);     ///< "yyyy-mm-dd"
 
 /// Parses "yyyy-mm-dd" or "dd.mm.yyyy"; nullopt for anything else or an impossible date.
 std::optional<DayNumber> parseDate(std::string_view text);

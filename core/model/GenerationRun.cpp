@@ -5,9 +5,9 @@
 #include "model/PoolBuilder.h"
 
 #include "model/Evaluation.h"
-#include "model/TicketCheck.h"
 #include "model/Navigator.h"
 #include "model/SheetOperations.h"
+#include "model/TicketCheck.h"
 
 #include <algorithm>
 #include <charconv>

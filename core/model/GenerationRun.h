@@ -25,7 +25,8 @@ bool Secheroderfuenfer(MainState& state, HistoryIndex& history, const Candidate&
 /// Applies what the history tests of a run left behind to the state.
 void applyTrail(MainState& state, const HistoryIndex& history, const HistoryTrail& trail);
 
-/// The only place that sets LaufMax. The run-limit spinner is about to change: LaufMax := its current position × 1000.
+/// The only place that sets LaufMax. The run-limit spinner is about to change: LaufMax := its
+/// current position × 1000.
 void UpDown7Changing(MainState& state);
 
 } // namespace tessaro

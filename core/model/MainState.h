@@ -4,15 +4,16 @@
 // window binds its widgets to these fields and re-renders after each operation.
 #pragma once
 
-#include "base/Date.h"
-#include "history/DrawFile.h"
 #include "analysis/GenerationSettings.h"
 #include "analysis/Hits.h"
-#include "base/Random.h"
-#include "model/Host.h"
-#include "model/TipSheet.h"
 #include "analysis/StatChart.h"
+#include "base/Date.h"
 #include "base/MessageTable.h"
+#include "base/Random.h"
+#include "history/DrawFile.h"
+#include "model/Host.h"
+#include "model/PrintPositions.h"
+#include "model/TipSheet.h"
 
 #include <array>
 #include <cstdint>
@@ -26,7 +27,9 @@ struct DatePicker {
     DayNumber minDate = 0;
     /// Sets the date unless it lies before the earliest date; returns whether it was taken.
     bool set(DayNumber d) {
-        if (d < minDate) {
+        // NaN, infinities and days after 9999-12-31 (a restored setting may hold any number)
+        // are refused like dates before the earliest one.
+        if (!(d >= minDate) || d >= 2958466.0) {
             return false;
         }
         date = d;
@@ -53,8 +56,8 @@ struct MainState {
 
     // Current draw
     DayNumber Datum1 = 0;
-    DrawNumbers Zahl{}; ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
-    int32_t Position = 0;          ///< 0-based index of the current draw's record
+    DrawNumbers Zahl{};   ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
+    int32_t Position = 0; ///< 0-based index of the current draw's record
     std::string Spiel77Zahl;
     std::string Super6Zahl;
     std::string Label29; ///< draw caption ("Datenbank" page)
@@ -81,9 +84,24 @@ struct MainState {
     // 7 Czech, 8 Polish
     int Sprache = 0;
 
-    // "Internet-Optionen" page: the update's proxy (empty host: direct connection)
+    // "Internet-Optionen" page: the update's proxy (empty host: direct connection), the update
+    // server's address, the prices and the hidden link option
     std::string ProxyHostEdit;
     std::string ProxyPortEdit = "80";
+    std::string URLEdit; ///< "Internetquelle für Lottozahlenabruf"; empty: no update
+    std::string ZWEIPREIS = "0,50";
+    std::string EINPREIS = "1,00";
+    bool Browser = false; ///< "Linkseite aktivieren" (hidden)
+
+    // Values the program only keeps between runs
+    int RadioGroup1 = 0; ///< "Superzahl Option" (hidden page)
+    int RadioGroup2 = 3; ///< "Super6 und Spiel77 Option" (hidden page)
+    int neuerSchein = 0;
+    int TippTop = 39;
+    int TippLeft = 47;
+    int Land = 1;
+    int GlueckJa = 0;
+    PrintPositions printPositions; ///< the print-position window TForm8
 
     // Tip sheet and generator
     TipSheet sheet;

@@ -1,8 +1,8 @@
 #include "model/PoolBuilder.h"
 
+#include "base/Text.h"
 #include "model/NumberSelection.h"
 #include "model/Statistics.h"
-#include "base/Text.h"
 
 #include <algorithm>
 #include <cmath>

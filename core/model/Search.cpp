@@ -1,9 +1,9 @@
 #include "model/Search.h"
 
-#include "model/TicketCheck.h"
-#include "model/CurrentDraw.h"
-#include "history/HistoryFilter.h"
 #include "base/Text.h"
+#include "history/HistoryFilter.h"
+#include "model/CurrentDraw.h"
+#include "model/TicketCheck.h"
 
 #include <optional>
 #include <vector>

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace tessaro {
 
@@ -114,7 +115,21 @@ StartupResult FormShow(MainState& state, const StartupOptions& options, const St
 }
 
 void DokumentationAnzeigen1Click(MainState& state) {
-    state.host->openWithShell(state.Home + "Tessaro.pdf");
+    // The guide lies in the data folder, or where the program was installed or built.
+    const std::string name = "Tessaro.pdf";
+    std::vector<std::string> places = {state.Home + name};
+    if (const std::string shared = sharedDataFolder(); !shared.empty()) {
+        places.push_back(withTrailingSlash(shared) + name);
+    }
+    places.push_back(withTrailingSlash(programFolder()) + name);
+    for (const std::string& path : places) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) {
+            state.host->openWithShell(path);
+            return;
+        }
+    }
+    state.host->showMessage("Die Dokumentation wurde nicht gefunden: " + places.front());
 }
 
 } // namespace tessaro

@@ -110,6 +110,16 @@ TEST(DrawCheck, SaturdayOnlyHistoriesMissNoWednesdays) {
     EXPECT_TRUE(checkDraws(records).missingDrawDays.empty());
 }
 
+TEST(DatePickerDates, ImpossibleDaysAreRefused) {
+    DatePicker picker;
+    picker.minDate = ymd(1994, 11, 19);
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(),
+                       std::numeric_limits<double>::infinity(), 2958466.0, 1e300}) {
+        EXPECT_FALSE(picker.set(bad)) << bad;
+    }
+    EXPECT_TRUE(picker.set(ymd(9999, 12, 31)));
+}
+
 class DamagedDates : public ::testing::Test, protected ScriptedModel {
 protected:
     std::vector<DrawRecord> draws = {

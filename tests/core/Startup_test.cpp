@@ -175,9 +175,17 @@ TEST(Startup, ParsesTheDataFolderOutOfTheArguments) {
 }
 
 TEST(Startup, HelpOpensTheDocumentInTheDataFolder) {
+    test::TempDir dir;
     ScriptedHost host;
     MainState state(host);
-    state.Home = "/data/";
+    state.Home = dir.home();
+    // Without the guide the user learns where it was looked for.
     DokumentationAnzeigen1Click(state);
-    EXPECT_EQ(host.opened, std::vector<std::string>{"/data/Tessaro.pdf"});
+    EXPECT_TRUE(host.opened.empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].find(dir.home() + "Tessaro.pdf"), std::string::npos);
+
+    test::writeFile(dir.file("Tessaro.pdf"), "%PDF-1.4");
+    DokumentationAnzeigen1Click(state);
+    EXPECT_EQ(host.opened, std::vector<std::string>{dir.home() + "Tessaro.pdf"});
 }

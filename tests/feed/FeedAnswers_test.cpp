@@ -3,9 +3,9 @@
 #include "FeedSource.h"
 
 #include "TestSupport.h"
+#include "base/TextFile.h"
 #include "formats/Csv.h"
 #include "formats/UpdateAnswer.h"
-#include "base/TextFile.h"
 
 #include <gtest/gtest.h>
 

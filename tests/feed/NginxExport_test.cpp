@@ -3,8 +3,8 @@
 #include "ChildProcess.h"
 #include "CurlUpdateClient.h"
 #include "TestSupport.h"
-#include "formats/UpdateAnswer.h"
 #include "base/TextFile.h"
+#include "formats/UpdateAnswer.h"
 
 #include <gtest/gtest.h>
 

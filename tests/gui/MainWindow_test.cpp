@@ -228,6 +228,7 @@ void TestMainWindow::menuItemsReachTheirHandlers() {
     QVERIFY(w.find<QAction>("Polnisch1")->isChecked());
     QVERIFY(!w.find<QAction>("Deutsch1")->isChecked());
 
+    test::writeFile(w.dir.file("Tessaro.pdf"), "%PDF-1.4");
     w.find<QAction>("Dokumentationanzeigen1")->trigger();
     QCOMPARE(w.host->opened, std::vector<std::string>{w.dir.home() + "Tessaro.pdf"});
 

@@ -3,10 +3,10 @@
 // cross-check test compares the real statistics with them; the benchmarks time them as baseline.
 #pragma once
 
-#include "model/TicketCheck.h"
 #include "base/Date.h"
 #include "history/DrawRecord.h"
 #include "model/MainState.h"
+#include "model/TicketCheck.h"
 
 #include <algorithm>
 #include <array>

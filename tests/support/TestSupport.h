@@ -153,6 +153,11 @@ inline std::string fileBytes(const std::string& path) {
     return bytes.str();
 }
 
+/// Writes bytes as a fresh file.
+inline void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 /// Writes records as a fresh draw file.
 inline void writeDraws(const std::string& path, const std::vector<DrawRecord>& records) {
     DrawFile f(path);
