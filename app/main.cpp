@@ -3,9 +3,16 @@
 // message loop.
 #include "MainWindow.h"
 #include "QSettingsStore.h"
+#include "base/DataFolder.h"
+#include "base/FolderLock.h"
+#include "base/TextFile.h"
 #include "model/Startup.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+
+#include <filesystem>
 
 #include <iostream>
 #include <string>
@@ -29,19 +36,48 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessaro");
-    QApplication::setApplicationDisplayName("Brandels Lotto");
+    QApplication::setApplicationVersion(TESSARO_VERSION);
+    // No application display name: Qt would append it to every window title ("... — Brandels
+    // Lotto"); the message boxes name it themselves (QtHost).
 
-    // Qt has taken its own options out of argv; what is left belongs to the program.
-    std::vector<std::string> args;
-    const QStringList arguments = QApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        args.push_back(arguments[i].toStdString());
-    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Brandels Tessaro: Lotto-Assistent 6 aus 49");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dataOption(
+        "data",
+        "Datenordner (Vorgabe: der Programmordner, wenn beschreibbar, sonst der "
+        "Datenordner des Benutzers)",
+        "ordner");
+    parser.addOption(dataOption);
+    parser.addPositionalArgument("D", "Stapelbetrieb: \"D DATEI\" lädt die Tippdatei und endet");
+    parser.addPositionalArgument("datei", "Tippdatei für den Stapelbetrieb", "[datei]");
+    // Qt has taken its own options out of argv; process() ends the program on --help, --version
+    // and unknown options with Qt's usual text.
+    parser.process(app);
+
     tessaro::StartupOptions options;
-    if (const tessaro::Status status = tessaro::parseStartupArguments(args, options); !status) {
-        std::cerr << status.message() << "\n";
+    options.dataFolder = parser.value(dataOption).toStdString();
+    if (parser.isSet(dataOption) && options.dataFolder.empty()) {
+        std::cerr << "--data expects a folder\n";
         return 2;
     }
+    for (const QString& a : parser.positionalArguments()) {
+        options.arguments.push_back(a.toStdString());
+    }
+
+    // The window is a writer of the data folder from start to close: a second window, or a
+    // command-line import, waits for it and then gives up with the holder's process id.
+    const std::string folder =
+        options.dataFolder.empty() ? tessaro::defaultDataFolder() : options.dataFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    tessaro::FolderLock lock;
+    if (const tessaro::Status status = lock.acquire(folder); !status) {
+        QMessageBox::critical(nullptr, "Brandels Lotto", QString::fromStdString(status.message()));
+        return 1;
+    }
+    tessaro::removeStaleTemporaries(tessaro::withTrailingSlash(folder) + "ZahlenGR.dat~");
 
     tessaro::app::QSettingsStore settings;
     tessaro::ui::MainWindow window(options);

@@ -6,6 +6,8 @@
 
 #include "base/DataFolder.h"
 #include "base/Date.h"
+#include "base/Text.h"
+#include "base/TextFile.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,12 +32,38 @@ double CliHost::today() {
     return systemToday();
 }
 
-std::unique_ptr<MainState> CliContext::makeState() {
+namespace {
+
+/// Seconds a writing command waits for another writer; TESSARO_LOCK_WAIT shortens it in tests.
+double lockWaitSeconds() {
+    if (const char* w = std::getenv("TESSARO_LOCK_WAIT")) {
+        char* end = nullptr;
+        const double v = std::strtod(w, &end);
+        if (end != w && v >= 0) {
+            return v;
+        }
+    }
+    return 5.0;
+}
+
+} // namespace
+
+std::unique_ptr<MainState> CliContext::makeState(FolderAccess access) {
     if (dataDir.empty()) {
         dataDir = defaultDataFolder();
     }
+    std::error_code ec;
+    if (access == FolderAccess::Read && !std::filesystem::is_directory(dataDir, ec)) {
+        throw CommandError{"the data folder \"" + dataDir + "\" does not exist"};
+    }
     auto state = std::make_unique<MainState>(host);
-    prepareModel(*state, dataDir);
+    prepareModel(*state, dataDir, access == FolderAccess::Write);
+    if (access == FolderAccess::Write && !lock.held()) {
+        if (Status s = lock.acquire(dataDir, lockWaitSeconds()); !s) {
+            throw CommandError{s.message()};
+        }
+        removeStaleTemporaries(state->drawFile().path() + "~");
+    }
     state->sortieren = true;
     return state;
 }
@@ -56,14 +84,18 @@ void applySets(MainState& state, const std::vector<std::string>& sets) {
 double parseDateOption(const std::string& option, const std::string& text) {
     auto d = parseDate(text);
     if (!d) {
-        throw CommandError{option + ": \"" + text + "\" is not a date (YYYY-MM-DD)"};
+        throw CommandError{option + ": \"" + quoteInput(text) + "\" is not a date (YYYY-MM-DD)"};
     }
     return *d;
 }
 
 void loadTipFile(MainState& state, const std::string& path) {
-    if (Status s = Textladen(state, path); !s) {
+    TipLoadReport report;
+    if (Status s = Textladen(state, path, &report); !s) {
         throw CommandError{s.message()};
+    }
+    if (report.droppedEntries > 0) {
+        std::cerr << path << ": " << report.message() << "\n";
     }
 }
 
@@ -71,6 +103,19 @@ void setDatePickerOption(DatePicker& picker, const std::string& option, const st
     if (!picker.set(parseDateOption(option, text))) {
         throw CommandError{option + ": dates before " + formatIso(picker.minDate) +
                            " cannot be chosen"};
+    }
+}
+
+void setDateWindowOptions(MainState& state, const std::string& from, const std::string& to) {
+    if (!from.empty() && !to.empty() &&
+        parseDateOption("--from", from) > parseDateOption("--to", to)) {
+        throw CommandError{"--from " + from + " is after --to " + to};
+    }
+    if (!from.empty()) {
+        setDatePickerOption(state.DateTimePicker2, "--from", from);
+    }
+    if (!to.empty()) {
+        setDatePickerOption(state.DateTimePicker1, "--to", to);
     }
 }
 

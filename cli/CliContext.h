@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 
+#include "base/FolderLock.h"
 #include "model/Host.h"
 #include "model/MainState.h"
 
@@ -66,11 +67,17 @@ public:
     uint32_t clockSeed() override { return systemClockSeed(); }
 };
 
+/// Whether a command only reads the data folder or also writes into it.
+enum class FolderAccess { Read, Write };
+
 struct CliContext {
     std::string dataDir; ///< --data, or the default data folder
     CliHost host;
-    /// A model over the data folder with the formats and fields of a started window.
-    std::unique_ptr<MainState> makeState();
+    FolderLock lock; ///< held by a writing command until the program ends
+    /// A model over the data folder with the formats and fields of a started window. A reading
+    /// command needs an existing folder; a writing one creates it, takes the folder's lock
+    /// (waiting a few seconds for another writer) and removes a killed writer's temporaries.
+    std::unique_ptr<MainState> makeState(FolderAccess access = FolderAccess::Read);
 };
 
 /// Applies "--set NAME=VALUE" options; throws CommandError for a bad one.
@@ -82,6 +89,9 @@ void loadTipFile(MainState& state, const std::string& path);
 /// Sets a date picker from a YYYY-MM-DD option; throws CommandError for a bad date or one
 /// before the picker's earliest date.
 void setDatePickerOption(DatePicker& picker, const std::string& option, const std::string& text);
+/// Sets the date window from --from (start picker) and --to (end picker), either may be empty;
+/// throws CommandError for a bad date or a --from after the --to.
+void setDateWindowOptions(MainState& state, const std::string& from, const std::string& to);
 
 // Each command group registers its subcommands on the program.
 void registerDrawsCommands(Command program, CliContext& ctx);

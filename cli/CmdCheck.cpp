@@ -93,6 +93,8 @@ const char* colourName(SlotColour c) {
         return "lime";
     case SlotColour::Yellow:
         return "yellow";
+    case SlotColour::Repeated:
+        return "repeated";
     case SlotColour::Normal:
         break;
     }
@@ -100,7 +102,10 @@ const char* colourName(SlotColour c) {
 }
 
 char colourMark(SlotColour c) {
-    return c == SlotColour::Lime ? '*' : c == SlotColour::Yellow ? '+' : ' ';
+    return c == SlotColour::Lime       ? '*'
+           : c == SlotColour::Yellow   ? '+'
+           : c == SlotColour::Repeated ? '!'
+                                       : ' ';
 }
 
 void printCheckJson(const MainState& state, int best) {
@@ -177,9 +182,13 @@ void runCheck(CliContext& ctx, const CheckOptions& o) {
     if (!o.date.empty()) {
         setDatePickerOption(state->DateTimePicker1, "--date", o.date);
     }
+    // A missing draw file is reported here: the evaluation would create an empty one, and a
+    // command that only reads writes nothing into the data folder.
     const bool hadDraws = state->drawFile().exists();
-    if (Status s = SpeedButton5Click(*state); !s) {
-        throw CommandError{s.message()};
+    if (hadDraws) {
+        if (Status s = SpeedButton5Click(*state); !s) {
+            throw CommandError{s.message()};
+        }
     }
     if (!hadDraws || state->Datum1 <= 0) {
         throw CommandError{"no draws stored in \"" + state->drawFile().path() +
@@ -213,12 +222,7 @@ void runSearch(CliContext& ctx, const SearchOptions& o) {
     state->host = &host;
     applyCheckSets(*state, o.sets);
     loadTipFile(*state, o.tips);
-    if (!o.from.empty()) {
-        setDatePickerOption(state->DateTimePicker2, "--from", o.from);
-    }
-    if (!o.to.empty()) {
-        setDatePickerOption(state->DateTimePicker1, "--to", o.to);
-    }
+    setDateWindowOptions(*state, o.from, o.to);
     Json finds = Json::array();
     const Status s = searchHistory(*state, [&](const MainState& st, int row, int hits) {
         if (o.json) {

@@ -5,6 +5,7 @@
 #include "base/Date.h"
 #include "base/TextFile.h"
 #include "formats/Csv.h"
+#include "history/DrawCheck.h"
 
 #include <cstdio>
 #include <iostream>
@@ -54,10 +55,10 @@ void printDraws(const std::vector<DrawRecord>& records, bool json) {
 
 void importFile(CliContext& ctx, const std::string& csvPath) {
     std::string text;
-    if (Status s = readTextFile(csvPath, text); !s) {
+    if (Status s = readTextFile(csvPath, text, kMaxCsvFileBytes); !s) {
         throw CommandError{s.message()};
     }
-    const auto state = ctx.makeState();
+    const auto state = ctx.makeState(FolderAccess::Write);
     ImportReport report;
     const Status s =
         importDrawCsv(state->drawFile(), text, state->Home + state->ZahlenFile + "~", report);
@@ -86,6 +87,63 @@ void exportFile(CliContext& ctx, const std::string& path, const CsvExportOptions
     }
 }
 
+Json findingsJson(const std::vector<RecordFinding>& findings) {
+    Json list = Json::array();
+    for (const RecordFinding& f : findings) {
+        list.push(Json::object(
+            {{"index", static_cast<int64_t>(f.index)},
+             {"date", isSoundDrawDate(f.date) ? formatIso(f.date) : std::to_string(f.date)},
+             {"problem", f.what}}));
+    }
+    return list;
+}
+
+void verifyFile(CliContext& ctx, bool json) {
+    const std::vector<DrawRecord> records = readStoredDraws(ctx);
+    const DrawFileHealth health = checkDraws(records);
+    if (json) {
+        Json missing = Json::array();
+        for (DayNumber d : health.missingDrawDays) {
+            missing.push(formatIso(d));
+        }
+        std::cout << Json::object({{"records", static_cast<int64_t>(records.size())},
+                                   {"healthy", health.healthy()},
+                                   {"damaged", findingsJson(health.damaged)},
+                                   {"out_of_order", findingsJson(health.outOfOrder)},
+                                   {"copies", findingsJson(health.copies)},
+                                   {"doubled", findingsJson(health.doubled)},
+                                   {"missing_draw_days", missing}})
+                         .dump()
+                  << "\n";
+    } else {
+        for (const std::string& line : describeHealth(health)) {
+            std::cout << line << "\n";
+        }
+        std::cout << records.size() << " records, " << health.damaged.size() << " damaged, "
+                  << health.outOfOrder.size() << " out of order, " << health.copies.size()
+                  << " copies, " << health.doubled.size() << " doubled dates, "
+                  << health.missingDrawDays.size() << " missing draw days\n";
+    }
+    if (!health.healthy()) {
+        throw CommandError{"the draw file needs a repair: \"tessaro-cli repair\""};
+    }
+}
+
+void repairFile(CliContext& ctx) {
+    const auto state = ctx.makeState(FolderAccess::Write);
+    RepairResult result;
+    if (Status s = repairDrawFile(state->drawFile(), ctx.host.today(), result); !s) {
+        throw CommandError{s.message()};
+    }
+    if (!result.changed) {
+        std::cout << "the draw file is sound; nothing was changed\n";
+        return;
+    }
+    std::cout << "kept " << result.kept << " of " << result.before
+              << " records in date order; the old file is kept as \"" << result.backupPath
+              << "\"\n";
+}
+
 } // namespace
 
 void registerDrawsCommands(Command program, CliContext& ctx) {
@@ -103,6 +161,20 @@ void registerDrawsCommands(Command program, CliContext& ctx) {
     auto csvPath = std::make_shared<std::string>();
     importCmd.option("FILE", *csvPath, "CSV file to import").required();
     importCmd.callback([&ctx, csvPath] { importFile(ctx, *csvPath); });
+
+    Command verify = program.subcommand(
+        "verify", "Check the draw file: damaged records (index, date as stored, what is wrong), "
+                  "dates out of order, copies, doubled dates and missing Wednesday/Saturday "
+                  "draws. Exits 1 when a repair is needed");
+    auto verifyJson = std::make_shared<bool>(false);
+    verify.flag("--json", *verifyJson, "Print the findings as one JSON object");
+    verify.callback([&ctx, verifyJson] { verifyFile(ctx, *verifyJson); });
+
+    program
+        .subcommand("repair", "Rewrite the draw file without its damaged records and exact "
+                              "copies, in date order; the old file is kept beside it as "
+                              "ZahlenGR.dat.YYYY-MM-DD.bak")
+        .callback([&ctx] { repairFile(ctx); });
 
     Command exportCmd =
         program.subcommand("export", "Write the draw file as CSV, one line per record in file "

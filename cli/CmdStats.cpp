@@ -94,12 +94,7 @@ void runStats(CliContext& ctx, const StatsOptions& o) {
 
     const auto state = ctx.makeState();
     applySets(*state, o.sets);
-    if (!o.from.empty()) {
-        setDatePickerOption(state->DateTimePicker2, "--from", o.from);
-    }
-    if (!o.to.empty()) {
-        setDatePickerOption(state->DateTimePicker1, "--to", o.to);
-    }
+    setDateWindowOptions(*state, o.from, o.to);
     if (kind->run != nullptr) {
         if (Status s = kind->run(*state); !s) {
             throw CommandError{s.message()};

@@ -1,7 +1,12 @@
 #include "CommandLine.h"
 
+#include "base/Text.h"
+
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <iostream>
+#include <string>
 #include <utility>
 
 namespace tessaro::cli {
@@ -79,7 +84,40 @@ Command CommandLine::program() {
     return Command(m_app.get());
 }
 
+namespace {
+
+/// The first argument that is not an option (nor the value of --data): the command's name.
+std::string commandName(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--data") {
+            ++i;
+        } else if (!arg.starts_with("-")) {
+            return arg;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 int CommandLine::run(int argc, char** argv) {
+    // An unknown command is named, with the list of the commands, rather than with CLI11's
+    // general "arguments were not expected".
+    if (const std::string name = commandName(argc, argv); !name.empty()) {
+        const CLI::App& app = *m_app;
+        const auto all = app.get_subcommands([](const CLI::App*) { return true; });
+        if (std::none_of(all.begin(), all.end(),
+                         [&name](const CLI::App* sub) { return sub->check_name(name); })) {
+            std::string names;
+            for (const CLI::App* sub : all) {
+                names += (names.empty() ? "" : ", ") + sub->get_name();
+            }
+            std::cerr << m_app->get_name() << ": unknown command " << quoteInput(name)
+                      << "; the commands are: " << names << "\n";
+            return 2;
+        }
+    }
     try {
         m_app->parse(argc, argv);
     } catch (const CLI::ParseError& e) {

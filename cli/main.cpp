@@ -1,6 +1,7 @@
 // tessaro-cli: the program's operations without a window, over the same core.
 #include "CliContext.h"
 
+#include <cstdio>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -21,9 +22,17 @@ int main(int argc, char** argv) {
     registerAnalysisCommands(program, ctx);
 
     try {
-        return commandLine.run(argc, argv);
+        if (const int code = commandLine.run(argc, argv); code != 0) {
+            return code;
+        }
     } catch (const CommandError& e) {
         std::cerr << "tessaro-cli: " << e.message << "\n";
         return e.exitCode;
     }
+    // Output that could not be written (a full disk, a closed pipe) is a failure, not success.
+    if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::cerr << "tessaro-cli: the output cannot be written\n";
+        return 1;
+    }
+    return 0;
 }

@@ -19,3 +19,8 @@ QT_QPA_PLATFORM=offscreen ctest --preset release -j"$jobs"
 cmake --preset asan -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"
 cmake --build --preset asan -j"$jobs"
 ctest --preset asan -j"$jobs"
+
+# Fuzz smoke run: every fuzz target 20 seconds over its seed corpus (clang, libFuzzer).
+if command -v clang++ >/dev/null; then
+    bash scripts/fuzz.sh 20
+fi

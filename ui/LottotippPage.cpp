@@ -38,6 +38,7 @@ constexpr int kButtonWidth = 172;
 
 const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
+const QColor kWarning(255, 165, 0); // a repeated number: orange, scores nothing
 const QColor kRedText(255, 0, 0);
 const QColor kBlackText(0, 0, 0);
 
@@ -264,9 +265,14 @@ void LottotippPage::render() {
                 edit->setText(text);
             }
             const SlotColour c = model.colours[p];
-            const QColor base = c == SlotColour::Lime     ? kLime
-                                : c == SlotColour::Yellow ? kYellow
-                                                          : m_normalBase;
+            const QColor base = c == SlotColour::Lime       ? kLime
+                                : c == SlotColour::Yellow   ? kYellow
+                                : c == SlotColour::Repeated ? kWarning
+                                                            : m_normalBase;
+            const QString hint = c == SlotColour::Repeated ? qs(model.hint) : QString();
+            if (edit->toolTip() != hint) {
+                edit->setToolTip(hint);
+            }
             QPalette pal = edit->palette();
             if (pal.color(QPalette::Base) != base) {
                 pal.setColor(QPalette::Base, base);

@@ -8,6 +8,7 @@
 #include "InternetPage.h"
 #include "LottotippPage.h"
 #include "NumberSelectionDialog.h"
+#include "model/DrawFileHealth.h"
 #include "model/GenerationRun.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -60,6 +62,9 @@ MainWindow::MainWindow(StartupOptions options, std::unique_ptr<QtHost> host)
     buildMenu();
     buildStatusBar();
     resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());
+    // Below some 80 % of the design the text becomes unreadable and the last tip row is cut.
+    setMinimumSize(kDesignClientWidth * 4 / 5,
+                   kDesignClientHeight * 4 / 5 + menuBar()->sizeHint().height());
     m_scaling = Scaling(m_pageControl);
 
     // The secondary windows are created once, after the main window, and kept for the run.
@@ -167,6 +172,16 @@ void MainWindow::buildStatusBar() {
     m_statusPanels[0]->setFixedWidth(kStatusPanel0Width);
     bar->addWidget(m_statusPanels[0]);
     bar->addWidget(m_statusPanels[1], 1);
+
+    // Shown only when the start-up check found damage in the draw file.
+    m_drawFileCheck = new QPushButton("Ziehungsdatei prüfen", bar);
+    m_drawFileCheck->setObjectName("DrawFileCheckButton");
+    m_drawFileCheck->setVisible(false);
+    bar->addPermanentWidget(m_drawFileCheck);
+    connect(m_drawFileCheck, &QPushButton::clicked, this, [this] {
+        run([this] { return showDrawFileFindings(m_state); });
+        m_drawFileCheck->setVisible(!drawFileHealthNote(m_state).empty());
+    });
 }
 
 void MainWindow::run(const std::function<Status()>& operation) {
@@ -235,6 +250,11 @@ void MainWindow::FormShow() {
     }
     m_host->setBusy(true);
     const StartupResult result = tessaro::FormShow(m_state, m_options, hooks);
+    // Said once: the status panel keeps the note until the next status text.
+    if (const std::string note = drawFileHealthNote(m_state); !note.empty()) {
+        m_state.setStatus(1, note);
+        m_drawFileCheck->setVisible(true);
+    }
     m_host->setBusy(false);
     m_form8->load(m_state.printPositions);
     if (m_settings != nullptr &&

@@ -20,6 +20,7 @@
 
 class QActionGroup;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace tessaro::ui {
@@ -84,6 +85,7 @@ private:
     std::map<Page, QWidget*> m_pageOf;
     std::vector<ModelPage*> m_pages;
     std::array<QLabel*, 2> m_statusPanels{};
+    QPushButton* m_drawFileCheck = nullptr;
     QActionGroup* m_languages = nullptr;
     Scaling m_scaling;
 

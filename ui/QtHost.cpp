@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMediaDevices>
@@ -20,6 +21,8 @@
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace tessaro::ui {
 
@@ -70,6 +73,13 @@ QString resolveSoundFile(const std::string& name, const std::string& home) {
     return {};
 }
 
+int inputDialogWidth(const QFontMetrics& metrics, const QString& caption, const QString& prompt) {
+    // The title bar also holds the window buttons; the prompt has the dialog's margins.
+    const int forTitle = metrics.horizontalAdvance(caption) + 160;
+    const int forPrompt = metrics.horizontalAdvance(prompt) + 60;
+    return std::max({kMinInputDialogWidth, forTitle, forPrompt});
+}
+
 QtHost::QtHost() = default;
 QtHost::~QtHost() = default;
 
@@ -78,8 +88,8 @@ QWidget* QtHost::dialogParent() const {
 }
 
 void QtHost::showMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), qs(text),
-                    QMessageBox::Ok, dialogParent());
+    QMessageBox box(QMessageBox::NoIcon, kMessageCaption, qs(text), QMessageBox::Ok,
+                    dialogParent());
     box.exec();
 }
 
@@ -91,13 +101,15 @@ bool QtHost::askYesNo(const std::string& text, const std::string& caption) {
 
 std::optional<std::string> QtHost::inputQuery(const std::string& caption, const std::string& prompt,
                                               const std::string& proposal) {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(dialogParent(), qs(caption), qs(prompt),
-                                                 QLineEdit::Normal, qs(proposal), &ok);
-    if (!ok) {
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(qs(caption));
+    dialog.setLabelText(qs(prompt));
+    dialog.setTextValue(qs(proposal));
+    dialog.setMinimumWidth(inputDialogWidth(dialog.fontMetrics(), qs(caption), qs(prompt)));
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return answer.toStdString();
+    return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> QtHost::chooseSaveFile(const std::string& proposedName,

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class QFontMetrics;
 class QSoundEffect;
 class QWidget;
 
@@ -25,6 +26,13 @@ QString qtFileFilter(const std::string& filter);
 /// The sound file to play for a name: an existing absolute path, else the name in the data
 /// folder, else in the program's folder; empty when none exists.
 QString resolveSoundFile(const std::string& name, const std::string& home);
+
+/// The caption of the program's message boxes.
+inline const QString kMessageCaption = QStringLiteral("Brandels Lotto");
+/// The narrowest input dialog; wider when its title or prompt needs it.
+inline constexpr int kMinInputDialogWidth = 200;
+/// The width that shows an input dialog's title and its prompt in full.
+int inputDialogWidth(const QFontMetrics& metrics, const QString& caption, const QString& prompt);
 
 class QtHost : public Host {
 public:

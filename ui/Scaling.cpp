@@ -1,6 +1,10 @@
 #include "Scaling.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QLayout>
+#include <QRadioButton>
+#include <QStyle>
 #include <QVariant>
 
 #include <cmath>
@@ -11,6 +15,7 @@ namespace {
 
 constexpr const char* kDesignGeometry = "designGeometry";
 constexpr const char* kDesignFont = "designFont";
+constexpr const char* kDesignIconSize = "designIconSize";
 
 int scaled(int value, double factor) {
     return static_cast<int>(std::lround(value * factor));
@@ -52,6 +57,9 @@ void Scaling::remember(QWidget* widget) {
     if (!widget->property(kDesignFont).isValid()) {
         widget->setProperty(kDesignFont, widget->font());
         widget->setProperty(kDesignGeometry, widget->geometry());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            widget->setProperty(kDesignIconSize, button->iconSize());
+        }
     }
 }
 
@@ -63,6 +71,21 @@ void Scaling::apply(QWidget* widget) const {
         font.setPixelSize(std::max(1, scaled(font.pixelSize(), m_factor)));
     }
     widget->setFont(font);
+    // Icons and the tick and radio indicators grow and shrink with the text.
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        const QSize icon = widget->property(kDesignIconSize).toSize();
+        button->setIconSize(QSize(scaled(icon.width(), m_factor), scaled(icon.height(), m_factor)));
+    }
+    if (qobject_cast<QCheckBox*>(widget) != nullptr ||
+        qobject_cast<QRadioButton*>(widget) != nullptr) {
+        const int design =
+            widget->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, nullptr);
+        const int side = std::max(6, scaled(design, m_factor));
+        const char* kind =
+            qobject_cast<QCheckBox*>(widget) != nullptr ? "QCheckBox" : "QRadioButton";
+        widget->setStyleSheet(
+            QString("%1::indicator { width: %2px; height: %2px; }").arg(kind).arg(side));
+    }
     if (widget != m_root && !placedByParent(widget)) {
         const QRect design = widget->property(kDesignGeometry).toRect();
         widget->setGeometry(scaled(design.x(), m_factor), scaled(design.y(), m_factor),

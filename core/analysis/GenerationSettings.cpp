@@ -80,11 +80,16 @@ const SettingField* findSettingField(std::string_view name) {
 Status applySetting(GenerationSettings& settings, std::string_view name, std::string_view value) {
     const SettingField* field = findSettingField(name);
     if (field == nullptr) {
-        return Status::Error("unknown setting \"" + std::string(name) + "\"");
+        std::string names;
+        for (const auto& f : kFields) {
+            names += (names.empty() ? "" : ", ") + std::string(f.name);
+        }
+        return Status::Error("unknown setting \"" + quoteInput(name) + "\"; the settings are " +
+                             names);
     }
     const auto parsed = toInt(value);
     if (!parsed) {
-        return Status::Error("setting " + std::string(name) + ": \"" + std::string(value) +
+        return Status::Error("setting " + std::string(name) + ": \"" + quoteInput(value) +
                              "\" is not a whole number");
     }
     if (*parsed < field->minimum || *parsed > field->maximum) {

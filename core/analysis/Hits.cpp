@@ -17,9 +17,15 @@ TicketHits ticketHits(const DrawNumbers& draw, const std::array<int32_t, 6>& row
     const bool complete = readable >= row.size();
     const size_t mainNumbers = complete ? 6 : 1;
     const size_t positions = complete ? row.size() : readable;
+    std::array<bool, 6> repeated{};
+    for (size_t k = 1; k < positions; ++k) {
+        for (size_t j = 0; j < k && !repeated[k]; ++j) {
+            repeated[k] = row[j] == row[k];
+        }
+    }
     for (size_t i = 1; i <= mainNumbers; ++i) {
         for (size_t k = 0; k < positions; ++k) {
-            if (row[k] == draw[i]) {
+            if (row[k] == draw[i] && !repeated[k]) {
                 h.Treffer[k + 1] = 1;
                 ++h.Gewinn;
             }
@@ -29,7 +35,7 @@ TicketHits ticketHits(const DrawNumbers& draw, const std::array<int32_t, 6>& row
         return h;
     }
     for (size_t k = 0; k < row.size(); ++k) {
-        if (row[k] == draw[7]) {
+        if (row[k] == draw[7] && !repeated[k]) {
             h.Treffer[k + 1] = 2;
             h.Zusatz = true;
         }

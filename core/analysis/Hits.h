@@ -28,7 +28,8 @@ struct TicketHits {
 /// Compares the first `readable` positions of the row with the draw. Main numbers are compared
 /// one after the other over the positions; a row with an unreadable position (readable < 6)
 /// ends the comparison after the first main number and never reaches the bonus, which is what
-/// a check that stops at the first unreadable text leaves behind.
+/// a check that stops at the first unreadable text leaves behind. A number that stands twice in
+/// the row counts once: its later positions score nothing (Treffer 0).
 TicketHits ticketHits(const DrawNumbers& draw, const std::array<int32_t, 6>& row,
                       size_t readable = 6);
 

@@ -141,7 +141,11 @@ bool validDate(int y, int m, int d) {
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) {
         return false;
     }
-    return civilDate(dayNumber(y, m, 1) + d - 1).month == m;
+    // Counted, not derived from civilDate: that clamps at 9999-12-31 and so would let
+    // "9999-12-32" through.
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
 }
 
 } // namespace

@@ -69,4 +69,75 @@ std::string trim(std::string_view text) {
     return std::string(text.substr(b, e - b));
 }
 
+bool isPlainText(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0) {
+            return false;
+        }
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The length of the sequence, and the least value it may encode (no overlong forms).
+        size_t len = 0;
+        uint32_t cp = 0;
+        uint32_t least = 0;
+        if ((c >> 5) == 0x6) {
+            len = 2, cp = c & 0x1Fu, least = 0x80;
+        } else if ((c >> 4) == 0xE) {
+            len = 3, cp = c & 0x0Fu, least = 0x800;
+        } else if ((c >> 3) == 0x1E) {
+            len = 4, cp = c & 0x07u, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + len > text.size()) {
+            return false;
+        }
+        for (size_t k = 1; k < len; ++k) {
+            const auto cc = static_cast<unsigned char>(text[i + k]);
+            if ((cc >> 6) != 0x2) {
+                return false;
+            }
+            cp = (cp << 6) | (cc & 0x3Fu);
+        }
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return false;
+        }
+        i += len;
+    }
+    return true;
+}
+
+std::string quoteInput(std::string_view input, size_t maxChars) {
+    std::string out;
+    size_t chars = 0;
+    size_t i = 0;
+    while (i < input.size() && chars < maxChars) {
+        const auto c = static_cast<unsigned char>(input[i]);
+        // Keep whole UTF-8 sequences together so a cut never splits a character.
+        size_t len = c < 0x80           ? 1
+                     : (c >> 5) == 0x6  ? 2
+                     : (c >> 4) == 0xE  ? 3
+                     : (c >> 3) == 0x1E ? 4
+                                        : 1;
+        if (i + len > input.size()) {
+            len = 1;
+        }
+        if (len == 1 && (c < 0x20 || c == 0x7F || c >= 0x80)) {
+            out += '?';
+        } else {
+            out.append(input.substr(i, len));
+        }
+        i += len;
+        ++chars;
+    }
+    if (i < input.size()) {
+        out += "…";
+    }
+    return out;
+}
+
 } // namespace tessaro

@@ -17,6 +17,15 @@ std::optional<int32_t> toInt(std::string_view text);
 /// Splits text at CR LF, a lone LF or a lone CR; a line break at the very end starts no line.
 std::vector<std::string> splitLines(std::string_view text);
 
+/// Text a person wrote: no NUL bytes and valid UTF-8 (plain ASCII included). Binary data,
+/// UTF-16 and 8-bit (Latin-1) text are not.
+bool isPlainText(std::string_view text);
+
+/// Quotes at most maxChars characters of outside input for a message, marking a cut with "…"
+/// and showing control bytes and broken UTF-8 as '?', so a huge or binary field cannot flood
+/// a message.
+std::string quoteInput(std::string_view input, size_t maxChars = 80);
+
 /// Removes leading and trailing blanks and control characters.
 std::string trim(std::string_view text);
 

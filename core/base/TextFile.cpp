@@ -1,9 +1,13 @@
 #include "base/TextFile.h"
 
+#include "base/FileDescriptor.h"
+
 #include <cerrno>
-#include <cstdio>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,78 +15,201 @@ namespace tessaro {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+Status fileError(const std::string& what, const std::string& path) {
+    return Status::Error(what + " \"" + path + "\": " + std::strerror(errno));
+}
 
-Status fileError(const char* what, const std::string& path) {
-    return Status::Error(std::string(what) + " \"" + path + "\": " + std::strerror(errno));
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+// Makes a rename in the folder durable. Best effort: the new file is already complete and in
+// place, and some file systems refuse fsync on a folder.
+void syncFolderOf(const std::string& path) {
+    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
+/// Writes into an existing device or pipe as it is: renaming over it would replace the device.
+Status writeInPlace(const std::string& path, std::string_view bytes) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return fileError("Die Datei kann nicht geöffnet werden", path);
+    }
+    if (!writeAll(fd.get(), bytes.data(), bytes.size())) {
+        return fileError("Die Datei kann nicht geschrieben werden", path);
+    }
+    return Status::Ok();
 }
 
 } // namespace
 
 Status readTextFile(const std::string& path, std::string& text) {
+    return readTextFile(path, text, SIZE_MAX);
+}
+
+Status readTextFile(const std::string& path, std::string& text, size_t maxBytes) {
     text.clear();
-    File f(std::fopen(path.c_str(), "rb"));
-    if (!f) {
+    // O_NONBLOCK: opening a pipe must not hang before the check below refuses it.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) {
         return fileError("Die Datei kann nicht geöffnet werden", path);
     }
-    char buf[65536];
-    size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
-        text.append(buf, n);
-    }
-    if (std::ferror(f.get()) != 0) {
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
         return fileError("Die Datei kann nicht gelesen werden", path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return Status::Error("\"" + path + "\" ist keine gewöhnliche Datei");
+    }
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        return Status::Error("Die Datei \"" + path + "\" ist zu groß (mehr als " +
+                             std::to_string(maxBytes) + " Bytes)");
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            text.clear();
+            return fileError("Die Datei kann nicht gelesen werden", path);
+        }
+        if (n == 0) {
+            break;
+        }
+        if (text.size() + static_cast<size_t>(n) > maxBytes) {
+            text.clear();
+            return Status::Error("Die Datei \"" + path + "\" ist zu groß (mehr als " +
+                                 std::to_string(maxBytes) + " Bytes)");
+        }
+        text.append(buf, static_cast<size_t>(n));
     }
     return Status::Ok();
 }
 
 Status writeTextFile(const std::string& path, std::string_view text) {
-    File f(std::fopen(path.c_str(), "wb"));
-    if (!f) {
-        return fileError("Die Datei kann nicht angelegt werden", path);
+    return replaceFile(path, text);
+}
+
+std::string resolveWriteTarget(const std::string& path) {
+    std::string target = path;
+    // A bounded walk: a loop of links ends with the last name tried, which then fails to open.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return target;
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n <= 0) {
+            return target;
+        }
+        link.resize(static_cast<size_t>(n));
+        target = link.front() == '/' ? link : folderOf(target) + link;
     }
-    if (std::fwrite(text.data(), 1, text.size(), f.get()) != text.size()) {
-        return fileError("Die Datei kann nicht geschrieben werden", path);
+    return target;
+}
+
+Status replaceFile(const std::string& path, std::string_view bytes, const std::string& tempPrefix,
+                   const ReplaceFault& fault) {
+    const std::string target = resolveWriteTarget(path);
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    if (existed && S_ISDIR(old.st_mode)) {
+        return Status::Error("\"" + path + "\" ist ein Ordner, keine Datei");
     }
-    // fclose flushes the buffer; a full disk shows up only here.
-    if (std::fclose(f.release()) != 0) {
-        return fileError("Die Datei kann nicht geschrieben werden", path);
+    if (existed && !S_ISREG(old.st_mode)) {
+        return writeInPlace(target, bytes);
     }
+    // An injected fault behaves like a failing system call, errno included.
+    auto fails = [&fault](ReplaceStep step) {
+        if (fault && fault(step)) {
+            errno = EIO;
+            return true;
+        }
+        return false;
+    };
+    // The temporary file lies in the target's folder, so the rename cannot cross file systems.
+    // Behind a link the prefix's folder may be another file system: use the target's folder.
+    std::string temp = tempPrefix.empty() || target != path ? target + "~" : tempPrefix;
+    temp += "XXXXXX";
+    Fd fd(fails(ReplaceStep::OpenTemp) ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
+        return fileError("Die temporäre Datei kann nicht angelegt werden", temp);
+    }
+    // Until the rename the target is untouched; a failure only has to remove the temporary.
+    auto failWith = [&temp](const char* what, const std::string& name) {
+        Status s = fileError(what, name);
+        ::unlink(temp.c_str());
+        return s;
+    };
+    // mkstemp makes the file private; the new file gets the old one's mode, or the usual one.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = existed ? (old.st_mode & 07777) : (0666 & ~mask);
+    if (::fchmod(fd.get(), mode) != 0) {
+        return failWith("Die temporäre Datei kann nicht vorbereitet werden", temp);
+    }
+    if (fails(ReplaceStep::Write) || !writeAll(fd.get(), bytes.data(), bytes.size())) {
+        return failWith("Die Datei kann nicht geschrieben werden", path);
+    }
+    if (fails(ReplaceStep::Flush) || ::fsync(fd.get()) != 0) {
+        return failWith("Die Datei kann nicht gesichert werden", path);
+    }
+    if (::close(fd.release()) != 0) {
+        return failWith("Die Datei kann nicht geschrieben werden", path);
+    }
+    // rename() replaces the target in one step: readers see the old or the new file.
+    if (fails(ReplaceStep::Rename) || ::rename(temp.c_str(), target.c_str()) != 0) {
+        return failWith("Die Datei kann nicht ersetzt werden", path);
+    }
+    syncFolderOf(target);
     return Status::Ok();
 }
 
-Status replaceFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        return fileError("Die Datei kann nicht angelegt werden", temp);
+int removeStaleTemporaries(const std::string& tempPrefix) {
+    const std::string folder = folderOf(tempPrefix);
+    const auto slash = tempPrefix.rfind('/');
+    const std::string stem = slash == std::string::npos ? tempPrefix : tempPrefix.substr(slash + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return 0;
     }
-    bool ok = true;
-    const char* data = bytes.data();
-    size_t left = bytes.size();
-    while (ok && left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0 && errno == EINTR) {
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.size() != stem.size() + 6 || !name.starts_with(stem)) {
             continue;
         }
-        ok = n > 0;
-        if (ok) {
-            data += n;
-            left -= static_cast<size_t>(n);
+        const std::string full = (folder == "." ? std::string() : folder) + name;
+        struct stat st {};
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0) {
+            ++removed;
         }
     }
-    // mkstemp creates the file for its owner only; the replaced file is an ordinary one.
-    ok = ok && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        Status error = fileError("Die Datei kann nicht geschrieben werden", path);
-        (void)::unlink(temp.c_str());
-        return error;
-    }
-    return Status::Ok();
+    ::closedir(dir);
+    return removed;
 }
 
 } // namespace tessaro

@@ -1,20 +1,44 @@
 // Whole text files in and out: read a file into one string, write one string as a file. Errors
 // come back as a Status naming the file and the system's reason.
+//
+// Every file the program writes is replaced in one step: the bytes go to a temporary file of a
+// unique name beside the target, are flushed to disk and renamed over it. A failed write leaves
+// the old file byte for byte and removes its temporary file. A symbolic link is written through
+// to its target; a device or pipe (say /dev/stdout) is written to directly.
 #pragma once
 
 #include "base/Status.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace tessaro {
 
-/// Reads the whole file as bytes (no conversion of line ends or encodings).
+/// Reads the whole file as bytes (no conversion of line ends or encodings). Anything that is
+/// not a regular file (a pipe, a device, a folder) is refused rather than read.
 Status readTextFile(const std::string& path, std::string& text);
-/// Creates or replaces the file with exactly the given bytes.
+/// Reads at most maxBytes; a longer file is refused with a message naming the limit.
+Status readTextFile(const std::string& path, std::string& text, size_t maxBytes);
+/// Creates or replaces the file with exactly the given bytes, atomically (see above).
 Status writeTextFile(const std::string& path, std::string_view text);
-/// Replaces the file in one step: the bytes go to a temporary file in the same folder, which is
-/// flushed to disk and renamed over the file. A failure leaves the old file untouched.
-Status replaceFileAtomically(const std::string& path, std::string_view bytes);
+
+/// Steps of an atomic replacement, named so tests can inject a failure at each of them.
+enum class ReplaceStep { OpenTemp, Write, Flush, Rename };
+/// Test hook: returning true makes the replacement fail at that step.
+using ReplaceFault = std::function<bool(ReplaceStep)>;
+
+/// The atomic replacement behind writeTextFile. The temporary file is named tempPrefix plus six
+/// unique characters (by default the target's path plus "~"), so stale ones can be found.
+Status replaceFile(const std::string& path, std::string_view bytes,
+                   const std::string& tempPrefix = {}, const ReplaceFault& fault = {});
+
+/// The file a write to path really changes: the target of a symbolic link (followed to its
+/// end), else path itself.
+std::string resolveWriteTarget(const std::string& path);
+
+/// Removes the temporary files a killed writer left: the regular files named tempPrefix plus
+/// six characters. Call only while holding the data-folder lock. Returns how many it removed.
+int removeStaleTemporaries(const std::string& tempPrefix);
 
 } // namespace tessaro

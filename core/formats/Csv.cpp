@@ -72,7 +72,7 @@ std::optional<int> inRange(const std::string& field, int lo, int hi) {
 }
 
 std::string quoted(const std::string& s) {
-    return "\"" + s + "\"";
+    return "\"" + quoteInput(s) + "\"";
 }
 
 void addReason(std::string& reasons, const std::string& reason) {
@@ -146,6 +146,14 @@ CsvDraws parseDrawCsv(std::string_view text) {
     const std::vector<std::string> lines = splitLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         const int lineNo = static_cast<int>(i + 1);
+        if (lines[i].size() > kMaxCsvLineLength) {
+            // No valid line comes near this length: refused without splitting it.
+            first = false;
+            result.problems.push_back(
+                {lineNo, "the line is longer than " + std::to_string(kMaxCsvLineLength) +
+                             " characters: \"" + quoteInput(lines[i]) + "\""});
+            continue;
+        }
         if (trim(lines[i]).empty()) {
             continue;
         }

@@ -27,11 +27,17 @@ struct CsvDraws {
     std::vector<CsvProblem> problems; ///< every bad line in line order; empty when all are good
 };
 
+/// No valid CSV line is longer; a longer one is refused without being split into fields.
+inline constexpr size_t kMaxCsvLineLength = 256;
+/// The largest CSV file the import reads (some 1.5 million draws).
+inline constexpr size_t kMaxCsvFileBytes = 64u * 1024 * 1024;
+
 /// Parses and checks CSV text. Blank lines are skipped; the first non-blank line is a header
 /// when its first field is "date" (any case). Dates are YYYY-MM-DD or dd.mm.yyyy; a line needs
 /// six different numbers 1..49, a bonus 1..49 that is not one of them, and an optional
 /// Superzahl digit 0..9 (0 when absent). A date already used by an earlier line is bad too.
 /// Fields may be quoted ("..."), a UTF-8 byte order mark is ignored, numbers keep their order.
+/// Reasons quote at most 80 characters of a field.
 CsvDraws parseDrawCsv(std::string_view text);
 
 struct CsvExportOptions {

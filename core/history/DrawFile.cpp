@@ -1,5 +1,7 @@
 #include "history/DrawFile.h"
 
+#include "base/FileDescriptor.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -16,42 +18,6 @@ std::string sysError(const std::string& what, const std::string& path) {
     return what + " \"" + path + "\": " + std::strerror(errno);
 }
 
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    int release() {
-        int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
-
-bool writeAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 std::vector<uint8_t> encodeAll(std::span<const DrawRecord> records) {
     std::vector<uint8_t> bytes(records.size() * kDrawRecordSize);
     for (size_t i = 0; i < records.size(); ++i) {
@@ -60,36 +26,24 @@ std::vector<uint8_t> encodeAll(std::span<const DrawRecord> records) {
     return bytes;
 }
 
-// Makes a rename in the folder durable. Best effort: the new file is already complete and in
-// place, and some file systems refuse fsync on a folder.
-void syncFolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
+/// The whole records of the file as bytes, without counting it as a read of the history.
+Status readWholeRecords(const std::string& path, std::string& bytes) {
+    if (Status s = readTextFile(path, bytes); !s) {
+        return s;
     }
+    bytes.resize(bytes.size() / kDrawRecordSize * kDrawRecordSize);
+    return Status::Ok();
 }
 
 } // namespace
 
 bool DrawFile::exists() const {
     struct stat st {};
-    return ::stat(m_path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(m_path.c_str(), &st) == 0;
 }
 
 Status DrawFile::createEmpty() const {
-    // Unlink first so an existing file is replaced by a new one, never truncated in place
-    // under a reader that still has it open.
-    if (::unlink(m_path.c_str()) != 0 && errno != ENOENT) {
-        return Status::Error(sysError("Die Ziehungsdatei kann nicht angelegt werden", m_path));
-    }
-    Fd fd(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) {
-        return Status::Error(sysError("Die Ziehungsdatei kann nicht angelegt werden", m_path));
-    }
-    return Status::Ok();
+    return replaceFile(m_path, {}, m_path + "~");
 }
 
 namespace {
@@ -102,11 +56,17 @@ uint64_t DrawFile::reads() {
 
 Status DrawFile::readAll(std::vector<DrawRecord>& records) const {
     g_reads.fetch_add(1, std::memory_order_relaxed);
-    Fd fd(::open(m_path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: a pipe of that name must not block the open before it is refused below.
+    Fd fd(::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
         records.clear();
         return Status::Error(sysError("Die Ziehungsdatei kann nicht gelesen werden", m_path));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        records.clear();
+        return Status::Error("Die Ziehungsdatei \"" + m_path +
+                             "\" ist keine gewöhnliche Datei und wird nicht gelesen");
     }
     const auto whole = static_cast<size_t>(st.st_size) / kDrawRecordSize;
     const size_t size = whole * kDrawRecordSize; // a trailing partial record is never read
@@ -141,22 +101,15 @@ Status DrawFile::readAll(std::vector<DrawRecord>& records) const {
 }
 
 Status DrawFile::append(std::span<const DrawRecord> records) const {
-    Fd fd(::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-    if (fd.get() < 0) {
-        return Status::Error(sysError("Die Ziehungsdatei kann nicht geschrieben werden", m_path));
+    std::string bytes;
+    if (exists()) {
+        if (Status s = readWholeRecords(m_path, bytes); !s) {
+            return s;
+        }
     }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        return Status::Error(sysError("Die Ziehungsdatei kann nicht geschrieben werden", m_path));
-    }
-    const auto whole =
-        static_cast<off_t>(static_cast<size_t>(st.st_size) / kDrawRecordSize * kDrawRecordSize);
-    const std::vector<uint8_t> bytes = encodeAll(records);
-    if (::lseek(fd.get(), whole, SEEK_SET) < 0 || !writeAll(fd.get(), bytes.data(), bytes.size()) ||
-        ::ftruncate(fd.get(), whole + static_cast<off_t>(bytes.size())) != 0) {
-        return Status::Error(sysError("Die Ziehungsdatei kann nicht geschrieben werden", m_path));
-    }
-    return Status::Ok();
+    const std::vector<uint8_t> added = encodeAll(records);
+    bytes.append(reinterpret_cast<const char*>(added.data()), added.size());
+    return replaceFile(m_path, bytes, m_path + "~", m_fault);
 }
 
 Status DrawFile::rewrite(std::span<const DrawRecord> records, const std::string& tempPath) const {
@@ -164,45 +117,15 @@ Status DrawFile::rewrite(std::span<const DrawRecord> records, const std::string&
         return Status::Error("Die temporäre Datei darf nicht die Ziehungsdatei selbst sein: \"" +
                              tempPath + "\"");
     }
-    // An injected fault behaves like a failing system call, errno included.
-    auto fails = [this](RewriteStep step) {
-        if (m_fault && m_fault(step)) {
-            errno = EIO;
-            return true;
-        }
-        return false;
-    };
-    // Until the rename the draw file is untouched; a failure only has to remove the temporary.
-    auto failWith = [&tempPath](const char* what, const std::string& path) {
-        const std::string msg = sysError(what, path);
-        ::unlink(tempPath.c_str());
-        return Status::Error(msg);
-    };
-
-    Fd fd(fails(RewriteStep::OpenTemp)
-              ? -1
-              : ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) {
-        const std::string msg =
-            sysError("Die temporäre Datei kann nicht angelegt werden", tempPath);
-        return Status::Error(msg); // nothing was created, so nothing of anyone else is removed
+    struct stat st {};
+    if (::stat(m_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        return Status::Error("Die Ziehungsdatei \"" + m_path +
+                             "\" ist keine gewöhnliche Datei und wird nicht ersetzt");
     }
     const std::vector<uint8_t> bytes = encodeAll(records);
-    if (fails(RewriteStep::Write) || !writeAll(fd.get(), bytes.data(), bytes.size())) {
-        return failWith("Die temporäre Datei kann nicht geschrieben werden", tempPath);
-    }
-    if (fails(RewriteStep::Flush) || ::fsync(fd.get()) != 0) {
-        return failWith("Die temporäre Datei kann nicht gesichert werden", tempPath);
-    }
-    if (::close(fd.release()) != 0) {
-        return failWith("Die temporäre Datei kann nicht geschlossen werden", tempPath);
-    }
-    // rename() replaces the draw file in one step: readers see the old or the new file.
-    if (fails(RewriteStep::Rename) || ::rename(tempPath.c_str(), m_path.c_str()) != 0) {
-        return failWith("Die Ziehungsdatei kann nicht ersetzt werden", m_path);
-    }
-    syncFolderOf(m_path);
-    return Status::Ok();
+    return replaceFile(m_path,
+                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                       tempPath, m_fault);
 }
 
 } // namespace tessaro

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Status.h"
+#include "base/TextFile.h"
 #include "history/DrawRecord.h"
 
 #include <cstdint>
@@ -14,23 +15,26 @@
 namespace tessaro {
 
 /// Steps of an atomic rewrite, named so tests can inject a failure at each of them.
-enum class RewriteStep { OpenTemp, Write, Flush, Rename };
+using RewriteStep = ReplaceStep;
 
 class DrawFile {
 public:
     explicit DrawFile(std::string path) : m_path(std::move(path)) {}
 
     const std::string& path() const { return m_path; }
+    /// Something of that name exists (a regular file, or something readAll refuses).
     bool exists() const;
-    /// Creates the file with length 0, replacing any file of that name.
+    /// Creates the file with length 0 (through a symbolic link to its target).
     Status createEmpty() const;
     /// All whole records in file order; a trailing remainder of fewer than 32 bytes is ignored.
+    /// Anything but a regular file (a pipe, a device, a folder) is refused with a message.
     Status readAll(std::vector<DrawRecord>& records) const;
-    /// Writes the records after the last whole record (overwriting a partial trailing record);
-    /// creates the file when missing.
+    /// Adds the records after the last whole record (dropping a partial trailing record);
+    /// creates the file when missing. The file is replaced atomically like by rewrite.
     Status append(std::span<const DrawRecord> records) const;
-    /// Replaces the whole file with the records: they are written to tempPath, flushed to disk
-    /// and renamed over the draw file, so a failure leaves either the old or the new file.
+    /// Replaces the whole file with the records: they are written to a temporary file named
+    /// tempPath plus six unique characters, flushed to disk and renamed over the draw file (or
+    /// the target of a link of that name), so a failure leaves either the old or the new file.
     Status rewrite(std::span<const DrawRecord> records, const std::string& tempPath) const;
 
     /// How many times this process has read a draw file whole (for tests that check that an

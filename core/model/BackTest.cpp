@@ -168,7 +168,7 @@ Status BitBtn9Click(MainState& state, BackTestResult& result) {
 
     result.report = joinCrLf(backTestReport(state.messages, totals));
     const std::string path = backTestReportPath(state);
-    if (Status st = replaceFileAtomically(path, toCp1252(result.report)); !st) {
+    if (Status st = writeTextFile(path, toCp1252(result.report)); !st) {
         return Status::Error(state.messages[34] + "\n" + st.message());
     }
     state.host->openWithShell(path);

@@ -1,5 +1,6 @@
 #include "model/Evaluation.h"
 
+#include "history/DrawCheck.h"
 #include "model/CurrentDraw.h"
 #include "model/TicketCheck.h"
 
@@ -35,22 +36,22 @@ void SpeedButton5Click(MainState& state, const History& history) {
     state.aktDatum = std::nearbyint(state.DateTimePicker1.date);
 
     // The draw of the chosen date is the first record dated on or after it; the scan stops
-    // there, so `last` ends as the index of the last record read.
+    // there, so `last` ends as the index of the last record read. A date after the latest draw
+    // selects the latest draw. Records whose date is damaged are passed over, so one bad record
+    // cannot hide the draws before it.
     size_t last = 0;
-    if (!records.empty()) {
-        if (records[0].Date >= state.aktDatum) {
-            showRecord(state, records[0], CaptionRule::Evaluation);
+    bool found = false;
+    bool anySound = false;
+    for (size_t i = 0; i < records.size() && !found; ++i) {
+        if (!isSoundDrawDate(records[i].Date)) {
+            continue;
         }
-        while (last + 1 < records.size() && records[last].Date < state.aktDatum) {
-            ++last;
-            if (records[last].Date >= state.aktDatum) {
-                showRecord(state, records[last], CaptionRule::Evaluation);
-            }
-        }
-        // A date after the latest draw selects the latest draw.
-        if (last + 1 == records.size() && records[last].Date > 0) {
-            showRecord(state, records[last], CaptionRule::Evaluation);
-        }
+        last = i;
+        anySound = true;
+        found = records[i].Date >= state.aktDatum;
+    }
+    if (anySound) {
+        showRecord(state, records[last], CaptionRule::Evaluation);
     }
     state.Position = static_cast<int32_t>(last);
 

@@ -30,11 +30,21 @@ bool checkRow(MainState& state, TipRow& row) {
     }
 
     Zettelcheck(state, row.slots);
+    row.hint.clear();
     for (size_t k = 0; k < 6; ++k) {
         const uint8_t t = state.Treffer[k + 1];
-        row.colours[k] = t == 1   ? SlotColour::Lime
+        // The numbers are sorted: a repeat stands right after its first place and scores
+        // nothing.
+        const bool repeat = k > 0 && numbers[k] == numbers[k - 1];
+        row.colours[k] = repeat   ? SlotColour::Repeated
+                         : t == 1 ? SlotColour::Lime
                          : t == 2 ? SlotColour::Yellow
                                   : SlotColour::Normal;
+        if (repeat) {
+            row.hint = "Die Zahl " + row.slots[k] +
+                       " steht mehrfach in der Reihe und zählt nur "
+                       "einmal";
+        }
     }
     row.hits = std::to_string(state.Gewinn);
     row.hitsRed = state.Gewinn >= 3;
@@ -103,6 +113,7 @@ int Komplettcheck(MainState& state) {
             row.hits.clear();
             row.hitsRed = false;
             row.crossSum.clear();
+            row.hint.clear();
         }
     }
     lotteryGames(state);

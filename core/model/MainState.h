@@ -27,7 +27,9 @@ struct DatePicker {
     DayNumber minDate = 0;
     /// Sets the date unless it lies before the earliest date; returns whether it was taken.
     bool set(DayNumber d) {
-        if (d < minDate) {
+        // NaN, infinities and days after 9999-12-31 (a restored setting may hold any number)
+        // are refused like dates before the earliest one.
+        if (!(d >= minDate) || d >= 2958466.0) {
             return false;
         }
         date = d;

@@ -1,5 +1,6 @@
 #include "model/Navigator.h"
 
+#include "history/DrawCheck.h"
 #include "model/CurrentDraw.h"
 #include "model/TicketCheck.h"
 
@@ -10,12 +11,16 @@ namespace tessaro {
 
 namespace {
 
+/// A record whose date is damaged is always stepped over, and never shown.
 bool skipped(const MainState& state, DayNumber date) {
-    return (isSaturdayDraw(date) && !state.settings.CheckBox16) ||
+    return !isSoundDrawDate(date) || (isSaturdayDraw(date) && !state.settings.CheckBox16) ||
            (isWednesday(date) && !state.settings.CheckBox17);
 }
 
 void showStep(MainState& state, const DrawRecord& record) {
+    if (!isSoundDrawDate(record.Date)) {
+        return;
+    }
     showRecord(state, record, CaptionRule::Navigator);
     // The picker refuses dates before its earliest date and keeps what it had.
     (void)state.DateTimePicker1.set(state.Datum1);

@@ -1,6 +1,7 @@
 #include "model/NumberSelection.h"
 
 #include "base/Text.h"
+#include "model/SheetOperations.h"
 
 #include <algorithm>
 #include <optional>
@@ -141,6 +142,9 @@ void TippEdit(MainState& state, NumberSelection& sel, int Anfang, int Ende) {
                 state.sheet.setValue(row, p++, n);
             }
         }
+        // The row's hits, colours and cross sum follow the new numbers at once, as when the
+        // user leaves a slot after typing.
+        Edit1Exit(state);
     }
 
     sel.mode = NumberSelection::Mode::List;

@@ -56,7 +56,7 @@ Status BitBtn7Click(MainState& state) {
         return st;
     }
     const std::string path = printoutPath(state);
-    if (Status st = replaceFileAtomically(path, toCp1252(text)); !st) {
+    if (Status st = writeTextFile(path, toCp1252(text)); !st) {
         return st;
     }
     state.host->openWithShell(path);

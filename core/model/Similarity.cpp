@@ -205,7 +205,7 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
     result.lines = similarityReport(state.messages, t);
     result.reported = true;
     const std::string path = similarityReportPath(state);
-    if (Status st = replaceFileAtomically(path, richTextDocument(result.lines)); !st) {
+    if (Status st = writeTextFile(path, richTextDocument(result.lines)); !st) {
         return st;
     }
     state.host->openWithShell(path);

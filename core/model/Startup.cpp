@@ -56,14 +56,16 @@ std::string lotNumberLabel(const MainState& state) {
     return state.LosNr.empty() ? state.messages[54] : state.messages[12] + ": " + state.LosNr;
 }
 
-void prepareModel(MainState& state, const std::string& dataFolder) {
+void prepareModel(MainState& state, const std::string& dataFolder, bool createFolder) {
     // The date formats ("dd.mm.yyyy", "DDD dd.mm.yy") and the German weekday names are fixed in
     // the core's formatters.
     state.dfb = state.today();
 
     const std::string folder = dataFolder.empty() ? defaultDataFolder() : dataFolder;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (createFolder) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+    }
     state.Home = withTrailingSlash(folder);
     state.SoundName = "yippee.wav";
     UpDown7Changing(state);

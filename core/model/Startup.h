@@ -40,9 +40,9 @@ struct StartupResult {
 };
 
 /// The first steps of the start-up sequence, shared by the window and the command-line tool:
-/// weekday names, today as dfb, the data folder (created when missing) as Home, the sound name
-/// and LaufMax from the run-limit spinner.
-void prepareModel(MainState& state, const std::string& dataFolder);
+/// weekday names, today as dfb, the data folder (created when missing and createFolder is set)
+/// as Home, the sound name and LaufMax from the run-limit spinner.
+void prepareModel(MainState& state, const std::string& dataFolder, bool createFolder = true);
 
 /// The start-up sequence (FormShow): formats, data folder, fields, restored settings, an empty
 /// draw file when none exists, the random seed, the date window, the update, the evaluation of

@@ -53,22 +53,93 @@ std::array<std::string, 6> splitTipLine(std::string_view line) {
     return boxes;
 }
 
-Status Textladen(MainState& state, const std::string& Dateiname) {
-    SpeedButton11Click(state);
-    std::string content;
-    if (Status st = readTextFile(Dateiname, content); !st) {
-        return st;
+std::string TipLoadReport::message() const {
+    if (droppedEntries == 0) {
+        return {};
+    }
+    return std::to_string(droppedEntries) +
+           (droppedEntries == 1 ? " Eintrag der Tippdatei wurde"
+                                : " Einträge der Tippdatei wurden") +
+           " nicht übernommen (keine Zahl 1..49 oder überzählig)";
+}
+
+namespace {
+
+/// A lot number as the lotteries print it: one to seven digits.
+bool isLotNumber(std::string_view text) {
+    return !text.empty() && text.size() <= 7 &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+} // namespace
+
+Status parseTipFile(std::string_view content, ParsedTipFile& parsed) {
+    parsed = {};
+    if (content.starts_with("\xEF\xBB\xBF")) {
+        content.remove_prefix(3); // a UTF-8 byte order mark
+    }
+    if (!isPlainText(content)) {
+        return Status::Error("ist keine Tippdatei (keine Textdatei)");
     }
     const std::vector<std::string> lines = splitLines(content);
+    bool anyNumber = false;
     size_t next = 0;
     for (int r = 1; r <= kRows && next < lines.size(); ++r, ++next) {
         const auto boxes = splitTipLine(lines[next]);
         for (int p = 1; p <= kSlots; ++p) {
-            state.sheet.setText(r, p, boxes[static_cast<size_t>(p - 1)]);
+            const std::string& box = boxes[static_cast<size_t>(p - 1)];
+            parsed.sheet.setText(r, p, box);
+            const bool kept = !parsed.sheet.row(r).slots[static_cast<size_t>(p - 1)].empty();
+            anyNumber = anyNumber || kept;
+            if (!kept && !trim(box).empty()) {
+                ++parsed.report.droppedEntries;
+            }
         }
+        parsed.rowsRead = r;
+    }
+    if (!anyNumber) {
+        return Status::Error("enthält keine lesbare Tippreihe");
     }
     if (next < lines.size()) {
-        state.LosNr = lines[next];
+        parsed.hasLotLine = true;
+        const std::string lot = trim(lines[next]);
+        if (isLotNumber(lot) || lot.empty()) {
+            parsed.lotNumber = lot;
+        } else {
+            ++parsed.report.droppedEntries;
+        }
+        ++next;
+    }
+    for (; next < lines.size(); ++next) {
+        parsed.report.droppedEntries += trim(lines[next]).empty() ? 0 : 1;
+    }
+    return Status::Ok();
+}
+
+Status Textladen(MainState& state, const std::string& Dateiname, TipLoadReport* report) {
+    std::string content;
+    if (Status st = readTextFile(Dateiname, content, kMaxTipFileBytes); !st) {
+        return st;
+    }
+    // The rows are read into a scratch sheet first: a file that is refused leaves the sheet.
+    ParsedTipFile parsed;
+    if (Status st = parseTipFile(content, parsed); !st) {
+        return Status::Error("\"" + Dateiname + "\" " + st.message());
+    }
+    SpeedButton11Click(state);
+    for (int r = 1; r <= parsed.rowsRead; ++r) {
+        for (int p = 1; p <= kSlots; ++p) {
+            state.sheet.setText(r, p, parsed.sheet.row(r).slots[static_cast<size_t>(p - 1)]);
+        }
+    }
+    if (parsed.hasLotLine) {
+        state.LosNr = parsed.lotNumber;
+    }
+    if (parsed.report.droppedEntries > 0) {
+        state.setStatus(1, parsed.report.message());
+    }
+    if (report != nullptr) {
+        *report = parsed.report;
     }
     return Status::Ok();
 }
@@ -88,7 +159,7 @@ Status SpeedButton16Click(MainState& state) {
     if (const auto path = state.host->chooseOpenFile(kTipFileFilter, kTipFileExtension)) {
         loaded = Textladen(state, *path);
     }
-    // The evaluation runs in every case: a failed load has already cleared the unlocked rows.
+    // The evaluation runs in every case, also after a refused file (the sheet is unchanged).
     const Status evaluated = SpeedButton5Click(state);
     return loaded ? evaluated : loaded;
 }

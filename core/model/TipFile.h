@@ -23,8 +23,34 @@ std::string proposedTipFileName(DayNumber chosen, DayNumber today);
 std::string tipFileText(const MainState& state);
 /// Splits one row line into its six box texts as they come (before the slot validation).
 std::array<std::string, 6> splitTipLine(std::string_view line);
-/// Loads a tip file into the sheet (unlocked rows cleared first) and the lot number.
-Status Textladen(MainState& state, const std::string& Dateiname);
+/// What a load left out: box texts that are no number 1..49, lines after the lot number, a lot
+/// number that is not 1 to 7 digits.
+struct TipLoadReport {
+    int droppedEntries = 0;
+    /// "" or the status-bar text: how many entries were left out.
+    std::string message() const;
+};
+
+/// The largest tip file read; a valid one has some 250 bytes.
+inline constexpr size_t kMaxTipFileBytes = 64 * 1024;
+
+/// A tip file's content as read: the rows of its lines (boxes through the slot validation),
+/// how many lines held rows, the lot number line ("" when absent or left out).
+struct ParsedTipFile {
+    TipSheet sheet;
+    int rowsRead = 0;
+    bool hasLotLine = false;
+    std::string lotNumber;
+    TipLoadReport report;
+};
+/// Reads a tip file's bytes; an error (to follow the file's name) for bytes that are not text
+/// or hold no readable row.
+Status parseTipFile(std::string_view content, ParsedTipFile& parsed);
+
+/// Loads a tip file into the sheet (unlocked rows cleared first) and the lot number. A file
+/// that is not text (NUL bytes, not UTF-8) or has no readable row is refused before anything
+/// is cleared; left-out entries are counted in the report and said in status panel 1.
+Status Textladen(MainState& state, const std::string& Dateiname, TipLoadReport* report = nullptr);
 /// Save button: asks for a file name and writes the tip file.
 Status SpeedButton15Click(MainState& state);
 /// Load button: asks for a tip file, loads it, then always runs the evaluation.

@@ -8,7 +8,8 @@
 
 namespace tessaro {
 
-enum class SlotColour { Normal, Lime, Yellow };
+/// Repeated: the slot repeats a number of the row and scores nothing (a warning colour).
+enum class SlotColour { Normal, Lime, Yellow, Repeated };
 
 struct TipRow {
     std::array<std::string, 6> slots; ///< "" or the canonical text of 1..49
@@ -17,6 +18,7 @@ struct TipRow {
     std::string hits;     ///< hits label text
     bool hitsRed = false; ///< hits label font red (three or more hits)
     std::string crossSum; ///< cross-sum label text
+    std::string hint;     ///< why a slot has a warning colour; "" when none has
 };
 
 inline constexpr int kRows = 12;

@@ -29,26 +29,41 @@ std::string weightListText(NumberSelection& sel) {
     return text;
 }
 
-void applyWeightList(NumberSelection& sel, std::string_view text) {
+int applyWeightList(NumberSelection& sel, std::string_view text) {
     const std::vector<std::string> lines = splitLines(text);
+    int odd = 0;
     for (size_t n = 1; n <= kNumbers; ++n) {
         const std::string line = n <= lines.size() ? lines[n - 1] : std::string();
         sel.ticked[n] = !line.empty();
         sel.weight[n] = line.empty() ? "1" : line;
+        if (const auto v = toInt(line); !line.empty() && (!v || *v < 0)) {
+            ++odd;
+        }
     }
+    for (size_t n = kNumbers + 1; n <= lines.size(); ++n) {
+        odd += trim(lines[n - 1]).empty() ? 0 : 1;
+    }
+    return odd;
 }
 
 Status saveWeightList(NumberSelection& sel, const std::string& path) {
     return writeTextFile(path, weightListText(sel));
 }
 
-Status loadWeightList(NumberSelection& sel, const std::string& path) {
+Status loadWeightList(NumberSelection& sel, const std::string& path, int* oddLines) {
     std::string text;
-    Status read = readTextFile(path, text);
+    // A valid list has 49 short lines; 64 KiB leaves room for any hand-edited one.
+    Status read = readTextFile(path, text, 64 * 1024);
     if (!read) {
         return read;
     }
-    applyWeightList(sel, text);
+    if (!isPlainText(text)) {
+        return Status::Error("\"" + path + "\" ist keine Werteliste (keine Textdatei)");
+    }
+    const int odd = applyWeightList(sel, text);
+    if (oddLines != nullptr) {
+        *oddLines = odd;
+    }
     return Status::Ok();
 }
 
@@ -68,7 +83,15 @@ Status SpeedButton2Click(MainState& state, NumberSelection& sel) {
     if (!path) {
         return Status::Ok();
     }
-    return loadWeightList(sel, *path);
+    int odd = 0;
+    Status loaded = loadWeightList(sel, *path, &odd);
+    if (loaded && odd > 0) {
+        state.setStatus(
+            1, std::to_string(odd) +
+                   (odd == 1 ? " Zeile der Werteliste ist" : " Zeilen der Werteliste sind") +
+                   " kein Gewicht (ganze Zahl ab 0)");
+    }
+    return loaded;
 }
 
 } // namespace Zahlenwahl

@@ -20,13 +20,15 @@ std::string proposedWeightListName(DayNumber today);
 /// The file content. A ticked number with an empty weight is written as "1" and keeps "1".
 std::string weightListText(NumberSelection& sel);
 /// Takes a file's content: line n ticks n with that weight; an empty or missing line unticks n
-/// and sets its weight to "1".
-void applyWeightList(NumberSelection& sel, std::string_view text);
+/// and sets its weight to "1". Returns how many lines were odd: a weight that is not a whole
+/// number 0 or more (taken as it is), or a line after the 49th (left out).
+int applyWeightList(NumberSelection& sel, std::string_view text);
 
 /// Writes the list to a file (created or overwritten).
 Status saveWeightList(NumberSelection& sel, const std::string& path);
-/// Reads a list from a file into the selection; the selection is unchanged when reading fails.
-Status loadWeightList(NumberSelection& sel, const std::string& path);
+/// Reads a list from a file into the selection; the selection is unchanged when reading fails
+/// or the file is not text. oddLines, when given, receives applyWeightList's count.
+Status loadWeightList(NumberSelection& sel, const std::string& path, int* oddLines = nullptr);
 
 // The number selection window's own buttons, named as in its unit.
 namespace Zahlenwahl {

@@ -106,12 +106,11 @@ TEST_F(CheckCli, MissingDrawFileIsAnError) {
     const auto s = run({"search", "--tips", dir.file("tips.qtf"), "--threshold", "3"});
     EXPECT_EQ(s.exitCode, 1);
     EXPECT_NE(s.err.find("ZahlenGR.dat"), std::string::npos) << s.err;
-    // The check creates the empty file, as the window does, and still reports that no draw is
-    // there.
+    // The check only reads: it reports that no draw is there and creates no file.
     const auto r = run({"check", "--tips", dir.file("tips.qtf")});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("Lesen Sie zuerst die Daten der Ziehungen ein"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(dir.file("ZahlenGR.dat")));
+    EXPECT_NE(r.err.find("no draws stored"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("ZahlenGR.dat")));
 }
 
 } // namespace

@@ -24,6 +24,8 @@ const BadLine kBadLines[] = {
     {"2024-01-06,1,2,3,4,5,6,7,", "superzahl \"\" is not a digit"},
     {"06/01/2024,1,2,3,4,5,6,7", "date \"06/01/2024\" is not a date"},
     {"2023-02-29,1,2,3,4,5,6,7", "date \"2023-02-29\""},
+    {"9999-12-32,1,2,3,4,5,6,7", "date \"9999-12-32\""},
+    {"99.12.9999,1,2,3,4,5,6,7", "date \"99.12.9999\""},
     {"\"January 6, 2024\",1,2,3,4,5,6,7", "date \"January 6, 2024\""},
     {"2024-01-06,0,2,3,4,5,6,7", "n1 \"0\" is not a number from 1 to 49"},
     {"2024-01-06,1,2,3,4,5,50,7", "n6 \"50\""},
@@ -51,6 +53,22 @@ TEST(CsvParse, EachBadLineIsReportedWithItsNumberAndReason) {
             << parsed.problems[0].reason;
         EXPECT_EQ(parsed.draws.size(), 1u);
     }
+}
+
+TEST(CsvParse, HugeInputIsQuotedShortAndLongLinesAreRefusedWhole) {
+    const std::string field(200, 'x');
+    CsvDraws parsed = parseDrawCsv("2024-01-03," + field + ",2,3,4,5,6,7\n");
+    ASSERT_EQ(parsed.problems.size(), 1u);
+    EXPECT_NE(parsed.problems[0].reason.find("n1 \"" + std::string(80, 'x') + "…\""),
+              std::string::npos)
+        << parsed.problems[0].reason;
+
+    parsed =
+        parseDrawCsv("2024-01-03,1,2,3,4,5,6,7\n2024-01-06," + std::string(1 << 20, '9') + "\n");
+    ASSERT_EQ(parsed.problems.size(), 1u);
+    EXPECT_EQ(parsed.problems[0].line, 2);
+    EXPECT_NE(parsed.problems[0].reason.find("longer than 256"), std::string::npos);
+    EXPECT_LT(parsed.problems[0].reason.size(), 200u);
 }
 
 TEST(CsvParse, EveryReasonOfALineAndEveryBadLineAreListed) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <random>
 
 namespace tessaro {
@@ -31,18 +33,41 @@ TEST(Hits, UnreadablePositionEndsTheComparisonAfterTheFirstMainNumber) {
     EXPECT_EQ(full.Treffer, (std::array<uint8_t, 9>{0, 1, 1, 0, 0, 0, 2, 0, 0}));
 }
 
+TEST(Hits, ARepeatedTipNumberCountsOnce) {
+    const DrawNumbers draw = {0, 7, 8, 9, 10, 11, 12, 5, 3};
+    struct Case {
+        std::array<int32_t, 6> row;
+        int hits;
+        bool bonus;
+        std::array<uint8_t, 9> treffer;
+    };
+    const std::vector<Case> cases = {
+        {{7, 7, 7, 7, 7, 7}, 1, false, {0, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {{5, 5, 8, 1, 2, 3}, 1, true, {0, 2, 0, 1, 0, 0, 0, 0, 0}},
+        {{1, 2, 3, 4, 9, 9}, 1, false, {0, 0, 0, 0, 0, 1, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const TicketHits h = ticketHits(draw, c.row);
+        EXPECT_EQ(h.Gewinn, c.hits);
+        EXPECT_EQ(h.Zusatz, c.bonus);
+        EXPECT_EQ(h.Treffer, c.treffer);
+    }
+}
+
 TEST(Hits, BitMaskCountEqualsTheComparison) {
     std::vector<DrawRecord> records = test::fixtureHistory(120);
     // Records a damaged file could hold.
     records.push_back(test::draw(records.back().Date + 3, {4, 4, 9, 9, 30, 31}, 4));
     records.push_back(test::draw(records.back().Date + 4, {0, 50, 200, 1, 2, 3}, 255));
     std::mt19937 rng(99);
-    std::uniform_int_distribution<int> number(1, 49);
+    // Rows as the generator makes them: six different numbers (a repeated tip number counts
+    // once in the comparison; the bit mask never sees one).
+    std::array<uint8_t, 49> all{};
+    std::iota(all.begin(), all.end(), uint8_t{1});
     for (int i = 0; i < 2000; ++i) {
+        std::shuffle(all.begin(), all.end(), rng);
         Candidate row{};
-        for (auto& v : row) {
-            v = static_cast<uint8_t>(number(rng));
-        }
+        std::copy_n(all.begin(), row.size(), row.begin());
         const DrawRecord& record = records[static_cast<size_t>(i) % records.size()];
         for (const bool bonus : {false, true}) {
             ASSERT_EQ(recordHits(row, record, bonus), expectedHits(row, record, bonus))

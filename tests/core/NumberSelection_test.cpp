@@ -197,6 +197,19 @@ TEST_F(TippEditTest, OkWritesTheSixSmallestTickedAndUndoesTheMode) {
     }
 }
 
+TEST_F(TippEditTest, OkChecksTheEditedRowAtOnce) {
+    state.sortieren = true;
+    state.Zahl = {0, 5, 10, 15, 20, 25, 30, 44, 0};
+    fillRow(2, {5, 10, 15, 1, 2, 3});
+    tickOnly({5, 10, 44, 2, 3, 4});
+    TippEditClick(state, sel, 2);
+    const TipRow& row = state.sheet.row(2);
+    EXPECT_EQ(row.hits, "2 + B");
+    EXPECT_EQ(row.crossSum, "68");
+    EXPECT_EQ(row.colours[5], SlotColour::Yellow);
+    EXPECT_EQ(row.colours[3], SlotColour::Lime);
+}
+
 TEST_F(TippEditTest, FewerThanSixTickedKeepTheRestOfTheRow) {
     fillRow(12, {1, 2, 3, 4, 5, 6});
     tickOnly({44, 45});

@@ -3,6 +3,7 @@
 // again.
 #include "GeneratorFixture.h"
 #include "model/BackTest.h"
+#include "model/DrawFileHealth.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
 #include "model/Navigator.h"
@@ -39,6 +40,12 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
         {"generation run", [&] { return Label28Click(state); }},
         {"frequency", [&] { return SpeedButton2Click(state); }},
         {"pairs", [&] { return Button2Click(state); }},
+        {"draw file check at start-up",
+         [&] {
+             (void)drawFileHealthNote(state);
+             return Status::Ok();
+         }},
+        {"draw file findings (repair declined)", [&] { return showDrawFileFindings(state); }},
         {"search",
          [&] {
              host.inputAnswers.push_back("3");

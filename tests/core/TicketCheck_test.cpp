@@ -15,6 +15,7 @@ namespace {
 constexpr SlotColour N = SlotColour::Normal;
 constexpr SlotColour L = SlotColour::Lime;
 constexpr SlotColour Y = SlotColour::Yellow;
+constexpr SlotColour R = SlotColour::Repeated;
 
 class TicketCheck : public ::testing::Test {
 protected:
@@ -41,11 +42,11 @@ struct ZettelCase {
 TEST_F(TicketCheck, ZettelcheckCountsHitsAndStopsAtAnUnreadableText) {
     const std::vector<ZettelCase> cases = {
         {"six", {"6", "5", "4", "3", "2", "1"}, 6, {1, 1, 1, 1, 1, 1}, false},
-        {"same number twice counts twice", {"5", "5", "0", "0", "0", "0"}, 2, {1, 1, 0}, false},
+        {"same number twice counts once", {"5", "5", "0", "0", "0", "0"}, 1, {1, 0, 0}, false},
         {"bonus hit", {"1", "7", "40", "41", "42", "43"}, 1, {1, 2}, true},
         {"leading zero and blank convert", {"07", " 2", "9", "10", "11", "12"}, 1, {2, 1}, true},
-        // Main number 1 meets tip 1 ("1") and tip 2 ("x"), which stops before tip 3.
-        {"unreadable third text", {"1", "1", "x", "2", "3", "7"}, 2, {1, 1}, false},
+        // Only main number 1 is compared, with tips 1 and 2; the text "x" stops before tip 3.
+        {"unreadable third text", {"4", "1", "x", "2", "3", "7"}, 1, {0, 1}, false},
         {"unreadable first text", {"", "1", "2", "3", "4", "5"}, 0, {}, false},
     };
     for (const auto& c : cases) {
@@ -187,13 +188,29 @@ TEST_F(TicketCheck, KomplettcheckOnAnEmptySheetOrWhileNotLiveCountsNothing) {
 }
 
 TEST_F(TicketCheck, ARepeatedNumberInTheDrawCountsAsSixHitsAtMost) {
-    // A damaged record: the same main number six times. Every tip 5 then hits six times.
+    // A damaged record: the same main number six times. Every tip 5 then hits six times; a
+    // second 5 in the row scores nothing.
     state.Zahl = {0, 5, 5, 5, 5, 5, 5, 7, 0};
     setRow(1, {"5", "6", "8", "9", "10", "11"});
     setRow(2, {"5", "5", "8", "9", "10", "11"});
-    EXPECT_EQ(Komplettcheck(state), 12);
+    EXPECT_EQ(Komplettcheck(state), 6);
     EXPECT_EQ(state.Statistik[6][0], 2);
-    EXPECT_EQ(state.sheet.row(2).hits, "12");
+    EXPECT_EQ(state.sheet.row(2).hits, "6");
+}
+
+TEST_F(TicketCheck, ARepeatedNumberInTheRowCountsOnce) {
+    // A row holding 7 six times hits once; its repeats are marked and explained.
+    state.Zahl = {0, 1, 2, 3, 4, 5, 6, 7, 3};
+    setRow(1, {"1", "1", "1", "1", "1", "1"});
+    setRow(2, {"7", "7", "2", "3", "4", "5"});
+    EXPECT_EQ(Komplettcheck(state), 4);
+    EXPECT_EQ(state.sheet.row(1).hits, "1");
+    EXPECT_EQ(state.sheet.row(1).colours, (std::array<SlotColour, 6>{L, R, R, R, R, R}));
+    EXPECT_NE(state.sheet.row(1).hint.find("zählt nur einmal"), std::string::npos);
+    EXPECT_EQ(state.sheet.row(2).hits, "4 + B");
+    EXPECT_EQ(state.sheet.row(2).colours, (std::array<SlotColour, 6>{L, L, L, L, Y, R}));
+    EXPECT_EQ(state.Statistik[1][0], 1);
+    EXPECT_EQ(state.Statistik[4][1], 1);
 }
 
 struct LotCase {

@@ -77,12 +77,12 @@ TEST_F(TipFile, LoadingAShortFileClearsUnlockedRowsAndKeepsTheLotNumber) {
     EXPECT_EQ(state.LosNr, "7654321");
 }
 
-TEST_F(TipFile, LineThirteenIsTheLotNumberAndLaterLinesAreIgnored) {
+TEST_F(TipFile, LineThirteenIsTheLotNumber) {
     std::string text;
     for (int r = 1; r <= 12; ++r) {
         text += std::to_string(r) + ",,,,,\r\n";
     }
-    text += "1234567\r\nmore\r\n";
+    text += "1234567\r\n\r\n";
     const std::string path = dir.file("full.qtf");
     writeFile(path, text);
     ASSERT_TRUE(Textladen(state, path).ok());
@@ -94,10 +94,63 @@ TEST_F(TipFile, LineThirteenIsTheLotNumberAndLaterLinesAreIgnored) {
     EXPECT_EQ(state.LosNr, "");
 }
 
-TEST_F(TipFile, UnreadableFileIsAnErrorAfterClearing) {
-    state.sheet.row(1).slots = {"1", "2", "3", "4", "5", "6"};
-    EXPECT_FALSE(Textladen(state, dir.file("missing.qtf")).ok());
-    EXPECT_EQ(state.sheet.row(1).slots, Slots{});
+TEST_F(TipFile, AFileThatIsNoTipFileIsRefusedBeforeTheSheetIsCleared) {
+    struct Case {
+        const char* name;
+        std::string bytes; // "" with missing: no file at all
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"missing", "", "geöffnet"},
+        {"empty", "", "keine lesbare Tippreihe"},
+        {"binary",
+         std::string("\x7f"
+                     "ELF\0\1\2",
+                     7),
+         "keine Textdatei"},
+        {"UTF-16",
+         std::string("\xff\xfe"
+                     "1\0,\0"
+                     "2\0",
+                     8),
+         "keine Textdatei"},
+        {"8-bit text",
+         "1,2,3,4,5,6 Gr\xfc\xdf"
+         "e\r\n",
+         "keine Textdatei"},
+        {"out of range", "50,51,52,53,54,55\r\n0,-1,-2,99,100,1000\r\n", "keine lesbare"},
+        {"semicolons", "1;2;3;4;5;6\r\n7;8;9;10;11;12\r\n", "keine lesbare"},
+        {"too large", std::string(kMaxTipFileBytes + 1, '1'), "zu groß"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.sheet.row(1).slots = {"1", "2", "3", "4", "5", "6"};
+        const std::string path = dir.file(std::string(c.name) + ".qtf");
+        if (std::string(c.name) != "missing") {
+            writeFile(path, c.bytes);
+        }
+        const Status s = Textladen(state, path);
+        EXPECT_FALSE(s.ok());
+        EXPECT_NE(s.message().find(c.reason), std::string::npos) << s.message();
+        EXPECT_EQ(state.sheet.row(1).slots, (Slots{"1", "2", "3", "4", "5", "6"}));
+    }
+}
+
+TEST_F(TipFile, LeftOutEntriesAreCountedAndSaid) {
+    std::string text = "1,2,3,4,5,6\r\n7,x,9,50,-1,12\r\n";
+    for (int r = 3; r <= 12; ++r) {
+        text += "\r\n";
+    }
+    text += std::string(5'000'000 / 1000, '9') + "\r\nline 14\r\nline 15\r\n";
+    const std::string path = dir.file("dropped.qtf");
+    writeFile(path, text);
+    TipLoadReport report;
+    ASSERT_TRUE(Textladen(state, path, &report).ok());
+    EXPECT_EQ(report.droppedEntries, 6); // x, 50, -1, the lot number, two extra lines
+    EXPECT_EQ(state.sheet.row(2).slots, (Slots{"7", "", "9", "", "", "12"}));
+    EXPECT_EQ(state.LosNr, "");
+    EXPECT_EQ(state.status[1], "6 Einträge der Tippdatei wurden nicht übernommen (keine Zahl "
+                               "1..49 oder überzählig)");
 }
 
 TEST(TipFileName, ProposesTheNextDrawDayAfterTheChosenDate) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace tessaro {
 namespace {
@@ -59,7 +60,8 @@ TEST(WeightList, RoundTripThroughAFile) {
 TEST(WeightList, ShortFileUnticksTheMissingNumbersAndKeepsWeightTextsUnchanged) {
     NumberSelection sel;
     sel.weight[30] = "9";
-    applyWeightList(sel, "2\r\n\r\n0\r\n 7\r\n2,5\r\n1\r\n\r\n3\r\n4\r\n5\r\n");
+    // "2,5" is no whole number: taken as it is, and counted.
+    EXPECT_EQ(applyWeightList(sel, "2\r\n\r\n0\r\n 7\r\n2,5\r\n1\r\n\r\n3\r\n4\r\n5\r\n"), 1);
     const char* expected[] = {"2", "1", "0", " 7", "2,5", "1", "1", "3", "4", "5"};
     for (size_t n = 1; n <= 10; ++n) {
         const bool empty = n == 2 || n == 7;
@@ -99,6 +101,27 @@ TEST(WeightList, ButtonsAskForTheFileAndReportErrors) {
     EXPECT_EQ(other.weight[2], "8") << "a failed load changes nothing";
     host.fileAnswers = {dir.file("no/such/folder/b.qnl")};
     EXPECT_FALSE(Zahlenwahl::SpeedButton1Click(state, sel).ok());
+}
+
+TEST(WeightList, BinaryFilesAreRefusedAndOddWeightsSaid) {
+    test::TempDir dir;
+    test::ScriptedHost host;
+    MainState state(host);
+    NumberSelection sel;
+    sel.weight[1] = "3";
+    const std::string binary = dir.file("binary.qnl");
+    std::ofstream(binary, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0", 10);
+    host.fileAnswers = {binary};
+    const Status refused = Zahlenwahl::SpeedButton2Click(state, sel);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.message().find("keine Textdatei"), std::string::npos);
+    EXPECT_EQ(sel.weight[1], "3");
+
+    const std::string odd = dir.file("odd.qnl");
+    std::ofstream(odd, std::ios::binary) << "abc\r\n2\r\n-1\r\n";
+    host.fileAnswers = {odd};
+    ASSERT_TRUE(Zahlenwahl::SpeedButton2Click(state, sel).ok());
+    EXPECT_EQ(state.status[1], "2 Zeilen der Werteliste sind kein Gewicht (ganze Zahl ab 0)");
 }
 
 } // namespace

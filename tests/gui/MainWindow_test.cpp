@@ -3,17 +3,20 @@
 
 #include "model/GenerationRun.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QEnterEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -30,7 +33,8 @@ private Q_SLOTS:
     void opensWithPagesMenuAndStatusBar();
     void startsOnAFreshDataFolder();
     void commandLineModeLoadsTipsAndCloses();
-    void halvingTheHeightHalvesTheContent();
+    void scalingTheHeightScalesTheContentDownToAMinimum();
+    void inputDialogsShowTitleAndPrompt();
     void hintOfTheControlUnderTheMouseGoesIntoPanel1();
     void menuItemsReachTheirHandlers();
     void hostPumpsAtMostEvery40ms();
@@ -140,7 +144,7 @@ void TestMainWindow::commandLineModeLoadsTipsAndCloses() {
     }
 }
 
-void TestMainWindow::halvingTheHeightHalvesTheContent() {
+void TestMainWindow::scalingTheHeightScalesTheContentDownToAMinimum() {
     StartedWindow w;
     ui::MainWindow& win = *w.window;
     // A bold label with its own font, labels that inherit theirs at two depths, and an edit.
@@ -158,7 +162,8 @@ void TestMainWindow::halvingTheHeightHalvesTheContent() {
     const int full = win.height();
     QCOMPARE(win.Groesse(), full);
 
-    const int half = full / 2;
+    // Growing by half: the window has a minimum size, so it cannot be halved.
+    const int half = full * 3 / 2;
     win.resize(win.width(), half);
     QTRY_COMPARE(win.Groesse(), half);
     const double f = static_cast<double>(half) / full;
@@ -169,6 +174,12 @@ void TestMainWindow::halvingTheHeightHalvesTheContent() {
                  qPrintable(names[i]));
     }
     QVERIFY(widgets[0]->font().bold());
+    // Tick indicators grow with the text.
+    auto* box = win.findChild<QCheckBox*>();
+    QVERIFY(box);
+    const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, nullptr);
+    QVERIFY2(box->styleSheet().contains(QString("width: %1px").arg(qRound(indicator * f))),
+             qPrintable(box->styleSheet()));
 
     win.resize(win.width(), full);
     QTRY_COMPARE(win.Groesse(), full);
@@ -176,6 +187,20 @@ void TestMainWindow::halvingTheHeightHalvesTheContent() {
         QCOMPARE(widgets[i]->font().pointSizeF(), fonts[i]);
         QCOMPARE(widgets[i]->geometry(), geometries[i]);
     }
+
+    // A tiny window is refused: the text stays readable and row 12 in view.
+    win.resize(300, 250);
+    QTRY_VERIFY(win.width() >= 450 && win.height() - win.menuBar()->height() >= 385);
+}
+
+void TestMainWindow::inputDialogsShowTitleAndPrompt() {
+    const QFontMetrics metrics(QApplication::font());
+    const QString prompt = "Bei wievielen Zahlen soll eine Übereinstimmung gemeldet werden?";
+    const QString title = "Suche in der Historie nach Übereinstimmungen mit den Tipps";
+    const int width = ui::inputDialogWidth(metrics, title, prompt);
+    QVERIFY(width > metrics.horizontalAdvance(prompt));
+    QVERIFY(width > metrics.horizontalAdvance(title));
+    QCOMPARE(ui::inputDialogWidth(metrics, "A", "B"), ui::kMinInputDialogWidth);
 }
 
 void TestMainWindow::hintOfTheControlUnderTheMouseGoesIntoPanel1() {

@@ -284,13 +284,22 @@ void Window::Zettelcheck(const std::array<std::string, 6>& tip) {
     Gewinn = 0;
     Zusatz = false;
     Treffer.fill(0);
+    // A tip equal to an earlier tip of the row scores nothing.
+    auto repeated = [&tip](size_t k, int t) {
+        for (size_t j = 1; j < k; ++j) {
+            if (toInteger(tip[j - 1]) == t) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (size_t i = 1; i <= 6; ++i) {
         for (size_t k = 1; k <= 6; ++k) {
             const std::optional<int> t = toInteger(tip[k - 1]);
             if (!t) {
                 return;
             }
-            if (*t == Zahl[i]) {
+            if (*t == Zahl[i] && !repeated(k, *t)) {
                 Treffer[k] = 1;
                 ++Gewinn;
             }
@@ -301,7 +310,7 @@ void Window::Zettelcheck(const std::array<std::string, 6>& tip) {
         if (!t) {
             return;
         }
-        if (*t == Zahl[7]) {
+        if (*t == Zahl[7] && !repeated(k, *t)) {
             Treffer[k] = 2;
             Zusatz = true;
         }

@@ -1,0 +1,79 @@
+#include "base/FolderLock.h"
+
+#include "base/DataFolder.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tessaro {
+
+FolderLock::~FolderLock() {
+    release();
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : m_fd(other.m_fd) {
+    other.m_fd = -1;
+}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+void FolderLock::release() {
+    if (m_fd >= 0) {
+        ::close(m_fd); // closing the last descriptor drops the flock
+        m_fd = -1;
+    }
+}
+
+Status FolderLock::acquire(const std::string& folder, double waitSeconds) {
+    release();
+    const std::string path = withTrailingSlash(folder) + kFileName;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return Status::Error("Die Sperrdatei \"" + path +
+                             "\" kann nicht angelegt werden: " + std::strerror(errno));
+    }
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            return Status::Error("Der Datenordner \"" + folder +
+                                 "\" kann nicht gesperrt werden: " + reason);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            char pid[32] = {};
+            const ssize_t n = ::pread(fd, pid, sizeof pid - 1, 0);
+            ::close(fd);
+            std::string holder = n > 0 ? std::string(pid, static_cast<size_t>(n)) : "";
+            while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) {
+                holder.pop_back();
+            }
+            return Status::Error("Der Datenordner \"" + folder +
+                                 "\" wird gerade von einem anderen Tessaro-Prozess" +
+                                 (holder.empty() ? std::string() : " (Prozess " + holder + ")") +
+                                 " beschrieben; bitte später noch einmal versuchen");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+        (void)::pwrite(fd, pid.data(), pid.size(), 0);
+    }
+    m_fd = fd;
+    return Status::Ok();
+}
+
+} // namespace tessaro

@@ -1,0 +1,205 @@
+#include "history/DrawCheck.h"
+
+#include "base/TextFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <sys/stat.h>
+
+namespace tessaro {
+
+namespace {
+
+const DayNumber kFirstDay = 1.0;      // 1899-12-31
+const DayNumber kLastDay = 2958465.0; // 9999-12-31
+
+std::string storedDate(DayNumber date) {
+    if (isSoundDrawDate(date)) {
+        return formatIso(date);
+    }
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.17g", date);
+    return buf;
+}
+
+void add(std::string& what, const std::string& part) {
+    what += what.empty() ? part : "; " + part;
+}
+
+} // namespace
+
+bool isSoundDrawDate(DayNumber date) {
+    return std::isfinite(date) && date == std::floor(date) && date >= kFirstDay && date <= kLastDay;
+}
+
+std::string recordDamage(const DrawRecord& r) {
+    std::string what;
+    if (!std::isfinite(r.Date)) {
+        add(what, "Datum ist keine Zahl (" + storedDate(r.Date) + ")");
+    } else if (r.Date != std::floor(r.Date)) {
+        add(what, "Datum ist kein ganzer Tag (" + storedDate(r.Date) + ")");
+    } else if (r.Date < kFirstDay || r.Date > kLastDay) {
+        add(what, "Datum liegt außerhalb des Kalenders (" + storedDate(r.Date) + ")");
+    }
+    bool seen[256] = {};
+    for (size_t i = 0; i < r.Numbers.size(); ++i) {
+        const int n = r.Numbers[i];
+        if (n < 1 || n > 49) {
+            add(what,
+                "Zahl " + std::to_string(i + 1) + " ist " + std::to_string(n) + " (erlaubt 1..49)");
+        } else if (seen[n]) {
+            add(what, "Zahl " + std::to_string(n) + " doppelt");
+        }
+        seen[n] = true;
+    }
+    if (r.Bonus < 1 || r.Bonus > 49) {
+        add(what, "Zusatzzahl ist " + std::to_string(r.Bonus) + " (erlaubt 1..49)");
+    } else if (seen[r.Bonus]) {
+        add(what, "Zusatzzahl " + std::to_string(r.Bonus) + " ist auch eine Gewinnzahl");
+    }
+    if (r.SuperDigit > 9) {
+        add(what, "Superzahl ist " + std::to_string(r.SuperDigit) + " (erlaubt 0..9)");
+    }
+    auto digitsOk = [](auto const& digits) {
+        return std::all_of(digits.begin(), digits.end(), [](uint8_t d) { return d <= 9; });
+    };
+    if (!digitsOk(r.Spiel77Digits)) {
+        add(what, "Spiel 77 hat eine Ziffer über 9");
+    }
+    if (!digitsOk(r.Super6Digits)) {
+        add(what, "Super 6 hat eine Ziffer über 9");
+    }
+    return what;
+}
+
+DrawFileHealth checkDraws(std::span<const DrawRecord> records) {
+    DrawFileHealth health;
+    std::set<DayNumber> days; // draw days present, a Sunday counted as its Saturday
+    std::set<DayNumber> dates;
+    DayNumber previous = -1;
+    DayNumber first = -1;
+    DayNumber firstWednesday = -1;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const DrawRecord& r = records[i];
+        if (std::string what = recordDamage(r); !what.empty()) {
+            health.damaged.push_back({i, r.Date, std::move(what)});
+            continue;
+        }
+        if (r.Date < previous) {
+            health.outOfOrder.push_back(
+                {i, r.Date, "Datum vor dem des vorigen Eintrags (" + formatIso(previous) + ")"});
+        }
+        if (!dates.insert(r.Date).second) {
+            const auto earlier = records.begin() + static_cast<std::ptrdiff_t>(i);
+            if (std::find(records.begin(), earlier, r) != earlier) {
+                health.copies.push_back({i, r.Date, "genaue Kopie eines früheren Eintrags"});
+            } else {
+                health.doubled.push_back({i, r.Date, "Datum schon einmal gespeichert"});
+            }
+        }
+        previous = std::max(previous, r.Date);
+        first = first < 0 ? r.Date : std::min(first, r.Date);
+        if (isWednesday(r.Date)) {
+            firstWednesday = firstWednesday < 0 ? r.Date : std::min(firstWednesday, r.Date);
+        }
+        days.insert(dayOfWeek(r.Date) == 1 ? r.Date - 1 : r.Date);
+    }
+    if (first < 0) {
+        return health;
+    }
+    for (DayNumber d = first; d <= previous; ++d) {
+        const bool saturday = dayOfWeek(d) == 7;
+        const bool wednesday = firstWednesday >= 0 && d >= firstWednesday && isWednesday(d);
+        if ((saturday || wednesday) && !days.contains(d)) {
+            health.missingDrawDays.push_back(d);
+        }
+    }
+    return health;
+}
+
+std::vector<DrawRecord> repairedDraws(std::span<const DrawRecord> records) {
+    std::vector<DrawRecord> kept;
+    kept.reserve(records.size());
+    for (const DrawRecord& r : records) {
+        if (!recordDamage(r).empty()) {
+            continue;
+        }
+        if (std::find(kept.begin(), kept.end(), r) != kept.end()) {
+            continue;
+        }
+        kept.push_back(r);
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const DrawRecord& a, const DrawRecord& b) { return a.Date < b.Date; });
+    return kept;
+}
+
+std::vector<std::string> describeHealth(const DrawFileHealth& health, size_t maxMissingDays) {
+    std::vector<std::string> lines;
+    auto list = [&lines](const std::vector<RecordFinding>& findings, const char* kind) {
+        for (const RecordFinding& f : findings) {
+            lines.push_back("Eintrag " + std::to_string(f.index + 1) + " (" + storedDate(f.date) +
+                            "): " + kind + f.what);
+        }
+    };
+    list(health.damaged, "beschädigt: ");
+    list(health.outOfOrder, "");
+    list(health.copies, "");
+    list(health.doubled, "");
+    const size_t missing = health.missingDrawDays.size();
+    for (size_t i = 0; i < missing && i < maxMissingDays; ++i) {
+        lines.push_back("Keine Ziehung am " + formatLongWeekday(health.missingDrawDays[i]));
+    }
+    if (missing > maxMissingDays) {
+        lines.push_back("… und " + std::to_string(missing - maxMissingDays) +
+                        " weitere fehlende Ziehungstage");
+    }
+    return lines;
+}
+
+namespace {
+
+bool pathExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+} // namespace
+
+Status repairDrawFile(const DrawFile& file, DayNumber today, RepairResult& result) {
+    result = {};
+    // One read: the backup is exactly the bytes the repair worked from.
+    std::string original;
+    if (Status s = readTextFile(file.path(), original); !s) {
+        return s;
+    }
+    std::vector<DrawRecord> records(original.size() / kDrawRecordSize);
+    for (size_t i = 0; i < records.size(); ++i) {
+        records[i] =
+            decodeRecord(reinterpret_cast<const uint8_t*>(original.data()) + i * kDrawRecordSize);
+    }
+    result.before = records.size();
+    result.kept = records.size();
+    if (checkDraws(records).healthy()) {
+        return Status::Ok();
+    }
+    const std::string stem = file.path() + "." + formatIso(today);
+    result.backupPath = stem + ".bak";
+    for (int n = 2; pathExists(result.backupPath); ++n) {
+        result.backupPath = stem + "." + std::to_string(n) + ".bak";
+    }
+    if (Status s = writeTextFile(result.backupPath, original); !s) {
+        return s;
+    }
+    const std::vector<DrawRecord> repaired = repairedDraws(records);
+    if (Status s = file.rewrite(repaired, file.path() + "~"); !s) {
+        return s;
+    }
+    result.changed = true;
+    result.kept = repaired.size();
+    return Status::Ok();
+}
+
+} // namespace tessaro

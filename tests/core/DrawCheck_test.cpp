@@ -1,0 +1,174 @@
+// The draw file's health check, its repair, and the readers passing over damaged dates.
+#include "history/DrawCheck.h"
+#include "model/DrawFileHealth.h"
+#include "model/Evaluation.h"
+#include "model/Navigator.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+using namespace tessaro;
+using namespace tessaro::test;
+
+namespace {
+
+DrawRecord withDate(DrawRecord r, double date) {
+    r.Date = date;
+    return r;
+}
+
+const DrawRecord kGood = draw(ymd(2024, 1, 3), {1, 2, 3, 4, 5, 6}, 7, 3);
+
+TEST(DrawCheck, NamesWhatIsWrongWithARecord) {
+    struct Case {
+        const char* name;
+        DrawRecord record;
+        const char* expected; // part of the message; "" for a sound record
+    };
+    DrawRecord zero = kGood;
+    zero.Numbers[2] = 0;
+    DrawRecord fifty = kGood;
+    fifty.Numbers[0] = 50;
+    DrawRecord twice = kGood;
+    twice.Numbers[5] = 1;
+    DrawRecord bonus = kGood;
+    bonus.Bonus = 255;
+    DrawRecord bonusTwice = kGood;
+    bonusTwice.Bonus = 4;
+    DrawRecord superDigit = kGood;
+    superDigit.SuperDigit = 200;
+    DrawRecord spiel77 = kGood;
+    spiel77.Spiel77Digits[3] = 10;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Case> cases = {
+        {"sound", kGood, ""},
+        {"number 0", zero, "Zahl 3 ist 0"},
+        {"number 50", fifty, "Zahl 1 ist 50"},
+        {"repeated number", twice, "Zahl 1 doppelt"},
+        {"bonus 255", bonus, "Zusatzzahl ist 255"},
+        {"bonus among the numbers", bonusTwice, "Zusatzzahl 4 ist auch"},
+        {"Superzahl 200", superDigit, "Superzahl ist 200"},
+        {"Spiel 77 digit", spiel77, "Spiel 77"},
+        {"NaN date", withDate(kGood, nan), "keine Zahl"},
+        {"infinite date", withDate(kGood, std::numeric_limits<double>::infinity()), "keine Zahl"},
+        {"negative date", withDate(kGood, -3), "außerhalb"},
+        {"past 9999", withDate(kGood, 2958466), "außerhalb"},
+        {"time of day", withDate(kGood, ymd(2024, 1, 3) + 0.5), "kein ganzer Tag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string what = recordDamage(c.record);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(what, "");
+        } else {
+            EXPECT_NE(what.find(c.expected), std::string::npos) << what;
+        }
+    }
+}
+
+TEST(DrawCheck, FindsOrderDoublesAndMissingDrawDaysAndRepairKeepsTheGoodRecords) {
+    // Wed 3.1., Sat 6.1., (Wed 10.1. missing), Sat 13.1. stored before Sat 6.1.'s copy, a
+    // damaged record, an exact copy.
+    const DrawRecord wed = kGood;
+    const DrawRecord sat = draw(ymd(2024, 1, 6), {7, 8, 9, 10, 11, 12}, 13);
+    const DrawRecord sat13 = draw(ymd(2024, 1, 13), {20, 21, 22, 23, 24, 25}, 26);
+    DrawRecord damaged = sat13;
+    damaged.Numbers[0] = 99;
+    const std::vector<DrawRecord> records = {wed, sat13, sat, damaged, sat};
+    const DrawFileHealth health = checkDraws(records);
+    ASSERT_EQ(health.damaged.size(), 1u);
+    EXPECT_EQ(health.damaged[0].index, 3u);
+    ASSERT_EQ(health.outOfOrder.size(), 2u);
+    EXPECT_EQ(health.outOfOrder[0].index, 2u);
+    ASSERT_EQ(health.copies.size(), 1u);
+    EXPECT_EQ(health.copies[0].index, 4u);
+    EXPECT_TRUE(health.doubled.empty());
+    EXPECT_EQ(health.missingDrawDays, std::vector<DayNumber>{ymd(2024, 1, 10)});
+    EXPECT_FALSE(health.healthy());
+    EXPECT_EQ(describeHealth(health).size(), 5u);
+
+    const std::vector<DrawRecord> repaired = repairedDraws(records);
+    EXPECT_EQ(repaired, (std::vector<DrawRecord>{wed, sat, sat13}));
+    EXPECT_TRUE(checkDraws(repaired).healthy());
+
+    // Two different draws of one day may stand in the file: reported, not repaired.
+    const DrawRecord otherSat = draw(ymd(2024, 1, 6), {30, 31, 32, 33, 34, 35}, 36);
+    const DrawFileHealth twoOfADay = checkDraws(std::vector<DrawRecord>{wed, sat, otherSat});
+    EXPECT_EQ(twoOfADay.doubled.size(), 1u);
+    EXPECT_TRUE(twoOfADay.healthy());
+}
+
+TEST(DrawCheck, SaturdayOnlyHistoriesMissNoWednesdays) {
+    const std::vector<DrawRecord> records = {draw(ymd(1990, 1, 6), {1, 2, 3, 4, 5, 6}, 7),
+                                             draw(ymd(1990, 1, 14), {1, 2, 3, 4, 5, 6}, 7)};
+    // The Sunday draw stands for its Saturday; no Wednesday was ever drawn.
+    EXPECT_TRUE(checkDraws(records).missingDrawDays.empty());
+}
+
+TEST(DatePickerDates, ImpossibleDaysAreRefused) {
+    DatePicker picker;
+    picker.minDate = ymd(1994, 11, 19);
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(),
+                       std::numeric_limits<double>::infinity(), 2958466.0, 1e300}) {
+        EXPECT_FALSE(picker.set(bad)) << bad;
+    }
+    EXPECT_TRUE(picker.set(ymd(9999, 12, 31)));
+}
+
+class DamagedDates : public ::testing::Test, protected ScriptedModel {
+protected:
+    std::vector<DrawRecord> draws = {
+        draw(ymd(2013, 10, 9), {1, 2, 3, 4, 5, 6}, 7),
+        withDate(draw(ymd(2013, 10, 12), {3, 11, 19, 27, 35, 44}, 8),
+                 std::numeric_limits<double>::quiet_NaN()),
+        draw(ymd(2013, 10, 16), {13, 14, 15, 16, 17, 18}, 19),
+        withDate(draw(ymd(2013, 10, 19), {20, 21, 22, 23, 24, 25}, 26), -5),
+    };
+    void SetUp() override { writeDraws(state.drawFile().path(), draws); }
+};
+
+TEST_F(DamagedDates, TheEvaluationPassesOverThemToTheLatestSoundDraw) {
+    state.DateTimePicker1.date = ymd(2020, 1, 1);
+    ASSERT_TRUE(SpeedButton5Click(state).ok());
+    EXPECT_EQ(state.Datum1, ymd(2013, 10, 16));
+    EXPECT_EQ(state.Position, 2);
+    state.DateTimePicker1.date = ymd(2013, 10, 10);
+    ASSERT_TRUE(SpeedButton5Click(state).ok());
+    EXPECT_EQ(state.Datum1, ymd(2013, 10, 16));
+}
+
+TEST_F(DamagedDates, TheNavigatorStepsOverThem) {
+    state.Position = 2;
+    ASSERT_TRUE(SpeedButton6Click(state).ok());
+    EXPECT_EQ(state.Position, 0);
+    EXPECT_EQ(state.Datum1, ymd(2013, 10, 9));
+    ASSERT_TRUE(SpeedButton7Click(state).ok());
+    EXPECT_EQ(state.Position, 2);
+    ASSERT_TRUE(SpeedButton7Click(state).ok());
+    EXPECT_EQ(state.Position, 2); // the damaged last record is never shown
+    EXPECT_EQ(state.Datum1, ymd(2013, 10, 16));
+}
+
+TEST_F(DamagedDates, TheWindowSaysSoOnceAndRepairsOnRequestKeepingABackup) {
+    const std::string before = fileBytes(state.drawFile().path());
+    EXPECT_EQ(drawFileHealthNote(state),
+              "Die Ziehungsdatei hat 2 fehlerhafte Einträge (Schaltfläche \"Ziehungsdatei "
+              "prüfen\")");
+    host.yesNoAnswers = {false};
+    ASSERT_TRUE(showDrawFileFindings(state).ok());
+    EXPECT_EQ(fileBytes(state.drawFile().path()), before);
+
+    host.yesNoAnswers = {true};
+    ASSERT_TRUE(showDrawFileFindings(state).ok());
+    EXPECT_EQ(fileBytes(state.drawFile().path() + ".2026-12-13.bak"), before);
+    EXPECT_EQ(std::filesystem::file_size(state.drawFile().path()), 2 * kDrawRecordSize);
+    EXPECT_EQ(drawFileHealthNote(state), "");
+    EXPECT_NE(state.status[1].find("2 von 4"), std::string::npos) << state.status[1];
+}
+
+} // namespace
