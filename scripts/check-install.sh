@@ -42,5 +42,7 @@ esac
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 HOME="$scratch/home" "$root/usr/bin/tessaro-cli" --help >/dev/null || fail "packaged tessaro-cli --help failed"
+HOME="$scratch/home" QT_QPA_PLATFORM=offscreen "$root/usr/bin/tessaro" --version >/dev/null 2>&1 ||
+    fail "packaged tessaro --version failed"
 [ -e "$root/usr/share/tessaro/Tessaro.pdf" ] || fail "the package has no guide"
 echo "check-install: installed and packaged tree complete"
