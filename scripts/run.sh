@@ -10,6 +10,8 @@ bash scripts/install-deps.sh
 # earlier choice when ccache is gone.
 launcher=""
 if [ -x /usr/bin/ccache ]; then launcher=/usr/bin/ccache; fi
+# Paths relative to the checkout, so another clone of the same sources hits the same cache.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 cmake --preset release -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"
 cmake --build --preset release -j"$(nproc)" --target tessaro tessaro-cli
