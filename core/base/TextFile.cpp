@@ -38,16 +38,30 @@ Status readTextFile(const std::string& path, std::string& text) {
 }
 
 Status writeTextFile(const std::string& path, std::string_view text) {
-    File f(std::fopen(path.c_str(), "wb"));
+    // Written beside the target and renamed over it: a reader or a crash sees the old file or
+    // the new one, never half of it.
+    const std::string temp = path + ".tmp~";
+    File f(std::fopen(temp.c_str(), "wb"));
     if (!f) {
         return fileError("Die Datei kann nicht angelegt werden", path);
     }
-    if (std::fwrite(text.data(), 1, text.size(), f.get()) != text.size()) {
-        return fileError("Die Datei kann nicht geschrieben werden", path);
+    if (std::fwrite(text.data(), 1, text.size(), f.get()) != text.size() ||
+        std::fflush(f.get()) != 0) {
+        const Status error = fileError("Die Datei kann nicht geschrieben werden", path);
+        std::fclose(f.release());
+        std::remove(temp.c_str());
+        return error;
     }
     // fclose flushes the buffer; a full disk shows up only here.
     if (std::fclose(f.release()) != 0) {
-        return fileError("Die Datei kann nicht geschrieben werden", path);
+        const Status error = fileError("Die Datei kann nicht geschrieben werden", path);
+        std::remove(temp.c_str());
+        return error;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        const Status error = fileError("Die Datei kann nicht ersetzt werden", path);
+        std::remove(temp.c_str());
+        return error;
     }
     return Status::Ok();
 }

@@ -154,7 +154,12 @@ Status DrawFile::append(std::span<const DrawRecord> records) const {
     const std::vector<uint8_t> bytes = encodeAll(records);
     if (::lseek(fd.get(), whole, SEEK_SET) < 0 || !writeAll(fd.get(), bytes.data(), bytes.size()) ||
         ::ftruncate(fd.get(), whole + static_cast<off_t>(bytes.size())) != 0) {
-        return Status::Error(sysError("Die Ziehungsdatei kann nicht geschrieben werden", m_path));
+        const std::string msg = sysError("Die Ziehungsdatei kann nicht geschrieben werden", m_path);
+        // A full disk may have taken part of the records: cut back to the whole records before,
+        // so no half record stays behind. (A kill mid-write leaves at most a remainder of fewer
+        // than 32 bytes, which readers ignore and the next append overwrites.)
+        (void)::ftruncate(fd.get(), whole);
+        return Status::Error(msg);
     }
     return Status::Ok();
 }

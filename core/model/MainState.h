@@ -4,15 +4,15 @@
 // window binds its widgets to these fields and re-renders after each operation.
 #pragma once
 
-#include "base/Date.h"
-#include "history/DrawFile.h"
 #include "analysis/GenerationSettings.h"
 #include "analysis/Hits.h"
+#include "analysis/StatChart.h"
+#include "base/Date.h"
+#include "base/MessageTable.h"
 #include "base/Random.h"
+#include "history/DrawFile.h"
 #include "model/Host.h"
 #include "model/TipSheet.h"
-#include "analysis/StatChart.h"
-#include "base/MessageTable.h"
 
 #include <array>
 #include <cstdint>
@@ -53,8 +53,8 @@ struct MainState {
 
     // Current draw
     DayNumber Datum1 = 0;
-    DrawNumbers Zahl{}; ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
-    int32_t Position = 0;          ///< 0-based index of the current draw's record
+    DrawNumbers Zahl{};   ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
+    int32_t Position = 0; ///< 0-based index of the current draw's record
     std::string Spiel77Zahl;
     std::string Super6Zahl;
     std::string Label29; ///< draw caption ("Datenbank" page)
@@ -62,6 +62,8 @@ struct MainState {
     std::string Label13; ///< "QS: ..." cross-sum label
     std::string Label77; ///< Super 6 caption (hidden page)
     std::string Label79; ///< Spiel 77 caption (hidden page)
+    bool historyEmpty =
+        false; ///< the last evaluation found no draw: the navigator says how to get some
 
     // Check results
     std::array<uint8_t, 9> Treffer{}; ///< [1..6] 0 none, 1 main hit, 2 bonus hit
@@ -84,6 +86,11 @@ struct MainState {
     // "Internet-Optionen" page: the update's proxy (empty host: direct connection)
     std::string ProxyHostEdit;
     std::string ProxyPortEdit = "80";
+    std::string URLEdit; ///< update server address, e.g. "http://127.0.0.1:8080"; empty: no update
+
+    // Online update ("&Datenbank aktualisieren", the navigator's round button, "&Aktualisieren")
+    bool updateRunning = false;       ///< both update buttons are disabled while it is true
+    bool SpeedButton8Visible = false; ///< the stop button; hiding it ends the update's day loop
 
     // Tip sheet and generator
     TipSheet sheet;

@@ -1,8 +1,8 @@
 // The candidate pool: base slots, removals, compaction, capacity, the list window hand-off, and
 // the share and group thresholds read back from the statistics.
 #include "TestSupport.h"
-#include "model/PoolBuilder.h"
 #include "model/NumberSelection.h"
+#include "model/PoolBuilder.h"
 
 #include <gtest/gtest.h>
 

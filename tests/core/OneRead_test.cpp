@@ -2,9 +2,11 @@
 // generation run (evaluation, navigator steps, statistics, history tests) must not read it
 // again.
 #include "GeneratorFixture.h"
+#include "model/DrawEntry.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
 #include "model/Navigator.h"
+#include "model/OnlineUpdate.h"
 #include "model/Search.h"
 #include "model/Statistics.h"
 
@@ -31,6 +33,14 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
     s.CheckBox28 = s.CheckBox9 = true;
     s.UpDown7 = 1;
 
+    // An update server that has no draw for any day.
+    struct NoDraws : UpdateClient {
+        UpdateResult get(const std::string&) override { return {{500, "", ""}, {}}; }
+        Status setProxy(const std::string&, int) override { return Status::Ok(); }
+        void cancel() override {}
+        void resetCancel() override {}
+    } client;
+
     const std::pair<const char*, std::function<Status()>> operations[] = {
         {"evaluation", [&] { return SpeedButton5Click(state); }},
         {"step back", [&] { return SpeedButton6Click(state); }},
@@ -38,10 +48,26 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
         {"generation run", [&] { return Label28Click(state); }},
         {"frequency", [&] { return SpeedButton2Click(state); }},
         {"pairs", [&] { return Button2Click(state); }},
-        {"search", [&] {
+        {"search",
+         [&] {
              host.inputAnswers.push_back("3");
              return SpeedButton4Click(state);
          }},
+        {"update",
+         [&] {
+             state.URLEdit = "http://127.0.0.1:1";
+             TessaroClick(state, client);
+             return Status::Ok();
+         }},
+        {"entry",
+         [&] {
+             host.drawEntry = [](DrawEntryForm& f) {
+                 f.Edit7 = 1;
+                 return ModalResult::Ok;
+             };
+             return BitBtn8Click(state);
+         }},
+        {"deletion", [&] { return BitBtn4Click(state); }},
     };
     for (const auto& [what, operation] : operations) {
         SCOPED_TRACE(what);
