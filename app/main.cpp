@@ -1,6 +1,8 @@
 // Process start of the desktop program: the application and its title, the command line, the
-// main window (which creates the secondary windows after itself), and the message loop.
+// settings store, the main window (which creates the secondary windows after itself), and the
+// message loop.
 #include "MainWindow.h"
+#include "QSettingsStore.h"
 #include "model/Startup.h"
 
 #include <QApplication>
@@ -9,7 +11,22 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+/// "tessaro D FILE.qtf" loads the tips, stores the settings and ends: it needs no display.
+bool commandLineMode(int argc, char* argv[]) {
+    std::vector<std::string> raw(argv + 1, argv + argc);
+    tessaro::StartupOptions options;
+    return tessaro::parseStartupArguments(raw, options).ok() && !options.arguments.empty() &&
+           options.arguments[0] == "D";
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (commandLineMode(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessaro");
     QApplication::setApplicationDisplayName("Brandels Lotto");
@@ -26,7 +43,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    tessaro::app::QSettingsStore settings;
     tessaro::ui::MainWindow window(options);
+    window.setSettingsStore(&settings);
     window.show();
     return QApplication::exec();
 }

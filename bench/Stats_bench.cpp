@@ -86,7 +86,7 @@ struct Model {
         state.DateTimePicker2.date = 0;
         state.DateTimePicker1.date = 1e7;
     }
-    Host host;
+    test::ScriptedHost host;
     MainState state;
 };
 

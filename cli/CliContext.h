@@ -2,10 +2,10 @@
 // that answers dialogs without a terminal, and helpers for --set and dates.
 #pragma once
 
+#include "CommandLine.h"
+
 #include "model/Host.h"
 #include "model/MainState.h"
-
-#include <CLI/CLI.hpp>
 
 #include <memory>
 #include <optional>
@@ -57,19 +57,19 @@ struct CliContext {
 
 /// Applies "--set NAME=VALUE" options; throws CommandError for a bad one.
 void applySets(MainState& state, const std::vector<std::string>& sets);
-/// Parses a YYYY-MM-DD option; throws CLI::ValidationError with the option name otherwise.
+/// Parses a YYYY-MM-DD option; throws CommandError with the option name otherwise.
 double parseDateOption(const std::string& option, const std::string& text);
-/// Sets a date picker from a YYYY-MM-DD option; throws CommandError for a bad date or one
-/// before the picker's earliest date.
 /// Loads a tip file into the sheet (Textladen); throws CommandError with its message on failure.
 void loadTipFile(MainState& state, const std::string& path);
+/// Sets a date picker from a YYYY-MM-DD option; throws CommandError for a bad date or one
+/// before the picker's earliest date.
 void setDatePickerOption(DatePicker& picker, const std::string& option, const std::string& text);
 
-// Each command group registers its subcommands on the app.
-void registerDrawsCommands(CLI::App& app, CliContext& ctx);
-void registerCheckCommands(CLI::App& app, CliContext& ctx);
-void registerStatsCommands(CLI::App& app, CliContext& ctx);
-void registerGenerateCommands(CLI::App& app, CliContext& ctx);
+// Each command group registers its subcommands on the program.
+void registerDrawsCommands(Command program, CliContext& ctx);
+void registerCheckCommands(Command program, CliContext& ctx);
+void registerStatsCommands(Command program, CliContext& ctx);
+void registerGenerateCommands(Command program, CliContext& ctx);
 
 /// Thrown by a command to end with a message on stderr and exit code 1.
 struct CommandError {

@@ -1,6 +1,7 @@
 // The tip commands: check a tip file against the draw of a date (the evaluation), and search the
 // tips in the history (answering every find with Yes).
 #include "CliContext.h"
+#include "Json.h"
 
 #include "model/Evaluation.h"
 #include "model/Search.h"
@@ -9,8 +10,6 @@
 #include "model/SheetOperations.h"
 #include "base/Text.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -18,8 +17,6 @@
 namespace tessaro::cli {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 struct CommonOptions {
     std::string tips;
@@ -38,13 +35,13 @@ struct SearchOptions : CommonOptions {
     std::string to;
 };
 
-void addCommonOptions(CLI::App* cmd, CommonOptions& o) {
-    cmd->add_option("--tips", o.tips, "Tip file (.qtf) to load")->required();
-    cmd->add_option("--set", o.sets,
-                    "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox17=0; "
-                    "also Spiel77Ja, Super6Ja (0/1) and Losnummer")
-        ->take_all();
-    cmd->add_flag("--json", o.json, "Print JSON");
+void addCommonOptions(Command cmd, CommonOptions& o) {
+    cmd.option("--tips", o.tips, "Tip file (.qtf) to load").required();
+    cmd.option("--set", o.sets,
+               "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox17=0; "
+               "also Spiel77Ja, Super6Ja (0/1) and Losnummer")
+        .takeAll();
+    cmd.flag("--json", o.json, "Print JSON");
 }
 
 // The lot-number settings live beside the generator's; the rest goes to applySets.
@@ -109,34 +106,33 @@ char colourMark(SlotColour c) {
 void printCheckJson(const MainState& state, int best) {
     Json numbers = Json::array();
     for (size_t i = 1; i <= 6; ++i) {
-        numbers.push_back(state.Zahl[i]);
+        numbers.push(state.Zahl[i]);
     }
     Json rows = Json::array();
     for (const TipRow& row : state.sheet.rows) {
         Json colours = Json::array();
         for (SlotColour c : row.colours) {
-            colours.push_back(colourName(c));
+            colours.push(colourName(c));
         }
-        rows.push_back(Json{{"slots", row.slots},
-                            {"colours", colours},
-                            {"hits", row.hits},
-                            {"hits_red", row.hitsRed},
-                            {"crosssum", row.crossSum}});
+        rows.push(Json::object({{"slots", Json::arrayOf(row.slots)},
+                                {"colours", colours},
+                                {"hits", row.hits},
+                                {"hits_red", row.hitsRed},
+                                {"crosssum", row.crossSum}}));
     }
     Json statistik = Json::array();
     for (const auto& counters : state.Statistik) {
-        statistik.push_back(Json::array({counters[0], counters[1]}));
+        statistik.push(Json::array({counters[0], counters[1]}));
     }
-    const Json out = {{"draw",
-                       {{"date", formatIso(state.Datum1)},
-                        {"numbers", numbers},
-                        {"bonus", state.Zahl[7]},
-                        {"superzahl", state.Zahl[8]},
-                        {"caption", state.Label35},
-                        {"position", state.Position}}},
-                      {"rows", rows},
-                      {"statistik", statistik},
-                      {"best", best}};
+    const Json out = Json::object({{"draw", Json::object({{"date", formatIso(state.Datum1)},
+                                                          {"numbers", numbers},
+                                                          {"bonus", state.Zahl[7]},
+                                                          {"superzahl", state.Zahl[8]},
+                                                          {"caption", state.Label35},
+                                                          {"position", state.Position}})},
+                                   {"rows", rows},
+                                   {"statistik", statistik},
+                                   {"best", best}});
     std::cout << out.dump() << "\n";
 }
 
@@ -226,7 +222,8 @@ void runSearch(CliContext& ctx, const SearchOptions& o) {
     Json finds = Json::array();
     const Status s = searchHistory(*state, [&](const MainState& st, int row, int hits) {
         if (o.json) {
-            finds.push_back(Json{{"date", formatIso(st.Datum1)}, {"row", row}, {"hits", hits}});
+            finds.push(
+                Json::object({{"date", formatIso(st.Datum1)}, {"row", row}, {"hits", hits}}));
         } else {
             std::cout << formatIso(st.Datum1) << "  " << st.Label35 << "   row " << row << ": "
                       << hits << " hits\n";
@@ -236,34 +233,34 @@ void runSearch(CliContext& ctx, const SearchOptions& o) {
         throw CommandError{s.message()};
     }
     if (o.json) {
-        std::cout << Json{{"finds", finds}}.dump() << "\n";
+        std::cout << Json::object({{"finds", finds}}).dump() << "\n";
     }
 }
 
 } // namespace
 
-void registerCheckCommands(CLI::App& app, CliContext& ctx) {
+void registerCheckCommands(Command program, CliContext& ctx) {
     auto check = std::make_shared<CheckOptions>();
-    auto* checkCmd = app.add_subcommand(
+    Command checkCmd = program.subcommand(
         "check", "Load a tip file, make the draw of a date the current draw (the first draw on or "
                  "after it, else the latest) and check every row against it");
     addCommonOptions(checkCmd, *check);
-    checkCmd->add_option("--date", check->date, "Date of the draw, YYYY-MM-DD (default: today)");
-    checkCmd->add_option("--lock", check->lock,
-                         "Rows 1..12 to lock before loading, comma-separated (e.g. 1,5)");
-    checkCmd->callback([&ctx, check] { runCheck(ctx, *check); });
+    checkCmd.option("--date", check->date, "Date of the draw, YYYY-MM-DD (default: today)");
+    checkCmd.option("--lock", check->lock,
+                    "Rows 1..12 to lock before loading, comma-separated (e.g. 1,5)");
+    checkCmd.callback([&ctx, check] { runCheck(ctx, *check); });
 
     auto search = std::make_shared<SearchOptions>();
-    auto* searchCmd = app.add_subcommand(
+    Command searchCmd = program.subcommand(
         "search", "Search the tips of a tip file in the history: every Saturday/Sunday and "
                   "Wednesday draw of the date window where a row reaches the threshold");
     addCommonOptions(searchCmd, *search);
-    searchCmd->add_option("--threshold", search->threshold, "Main-number hits that make a find")
-        ->required();
-    searchCmd->add_option("--from", search->from,
-                          "Start date, inclusive, YYYY-MM-DD (default: 2015-10-07)");
-    searchCmd->add_option("--to", search->to, "End date, inclusive, YYYY-MM-DD (default: today)");
-    searchCmd->callback([&ctx, search] { runSearch(ctx, *search); });
+    searchCmd.option("--threshold", search->threshold, "Main-number hits that make a find")
+        .required();
+    searchCmd.option("--from", search->from,
+                     "Start date, inclusive, YYYY-MM-DD (default: 2015-10-07)");
+    searchCmd.option("--to", search->to, "End date, inclusive, YYYY-MM-DD (default: today)");
+    searchCmd.callback([&ctx, search] { runSearch(ctx, *search); });
 }
 
 } // namespace tessaro::cli

@@ -1,11 +1,10 @@
 // The draw history commands: list the stored draws, import a CSV file, export the draw file.
 #include "CliContext.h"
+#include "Json.h"
 
 #include "base/Date.h"
 #include "formats/Csv.h"
 #include "base/TextFile.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <iostream>
@@ -35,10 +34,10 @@ void printDraws(const std::vector<DrawRecord>& records, bool json) {
         std::cout << "[";
         for (size_t i = 0; i < records.size(); ++i) {
             const DrawRecord& r = records[i];
-            const nlohmann::ordered_json draw = {{"date", formatIso(r.Date)},
-                                                 {"numbers", r.Numbers},
-                                                 {"bonus", r.Bonus},
-                                                 {"superzahl", r.SuperDigit}};
+            const Json draw = Json::object({{"date", formatIso(r.Date)},
+                                            {"numbers", Json::arrayOf(r.Numbers)},
+                                            {"bonus", r.Bonus},
+                                            {"superzahl", r.SuperDigit}});
             std::cout << (i == 0 ? "\n  " : ",\n  ") << draw.dump();
         }
         std::cout << (records.empty() ? "]\n" : "\n]\n");
@@ -89,36 +88,35 @@ void exportFile(CliContext& ctx, const std::string& path, const CsvExportOptions
 
 } // namespace
 
-void registerDrawsCommands(CLI::App& app, CliContext& ctx) {
-    auto* draws = app.add_subcommand(
+void registerDrawsCommands(Command program, CliContext& ctx) {
+    Command draws = program.subcommand(
         "draws", "List every stored draw in file order: date, six numbers, bonus, Superzahl");
     auto json = std::make_shared<bool>(false);
-    draws->add_flag("--json", *json,
-                    "Print a JSON array of {\"date\",\"numbers\",\"bonus\",\"superzahl\"}");
-    draws->callback([&ctx, json] { printDraws(readStoredDraws(ctx), *json); });
+    draws.flag("--json", *json,
+               "Print a JSON array of {\"date\",\"numbers\",\"bonus\",\"superzahl\"}");
+    draws.callback([&ctx, json] { printDraws(readStoredDraws(ctx), *json); });
 
-    auto* import = app.add_subcommand(
+    Command importCmd = program.subcommand(
         "import", "Merge a CSV file (date,n1,n2,n3,n4,n5,n6,bonus[,superzahl]; optional header; "
                   "dates YYYY-MM-DD or dd.mm.yyyy) into the draw file. A draw replaces stored "
                   "draws of its date. Any bad line: all bad lines are listed, nothing is written");
     auto csvPath = std::make_shared<std::string>();
-    import->add_option("FILE", *csvPath, "CSV file to import")->required();
-    import->callback([&ctx, csvPath] { importFile(ctx, *csvPath);
-});
+    importCmd.option("FILE", *csvPath, "CSV file to import").required();
+    importCmd.callback([&ctx, csvPath] { importFile(ctx, *csvPath); });
 
-auto* exp =
-    app.add_subcommand("export", "Write the draw file as CSV, one line per record in file order "
-                                 "(date,n1,n2,n3,n4,n5,n6,bonus,superzahl)");
-auto outPath = std::make_shared<std::string>();
-auto options = std::make_shared<CsvExportOptions>();
-auto noSuper = std::make_shared<bool>(false);
-exp->add_option("FILE", *outPath, "Output file (default: standard output)");
-exp->add_flag("--header", options->header, "Start with the line of column names");
-exp->add_flag("--no-superzahl", *noSuper, "Leave out the Superzahl column (8 columns)");
-exp->callback([&ctx, outPath, options, noSuper] {
-    options->superzahl = !*noSuper;
-    exportFile(ctx, *outPath, *options);
-});
-} // namespace tessaro::cli
+    Command exportCmd =
+        program.subcommand("export", "Write the draw file as CSV, one line per record in file "
+                                     "order (date,n1,n2,n3,n4,n5,n6,bonus,superzahl)");
+    auto outPath = std::make_shared<std::string>();
+    auto options = std::make_shared<CsvExportOptions>();
+    auto noSuper = std::make_shared<bool>(false);
+    exportCmd.option("FILE", *outPath, "Output file (default: standard output)");
+    exportCmd.flag("--header", options->header, "Start with the line of column names");
+    exportCmd.flag("--no-superzahl", *noSuper, "Leave out the Superzahl column (8 columns)");
+    exportCmd.callback([&ctx, outPath, options, noSuper] {
+        options->superzahl = !*noSuper;
+        exportFile(ctx, *outPath, *options);
+    });
+}
 
 } // namespace tessaro::cli

@@ -2,14 +2,14 @@
 // (the number selection list is never shown), then the twelve rows as the sheet holds them, the
 // final status text, the final random state and the number of attempts.
 #include "CliContext.h"
+#include "Json.h"
 
 #include "model/GenerationRun.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace tessaro::cli {
 
@@ -38,18 +38,18 @@ void printText(const MainState& state) {
 }
 
 void printJson(const MainState& state) {
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    Json rows = Json::array();
     for (int r = 1; r <= kRows; ++r) {
-        std::vector<int> row;
+        Json row = Json::array();
         for (int p = 1; p <= kSlots; ++p) {
-            row.push_back(state.sheet.value(r, p));
+            row.push(state.sheet.value(r, p));
         }
-        rows.push_back(row);
+        rows.push(std::move(row));
     }
-    const nlohmann::ordered_json out = {{"rows", rows},
-                                        {"status", state.status[1]},
-                                        {"random_state", state.random.state()},
-                                        {"attempts", state.runCounter}};
+    const Json out = Json::object({{"rows", rows},
+                                   {"status", state.status[1]},
+                                   {"random_state", state.random.state()},
+                                   {"attempts", state.runCounter}});
     std::cout << out.dump() << "\n";
 }
 
@@ -89,30 +89,26 @@ void runGenerate(CliContext& ctx, const GenerateOptions& o) {
 
 } // namespace
 
-void registerGenerateCommands(CLI::App& app, CliContext& ctx) {
+void registerGenerateCommands(Command program, CliContext& ctx) {
     auto o = std::make_shared<GenerateOptions>();
-    auto* cmd = app.add_subcommand(
+    Command cmd = program.subcommand(
         "generate", "Compute the tip rows with the generation parameters (\"Tipps berechnen\") "
                     "and print the sheet, the status text, the random state and the attempts");
-    cmd->add_option("--seed", o->seed, "Random state to start from (default: from the clock)");
-    cmd->add_option("--date", o->date,
-                    "End date, YYYY-MM-DD: chooses the last draw (default: today)");
-    cmd->add_option("--from", o->from,
-                    "Chart start date of the statistics and the history test, YYYY-MM-DD "
-                    "(default: 2015-10-07, or 1994-11-19 when that is less than a week ago)");
-    cmd->add_option("--tips", o->tips, "Tip file (.qtf) to start the sheet from");
-    cmd->add_option("--lock", o->locks, "Rows 1..12 to keep, e.g. 1,5")
-        ->delimiter(',')
-        ->check(CLI::Range(1, kRows));
-    cmd->add_option("--set", o->sets,
-                    "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox15=1 or "
-                    "UpDown7=5")
-        ->expected(1)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    cmd->add_flag("--json", o->json,
-                  "Print {\"rows\",\"status\",\"random_state\",\"attempts\"} as JSON; an empty "
-                  "slot is 0");
-    cmd->callback([&ctx, o] { runGenerate(ctx, *o); });
+    cmd.option("--seed", o->seed, "Random state to start from (default: from the clock)");
+    cmd.option("--date", o->date, "End date, YYYY-MM-DD: chooses the last draw (default: today)");
+    cmd.option("--from", o->from,
+               "Chart start date of the statistics and the history test, YYYY-MM-DD "
+               "(default: 2015-10-07, or 1994-11-19 when that is less than a week ago)");
+    cmd.option("--tips", o->tips, "Tip file (.qtf) to start the sheet from");
+    cmd.option("--lock", o->locks, "Rows 1..12 to keep, e.g. 1,5").commaSeparated().range(1, kRows);
+    cmd.option("--set", o->sets,
+               "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox15=1 or "
+               "UpDown7=5")
+        .oneValuePerUse();
+    cmd.flag("--json", o->json,
+             "Print {\"rows\",\"status\",\"random_state\",\"attempts\"} as JSON; an empty "
+             "slot is 0");
+    cmd.callback([&ctx, o] { runGenerate(ctx, *o); });
 }
 
 } // namespace tessaro::cli

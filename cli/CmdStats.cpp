@@ -2,10 +2,9 @@
 // (or, for the tip distribution, over a tip file) and prints the chart it leaves: the caption
 // and one "x y" line per bar, or the whole chart record as JSON.
 #include "CliContext.h"
+#include "Json.h"
 
 #include "model/Statistics.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdio>
@@ -15,8 +14,6 @@
 namespace tessaro::cli {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 struct StatsOptions {
     std::string kind;
@@ -61,14 +58,13 @@ Json rangeValue(double v) {
 void printJson(const StatChart& chart) {
     Json points = Json::array();
     for (const ChartPoint& p : chart.points) {
-        points.push_back(Json{{"x", p.x}, {"y", p.y}, {"color", colourText(p.colour)}});
+        points.push(Json::object({{"x", p.x}, {"y", p.y}, {"color", colourText(p.colour)}}));
     }
-    const Json out = {{"points", points},
-                      {"range",
-                       {{"automatic", chart.automatic},
-                        {"min", rangeValue(chart.axisMin())},
-                        {"max", rangeValue(chart.axisMax())}}},
-                      {"caption", chart.caption}};
+    const Json out = Json::object({{"points", points},
+                                   {"range", Json::object({{"automatic", chart.automatic},
+                                                           {"min", rangeValue(chart.axisMin())},
+                                                           {"max", rangeValue(chart.axisMax())}})},
+                                   {"caption", chart.caption}});
     std::cout << out.dump() << "\n";
 }
 
@@ -121,27 +117,26 @@ void runStats(CliContext& ctx, const StatsOptions& o) {
 
 } // namespace
 
-void registerStatsCommands(CLI::App& app, CliContext& ctx) {
+void registerStatsCommands(Command program, CliContext& ctx) {
     auto o = std::make_shared<StatsOptions>();
     std::string kinds;
     for (const StatKind& k : kKinds) {
         kinds += std::string(kinds.empty() ? "" : ", ") + k.name;
     }
-    auto* cmd = app.add_subcommand("stats", "Build a chart of the draw history (or of a tip file's "
-                                            "numbers) and print its bars");
-    cmd->add_option("kind", o->kind, "Statistic: " + kinds)->required();
-    cmd->add_option("--from", o->from,
-                    "Chart start date, YYYY-MM-DD (default: 2015-10-07, or 1994-11-19 when "
-                    "that is less than a week ago)");
-    cmd->add_option("--to", o->to, "End date, inclusive, YYYY-MM-DD (default: today)");
-    cmd->add_option("--set", o->sets,
-                    "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox16=0 "
-                    "for Wednesday draws only")
-        ->expected(1)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    cmd->add_option("--tips", o->tips, "Tip file (.qtf) for the distribution");
-    cmd->add_flag("--json", o->json, "Print the chart as JSON");
-    cmd->callback([&ctx, o] { runStats(ctx, *o); });
+    Command cmd = program.subcommand("stats", "Build a chart of the draw history (or of a tip "
+                                              "file's numbers) and print its bars");
+    cmd.option("kind", o->kind, "Statistic: " + kinds).required();
+    cmd.option("--from", o->from,
+               "Chart start date, YYYY-MM-DD (default: 2015-10-07, or 1994-11-19 when "
+               "that is less than a week ago)");
+    cmd.option("--to", o->to, "End date, inclusive, YYYY-MM-DD (default: today)");
+    cmd.option("--set", o->sets,
+               "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox16=0 "
+               "for Wednesday draws only")
+        .oneValuePerUse();
+    cmd.option("--tips", o->tips, "Tip file (.qtf) for the distribution");
+    cmd.flag("--json", o->json, "Print the chart as JSON");
+    cmd.callback([&ctx, o] { runStats(ctx, *o); });
 }
 
 } // namespace tessaro::cli

@@ -5,37 +5,34 @@
 set -euo pipefail
 cd "$(dirname "$0")/../core"
 
-layers=(base history formats analysis model)
-rank() {
-    local i
-    for i in "${!layers[@]}"; do
-        if [ "${layers[$i]}" = "$1" ]; then echo "$i"; return; fi
-    done
-    echo -1
-}
-
+layers="base history formats analysis model"
 bad=0
 for dir in */; do
-    dir="${dir%/}"
-    if [ "$(rank "$dir")" -lt 0 ]; then
-        echo "core/$dir: not a known layer (${layers[*]})"
-        bad=1
-    fi
+    case " $layers " in
+    *" ${dir%/} "*) ;;
+    *) echo "core/${dir%/}: not a known layer ($layers)"; bad=1 ;;
+    esac
 done
 
-while IFS= read -r line; do
-    file="${line%%:*}"
-    target="$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"${line#*:}")"
-    from="${file%%/*}"
-    to="${target%%/*}"
-    if [ "$to" = "$target" ]; then continue; fi # a header beside the file
-    if [ "$(rank "$to")" -gt "$(rank "$from")" ]; then
-        echo "core/$file includes \"$target\": $from must not reach up into $to"
-        bad=1
-    fi
-done < <(grep -rn --include='*.h' --include='*.cpp' -E '^#include "' . | sed -E 's#^\./##; s#:[0-9]+:#:#')
+# file:line:#include "layer/Header.h" -> one line per include that reaches up.
+if ! grep -rn --include='*.h' --include='*.cpp' -E '^#include "[^"]+/' . |
+    awk -v layers="$layers" '
+        BEGIN { n = split(layers, l, " "); for (i = 1; i <= n; i++) rank[l[i]] = i }
+        {
+            file = $0; sub(/^\.\//, "", file); sub(/:.*/, "", file)
+            split(file, f, "/")
+            target = $0; sub(/^[^"]*"/, "", target); sub(/".*/, "", target)
+            split(target, t, "/")
+            if ((t[1] in rank) && rank[t[1]] > rank[f[1]]) {
+                printf "core/%s includes \"%s\": %s must not reach up into %s\n", file, target, f[1], t[1]
+                found = 1
+            }
+        }
+        END { exit found ? 1 : 0 }'; then
+    bad=1
+fi
 
-if grep -rln --include='*.h' --include='*.cpp' -E '^#include <Q' . ; then
+if grep -rln --include='*.h' --include='*.cpp' -E '^#include <Q' .; then
     echo "the files above include Qt headers; the core uses the standard library only"
     bad=1
 fi

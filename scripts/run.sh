@@ -6,6 +6,11 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-cmake --preset release
+# ccache answers a rebuild of unchanged sources from its cache; an empty launcher clears an
+# earlier choice when ccache is gone.
+launcher=""
+if [ -x /usr/bin/ccache ]; then launcher=/usr/bin/ccache; fi
+
+cmake --preset release -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"
 cmake --build --preset release -j"$(nproc)" --target tessaro tessaro-cli
 exec ./build/release/app/tessaro "$@"

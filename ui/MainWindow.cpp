@@ -176,6 +176,17 @@ void MainWindow::run(const std::function<Status()>& operation) {
     if (!status) {
         m_state.host->showMessage(status.message());
     }
+    if (m_storeAfterRun && !m_state.runActive) {
+        m_storeAfterRun = false;
+        storeOnClose();
+    }
+}
+
+void MainWindow::storeOnClose() {
+    if (m_settings != nullptr) {
+        // A store that cannot be written keeps the previous one; closing goes on quietly.
+        (void)storeSettings(m_state, *m_settings, m_closingSize);
+    }
 }
 
 void MainWindow::renderAll() {
@@ -212,9 +223,21 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::FormShow() {
     m_scaling.setGroesse(height());
+    StartupHooks hooks = m_hooks;
+    if (m_settings != nullptr) {
+        const StartupHooks restore = settingsRestoreHooks(*m_settings, m_storedSize);
+        hooks.restoreSettings = restore.restoreSettings;
+        hooks.restoreLotNumber = restore.restoreLotNumber;
+        hooks.restoreOutput = restore.restoreOutput;
+        hooks.restoreConnection = restore.restoreConnection;
+    }
     m_host->setBusy(true);
-    const StartupResult result = tessaro::FormShow(m_state, m_options, m_hooks);
+    const StartupResult result = tessaro::FormShow(m_state, m_options, hooks);
     m_host->setBusy(false);
+    if (m_settings != nullptr &&
+        (m_storedSize.height != height() || m_storedSize.width != width())) {
+        resize(m_storedSize.width, m_storedSize.height);
+    }
     renderAll();
     if (result.closeWindow) {
         QTimer::singleShot(0, this, &QWidget::close);
@@ -229,8 +252,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    const bool normal =
+        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    m_closingSize = {height(), width(), normal};
     if (m_state.runActive) {
+        // The run ends at its next attempt and puts back the controls it relaxed; the settings
+        // are stored once it has returned.
         (void)Label28Click(m_state);
+        m_storeAfterRun = true;
+    } else {
+        storeOnClose();
     }
     QMainWindow::closeEvent(event);
 }

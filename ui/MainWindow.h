@@ -8,6 +8,7 @@
 #include "QtHost.h"
 #include "Scaling.h"
 #include "model/NumberSelection.h"
+#include "model/Settings.h"
 #include "model/Startup.h"
 
 #include <QMainWindow>
@@ -34,8 +35,11 @@ public:
     explicit MainWindow(StartupOptions options, std::unique_ptr<QtHost> host = nullptr);
     ~MainWindow() override;
 
-    /// Steps of the start-up sequence provided by other units (settings store, update).
+    /// Steps of the start-up sequence provided by other units (update, language).
     void setStartupHooks(StartupHooks hooks) { m_hooks = std::move(hooks); }
+    /// The store the window restores its controls from at start-up and writes them all to when
+    /// it closes; without one nothing is kept between runs.
+    void setSettingsStore(SettingsStore* store) { m_settings = store; }
 
     // PageContext
     MainState& state() override { return m_state; }
@@ -52,7 +56,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    /// Closing during a generation run asks the run to stop, so no hidden run goes on.
+    /// Closing during a generation run asks the run to stop, so no hidden run goes on; then
+    /// every setting is stored.
     void closeEvent(QCloseEvent* event) override;
     /// Writes the hint of the control under the mouse into status panel 1.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,13 +67,18 @@ private:
     void buildMenu();
     void buildStatusBar();
     void FormShow();
+    void storeOnClose();
 
     StartupOptions m_options;
     StartupHooks m_hooks;
+    SettingsStore* m_settings = nullptr;
+    WindowSize m_storedSize;
     std::unique_ptr<QtHost> m_host; // before m_state, which keeps a reference to it
     MainState m_state;
     NumberSelection m_selection; ///< the number selection state of the row edit buttons
     bool m_started = false;
+    bool m_storeAfterRun = false; ///< closed during a run: store when it has ended
+    WindowSize m_closingSize;     ///< the window's size when it was closed
 
     QTabWidget* m_pageControl = nullptr;
     std::map<Page, QWidget*> m_pageOf;

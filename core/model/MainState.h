@@ -12,6 +12,7 @@
 #include "base/Random.h"
 #include "history/DrawFile.h"
 #include "model/Host.h"
+#include "model/PrintPositions.h"
 #include "model/TipSheet.h"
 
 #include <array>
@@ -83,10 +84,24 @@ struct MainState {
     // 7 Czech, 8 Polish
     int Sprache = 0;
 
-    // "Internet-Optionen" page: the update's proxy (empty host: direct connection)
+    // "Internet-Optionen" page: the update's proxy (empty host: direct connection), the update
+    // server's address, the prices and the hidden link option
     std::string ProxyHostEdit;
     std::string ProxyPortEdit = "80";
-    std::string URLEdit; ///< update server address, e.g. "http://127.0.0.1:8080"; empty: no update
+    std::string URLEdit;         ///< "Internetquelle für Lottozahlenabruf"; empty: no update
+    std::string ZWEIPREIS = "0,50";
+    std::string EINPREIS = "1,00";
+    bool Browser = false;        ///< "Linkseite aktivieren" (hidden)
+
+    // Values the program only keeps between runs
+    int RadioGroup1 = 0; ///< "Superzahl Option" (hidden page)
+    int RadioGroup2 = 3; ///< "Super6 und Spiel77 Option" (hidden page)
+    int neuerSchein = 0;
+    int TippTop = 39;
+    int TippLeft = 47;
+    int Land = 1;
+    int GlueckJa = 0;
+    PrintPositions printPositions; ///< the print-position window TForm8
 
     // Online update ("&Datenbank aktualisieren", the navigator's round button, "&Aktualisieren")
     bool updateRunning = false;       ///< both update buttons are disabled while it is true

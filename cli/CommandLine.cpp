@@ -1,0 +1,91 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <utility>
+
+namespace tessaro::cli {
+
+CommandOption& CommandOption::required() {
+    m_option->required();
+    return *this;
+}
+
+CommandOption& CommandOption::takeAll() {
+    m_option->take_all();
+    return *this;
+}
+
+CommandOption& CommandOption::oneValuePerUse() {
+    m_option->expected(1)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    return *this;
+}
+
+CommandOption& CommandOption::commaSeparated() {
+    m_option->delimiter(',');
+    return *this;
+}
+
+CommandOption& CommandOption::range(int min, int max) {
+    m_option->check(CLI::Range(min, max));
+    return *this;
+}
+
+Command Command::subcommand(const std::string& name, const std::string& description) {
+    return Command(m_app->add_subcommand(name, description));
+}
+
+void Command::requireOneSubcommand() {
+    m_app->require_subcommand(1);
+}
+
+CommandOption Command::option(const std::string& name, std::string& into, const std::string& help) {
+    return CommandOption(m_app->add_option(name, into, help));
+}
+
+CommandOption Command::option(const std::string& name, int& into, const std::string& help) {
+    return CommandOption(m_app->add_option(name, into, help));
+}
+
+CommandOption Command::option(const std::string& name, std::optional<uint32_t>& into,
+                              const std::string& help) {
+    return CommandOption(m_app->add_option(name, into, help));
+}
+
+CommandOption Command::option(const std::string& name, std::vector<std::string>& into,
+                              const std::string& help) {
+    return CommandOption(m_app->add_option(name, into, help));
+}
+
+CommandOption Command::option(const std::string& name, std::vector<int>& into,
+                              const std::string& help) {
+    return CommandOption(m_app->add_option(name, into, help));
+}
+
+CommandOption Command::flag(const std::string& name, bool& into, const std::string& help) {
+    return CommandOption(m_app->add_flag(name, into, help));
+}
+
+void Command::callback(std::function<void()> run) {
+    m_app->callback(std::move(run));
+}
+
+CommandLine::CommandLine(const std::string& description, const std::string& name)
+    : m_app(std::make_unique<CLI::App>(description, name)) {}
+
+CommandLine::~CommandLine() = default;
+
+Command CommandLine::program() {
+    return Command(m_app.get());
+}
+
+int CommandLine::run(int argc, char** argv) {
+    try {
+        m_app->parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return m_app->exit(e);
+    }
+    return 0;
+}
+
+} // namespace tessaro::cli

@@ -1,0 +1,224 @@
+#include "model/Settings.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace tessaro {
+
+namespace {
+
+/// The tip fields' value names in sheet order: "Edit1".."Edit36", "Edit43".."Edit54",
+/// "Edit56".."Edit79".
+std::string tipFieldName(int row, int position) {
+    return "Edit" + std::to_string(editNumber(row, position));
+}
+
+/// One restore group: reads run in order until one finds a value of the wrong kind; from then
+/// on nothing of the group is read or set.
+class Group {
+public:
+    explicit Group(SettingsStore& store) : m_store(store) {}
+
+    /// Reads a value and, when found, hands it to apply; a missing value calls missing.
+    template <class T>
+    void read(StoredValue<T> (SettingsStore::*reader)(const std::string&),
+              const std::string& name, const std::function<void(const T&)>& apply,
+              const std::function<void()>& missing = {}) {
+        if (m_ended) {
+            return;
+        }
+        const StoredValue<T> v = (m_store.*reader)(name);
+        if (v.state == ReadState::WrongKind) {
+            m_ended = true;
+        } else if (v.found()) {
+            apply(v.value);
+        } else if (missing) {
+            missing();
+        }
+    }
+    void integer(const std::string& name, int& field, int lo, int hi) {
+        read<int32_t>(&SettingsStore::readInteger, name,
+                      [&](const int32_t& v) { field = std::clamp(v, lo, hi); });
+    }
+    void boolean(const std::string& name, bool& field) {
+        read<bool>(&SettingsStore::readBoolean, name, [&](const bool& v) { field = v; });
+    }
+    void text(const std::string& name, std::string& field) {
+        read<std::string>(&SettingsStore::readText, name,
+                          [&](const std::string& v) { field = v; });
+    }
+    /// A step of the group that reads nothing.
+    void then(const std::function<void()>& step) {
+        if (!m_ended) {
+            step();
+        }
+    }
+    bool ended() const { return m_ended; }
+
+private:
+    SettingsStore& m_store;
+    bool m_ended = false;
+};
+
+constexpr int kNoLimit = 1 << 30;
+
+} // namespace
+
+void restoreControls(MainState& state, SettingsStore& store, WindowSize& size) {
+    GenerationSettings& s = state.settings;
+    Group one(store);
+    for (const SettingField& f : settingFields()) {
+        if (f.flag != nullptr) {
+            one.boolean(std::string(f.name), s.*(f.flag));
+        }
+    }
+    one.then([&] {
+        if (!s.CheckBox16 && !s.CheckBox17) {
+            s.CheckBox16 = s.CheckBox17 = true;
+        }
+    });
+    one.integer("Spiel77Ja", state.SPiel77Ja, 0, 1);
+    one.integer("Super6Ja", state.Super6Ja, 0, 1);
+    one.integer("GlueckJa", state.GlueckJa, -kNoLimit, kNoLimit);
+    one.read<int32_t>(
+        &SettingsStore::readInteger, "Land", [&](const int32_t& v) { state.Land = v; },
+        [&] { state.Land = 1; });
+    one.integer("height", size.height, 1, kNoLimit);
+    one.integer("width", size.width, 1, kNoLimit);
+    one.then([&] {
+        state.TippTop = 39;
+        state.TippLeft = 47;
+    });
+    one.integer("TippTop", state.TippTop, -kNoLimit, kNoLimit);
+    one.integer("TippLeft", state.TippLeft, -kNoLimit, kNoLimit);
+
+    Group two(store);
+    two.integer("RadioGroup1", state.RadioGroup1, 0, 3);
+    two.integer("RadioGroup2", state.RadioGroup2, 0, 3);
+    two.read<int32_t>(
+        &SettingsStore::readInteger, "Sprache",
+        [&](const int32_t& v) {
+            // Only the nine languages of the menu; anything else keeps German.
+            state.Sprache = v >= 0 && v <= 8 ? v : 0;
+        },
+        [&] { state.Sprache = 0; });
+    for (const SettingField& f : settingFields()) {
+        if (f.number != nullptr) {
+            two.integer(std::string(f.name), s.*(f.number), f.minimum, f.maximum);
+        }
+    }
+    for (int r = 1; r <= kRows; ++r) {
+        for (int p = 1; p <= kSlots; ++p) {
+            two.read<std::string>(&SettingsStore::readText, tipFieldName(r, p),
+                                  [&](const std::string& v) { state.sheet.setText(r, p, v); });
+        }
+    }
+}
+
+void restoreLotNumber(MainState& state, SettingsStore& store) {
+    Group g(store);
+    g.read<std::string>(
+        &SettingsStore::readText, "Losnummer", [&](const std::string& v) { state.LosNr = v; },
+        [&] { state.LosNr.clear(); });
+}
+
+void restoreOutput(MainState& state, SettingsStore& store) {
+    Group three(store);
+    for (size_t i = 1; i < state.printPositions.edits.size(); ++i) {
+        three.text("Edit" + std::to_string(i) + "F8", state.printPositions.edits[i]);
+    }
+    three.integer("RadioF8", state.printPositions.RadioF8, 0, 1);
+
+    Group four(store);
+    four.text("ZWEIPREIS", state.ZWEIPREIS);
+    four.text("EINPREIS", state.EINPREIS);
+
+    // A store written by an older edition may hold the link option as text: a non-empty text
+    // unchecks it.
+    const StoredValue<bool> browser = store.readBoolean("Browser");
+    if (browser.found()) {
+        state.Browser = browser.value;
+    } else if (browser.state == ReadState::WrongKind) {
+        const StoredValue<std::string> text = store.readText("Browser");
+        if (text.found() && !text.value.empty()) {
+            state.Browser = false;
+        }
+    }
+}
+
+void restoreConnection(MainState& state, SettingsStore& store) {
+    Group six(store);
+    six.text("URLEdit", state.URLEdit);
+    six.text("ProxyHostEdit", state.ProxyHostEdit);
+    six.text("ProxyPortEdit", state.ProxyPortEdit);
+
+    DatePicker& start = state.DateTimePicker2;
+    const StoredValue<double> date = store.readDate("DateTimePicker2");
+    if (date.found()) {
+        if (!start.set(date.value)) {
+            start.date = earliestPickerDate();
+        }
+    } else if (date.state == ReadState::WrongKind) {
+        start.date = earliestPickerDate();
+    }
+    if (start.date > state.today() - 7) {
+        start.date = earliestPickerDate();
+    }
+}
+
+StartupHooks settingsRestoreHooks(SettingsStore& store, WindowSize& size) {
+    StartupHooks hooks;
+    hooks.restoreSettings = [&store, &size](MainState& s) { restoreControls(s, store, size); };
+    hooks.restoreLotNumber = [&store](MainState& s) { restoreLotNumber(s, store); };
+    hooks.restoreOutput = [&store](MainState& s) { restoreOutput(s, store); };
+    hooks.restoreConnection = [&store](MainState& s) { restoreConnection(s, store); };
+    return hooks;
+}
+
+Status storeSettings(const MainState& state, SettingsStore& store, const WindowSize& size) {
+    const GenerationSettings& s = state.settings;
+    store.writeInteger("NeuerSchein", state.neuerSchein);
+    store.writeText("Losnummer", state.LosNr);
+    for (const SettingField& f : settingFields()) {
+        if (f.flag != nullptr) {
+            store.writeBoolean(std::string(f.name), s.*(f.flag));
+        }
+    }
+    if (size.normal) {
+        store.writeInteger("height", size.height);
+        store.writeInteger("width", size.width);
+    }
+    store.writeInteger("Sprache", state.Sprache);
+    store.writeInteger("TippTop", state.TippTop);
+    store.writeInteger("TippLeft", state.TippLeft);
+    store.writeInteger("RadioGroup1", state.RadioGroup1);
+    store.writeInteger("RadioGroup2", state.RadioGroup2);
+    for (const SettingField& f : settingFields()) {
+        if (f.number != nullptr) {
+            store.writeInteger(std::string(f.name), s.*(f.number));
+        }
+    }
+    for (int r = 1; r <= kRows; ++r) {
+        for (int p = 1; p <= kSlots; ++p) {
+            store.writeText(tipFieldName(r, p), state.sheet.row(r).slots[static_cast<size_t>(p - 1)]);
+        }
+    }
+    store.writeText("ZWEIPREIS", state.ZWEIPREIS);
+    store.writeText("EINPREIS", state.EINPREIS);
+    store.writeBoolean("Browser", state.Browser);
+    store.writeText("URLEdit", state.URLEdit);
+    store.writeText("ProxyHostEdit", state.ProxyHostEdit);
+    store.writeText("ProxyPortEdit", state.ProxyPortEdit);
+    store.writeDate("DateTimePicker2", state.DateTimePicker2.date);
+    store.writeInteger("Land", state.Land);
+    store.writeInteger("Spiel77Ja", state.SPiel77Ja);
+    store.writeInteger("Super6Ja", state.Super6Ja);
+    store.writeInteger("GlueckJa", state.GlueckJa);
+    for (size_t i = 1; i < state.printPositions.edits.size(); ++i) {
+        store.writeText("Edit" + std::to_string(i) + "F8", state.printPositions.edits[i]);
+    }
+    store.writeInteger("RadioF8", state.printPositions.RadioF8);
+    return store.commit();
+}
+
+} // namespace tessaro

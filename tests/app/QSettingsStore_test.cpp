@@ -1,0 +1,95 @@
+// The desktop settings store: every value the program stores reads back as written, a value
+// that does not parse as its kind is of the wrong kind, and a store that cannot be written
+// leaves the previous file as it was.
+#include "QSettingsStore.h"
+#include "TestSupport.h"
+#include "model/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <variant>
+
+namespace tessaro {
+namespace {
+
+TEST(QSettingsStore, EveryStoredValueReadsBackAsWritten) {
+    test::TempDir dir;
+    const QString file = QString::fromStdString(dir.file("Quintar.conf"));
+    test::ScriptedHost host;
+    MainState state(host);
+    state.sheet.setValue(3, 4, 17);
+    state.LosNr = "0815";
+    state.URLEdit = "http://127.0.0.1:8080/a b";
+    (void)state.DateTimePicker2.set(test::ymd(2003, 4, 5));
+    state.settings.UpDown7 = 123;
+    const WindowSize size{511, 622, true};
+
+    MemorySettingsStore expected;
+    ASSERT_TRUE(storeSettings(state, expected, size).ok());
+    {
+        app::QSettingsStore store(file);
+        ASSERT_TRUE(storeSettings(state, store, size).ok());
+    }
+    app::QSettingsStore reread(file);
+    for (const auto& [name, value] : expected.values) {
+        SCOPED_TRACE(name);
+        std::visit(
+            [&, n = name](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int32_t>) {
+                    EXPECT_EQ(reread.readInteger(n).value, v);
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    EXPECT_EQ(reread.readBoolean(n).value, v);
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    EXPECT_EQ(reread.readText(n).value, v);
+                } else {
+                    EXPECT_EQ(reread.readDate(n).value, v);
+                }
+            },
+            value);
+    }
+    EXPECT_EQ(reread.readInteger("Nichtda").state, ReadState::Missing);
+    reread.writeText("UpDown3", "drei");
+    EXPECT_EQ(reread.readInteger("UpDown3").state, ReadState::WrongKind);
+    EXPECT_EQ(reread.readText("UpDown3").value, "drei");
+}
+
+TEST(QSettingsStore, AFailedStoreKeepsThePreviousFile) {
+    test::TempDir dir;
+    const std::string path = dir.file("Quintar.conf");
+    {
+        app::QSettingsStore store(QString::fromStdString(path));
+        store.writeText("Losnummer", "1111111");
+        ASSERT_TRUE(store.commit().ok());
+    }
+    const std::string before = test::fileBytes(path);
+
+    // A file size limit makes every write of the new file fail, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    Status stored = Status::Ok();
+    {
+        app::QSettingsStore store(QString::fromStdString(path));
+        store.writeText("Losnummer", std::string(4000, '9'));
+        stored = store.commit();
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    EXPECT_FALSE(stored.ok());
+    EXPECT_EQ(test::fileBytes(path), before);
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.home())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1u) << "a temporary file was left behind";
+}
+
+} // namespace
+} // namespace tessaro

@@ -1,0 +1,183 @@
+// The settings store's restore and store rules on an in-memory store: the empty store, the
+// weekday and date rules, a wrong kind ending its group, the old text form of the link option,
+// the window size and a round trip of every value.
+#include "TestSupport.h"
+#include "model/Settings.h"
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+using test::ymd;
+
+class Settings : public ::testing::Test {
+protected:
+    test::ScriptedHost host;
+    MainState state{host};
+    MemorySettingsStore store;
+    WindowSize size;
+
+    void restore() {
+        restoreControls(state, store, size);
+        restoreLotNumber(state, store);
+        restoreOutput(state, store);
+        restoreConnection(state, store);
+    }
+};
+
+TEST_F(Settings, EmptyStoreKeepsTheDesignStates) {
+    host.fixedToday = ymd(2026, 12, 13);
+    MainState design(host);
+    state.TippTop = 1;
+    state.Land = 7;
+    restore();
+    EXPECT_EQ(state.settings.UpDown7, design.settings.UpDown7);
+    EXPECT_TRUE(state.settings.CheckBox16 && state.settings.CheckBox17);
+    EXPECT_EQ(state.Land, 1);
+    EXPECT_EQ(state.TippTop, 39);
+    EXPECT_EQ(state.TippLeft, 47);
+    EXPECT_EQ(state.DateTimePicker2.date, ymd(2015, 10, 7));
+    EXPECT_EQ(state.ProxyPortEdit, "80");
+    EXPECT_EQ(state.printPositions.edits[14], "schein.jpg");
+    EXPECT_EQ(size.height, 482);
+}
+
+TEST_F(Settings, WeekdayBoxesAndChartStartDateRules) {
+    store.writeBoolean("Chekcbox16", false);
+    store.writeBoolean("Chekcbox17", false);
+    store.writeDate("DateTimePicker2", host.fixedToday - 1);
+    restore();
+    EXPECT_TRUE(state.settings.CheckBox16 && state.settings.CheckBox17);
+    EXPECT_EQ(state.DateTimePicker2.date, ymd(1994, 11, 19));
+
+    store.writeBoolean("Chekcbox17", true);
+    store.writeText("DateTimePicker2", "gestern");
+    state.settings.CheckBox16 = true;
+    restore();
+    EXPECT_FALSE(state.settings.CheckBox16);
+    EXPECT_EQ(state.DateTimePicker2.date, ymd(1994, 11, 19));
+
+    store.writeDate("DateTimePicker2", ymd(2020, 5, 2));
+    restore();
+    EXPECT_EQ(state.DateTimePicker2.date, ymd(2020, 5, 2));
+}
+
+TEST_F(Settings, WrongKindEndsItsGroupOnly) {
+    store.writeInteger("UpDown1", 60);
+    store.writeText("UpDown2", "viel");
+    store.writeInteger("UpDown3", 4);
+    store.writeText("Edit1", "7");
+    store.writeText("EINPREIS", "2,00"); // another group: still read
+    const int designUpDown3 = state.settings.UpDown3;
+    restore();
+    EXPECT_EQ(state.settings.UpDown1, 60);
+    EXPECT_EQ(state.settings.UpDown3, designUpDown3);
+    EXPECT_EQ(state.sheet.row(1).slots[0], "");
+    EXPECT_EQ(state.EINPREIS, "2,00");
+}
+
+TEST_F(Settings, ValuesOutOfRangeAreClampedAndBadTipsCleared) {
+    store.writeInteger("UpDown7", 99999);
+    store.writeInteger("UpDown6", 1);
+    store.writeInteger("Sprache", 12);
+    store.writeText("Edit2", "50");
+    store.writeText("Edit3", "07");
+    restore();
+    EXPECT_EQ(state.settings.UpDown7, 30000);
+    EXPECT_EQ(state.settings.UpDown6, 4);
+    EXPECT_EQ(state.Sprache, 0);
+    EXPECT_EQ(state.sheet.row(1).slots[1], "");
+    EXPECT_EQ(state.sheet.row(1).slots[2], "7");
+}
+
+TEST_F(Settings, LinkOptionStoredAsText) {
+    state.Browser = true;
+    store.writeText("Browser", "ja");
+    restore();
+    EXPECT_FALSE(state.Browser);
+    state.Browser = true;
+    store.writeText("Browser", "");
+    restore();
+    EXPECT_TRUE(state.Browser);
+}
+
+TEST_F(Settings, MaximisedWindowKeepsTheLastNormalSize) {
+    ASSERT_TRUE(storeSettings(state, store, {600, 700, true}).ok());
+    ASSERT_TRUE(storeSettings(state, store, {1000, 1900, false}).ok());
+    restore();
+    EXPECT_EQ(size.height, 600);
+    EXPECT_EQ(size.width, 700);
+}
+
+TEST_F(Settings, EveryValueSurvivesARoundTrip) {
+    GenerationSettings& s = state.settings;
+    for (const SettingField& f : settingFields()) {
+        if (f.flag != nullptr) {
+            s.*(f.flag) = !(s.*(f.flag));
+        } else {
+            s.*(f.number) = f.maximum;
+        }
+    }
+    s.CheckBox16 = true; // one weekday box must stay on, or both come back on
+    for (int r = 1; r <= kRows; ++r) {
+        for (int p = 1; p <= kSlots; ++p) {
+            state.sheet.setValue(r, p, (r + p) % 3 == 0 ? 0 : r * 4 - p + 1); // some empty
+        }
+    }
+    state.LosNr = "1234567";
+    state.SPiel77Ja = 1;
+    state.Sprache = 5;
+    state.URLEdit = "http://127.0.0.1:8080";
+    state.ProxyHostEdit = "proxy";
+    state.ProxyPortEdit = "3128";
+    state.ZWEIPREIS = "0,75";
+    state.Browser = true;
+    state.RadioGroup2 = 1;
+    state.Land = 4;
+    state.TippTop = 12;
+    state.printPositions.edits[14] = "mein.jpg";
+    state.printPositions.RadioF8 = 1;
+    (void)state.DateTimePicker2.set(ymd(2001, 2, 3));
+    ASSERT_TRUE(storeSettings(state, store, {500, 640, true}).ok());
+
+    test::ScriptedHost otherHost;
+    MainState restored(otherHost);
+    MemorySettingsStore copy = store;
+    WindowSize restoredSize;
+    restoreControls(restored, copy, restoredSize);
+    restoreLotNumber(restored, copy);
+    restoreOutput(restored, copy);
+    restoreConnection(restored, copy);
+
+    for (const SettingField& f : settingFields()) {
+        SCOPED_TRACE(std::string(f.name));
+        if (f.flag != nullptr) {
+            EXPECT_EQ(restored.settings.*(f.flag), s.*(f.flag));
+        } else {
+            EXPECT_EQ(restored.settings.*(f.number), s.*(f.number));
+        }
+    }
+    for (int r = 1; r <= kRows; ++r) {
+        EXPECT_EQ(restored.sheet.row(r).slots, state.sheet.row(r).slots) << r;
+    }
+    EXPECT_EQ(restored.LosNr, "1234567");
+    EXPECT_EQ(restored.SPiel77Ja, 1);
+    EXPECT_EQ(restored.Sprache, 5);
+    EXPECT_EQ(restored.URLEdit, state.URLEdit);
+    EXPECT_EQ(restored.ProxyHostEdit, "proxy");
+    EXPECT_EQ(restored.ProxyPortEdit, "3128");
+    EXPECT_EQ(restored.ZWEIPREIS, "0,75");
+    EXPECT_TRUE(restored.Browser);
+    EXPECT_EQ(restored.RadioGroup2, 1);
+    EXPECT_EQ(restored.Land, 4);
+    EXPECT_EQ(restored.TippTop, 12);
+    EXPECT_EQ(restored.printPositions.edits, state.printPositions.edits);
+    EXPECT_EQ(restored.printPositions.RadioF8, 1);
+    EXPECT_EQ(restored.DateTimePicker2.date, ymd(2001, 2, 3));
+    EXPECT_EQ(restoredSize.height, 500);
+    EXPECT_EQ(restoredSize.width, 640);
+}
+
+} // namespace
+} // namespace tessaro
