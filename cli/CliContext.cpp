@@ -4,8 +4,8 @@
 #include "model/Startup.h"
 #include "model/TipFile.h"
 
-#include "base/Date.h"
 #include "base/DataFolder.h"
+#include "base/Date.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +15,17 @@ namespace tessaro::cli {
 
 void CliHost::showMessage(const std::string& text) {
     std::cerr << text << "\n";
+}
+
+ModalResult CliHost::showDrawEntry(DrawEntryForm& form) {
+    if (!entry) {
+        return ModalResult::Abort;
+    }
+    // Only what the command names; the hidden fields keep the anchor's values.
+    form.DateTimePicker1 = entry->DateTimePicker1;
+    form.numbers = entry->numbers;
+    form.Edit7 = entry->Edit7;
+    return ModalResult::Ok;
 }
 
 double CliHost::today() {
@@ -33,6 +44,9 @@ double CliHost::today() {
 std::unique_ptr<MainState> CliContext::makeState() {
     if (dataDir.empty()) {
         dataDir = defaultDataFolder();
+    }
+    if (!today.empty()) {
+        host.fixedToday = parseDateOption("--today", today);
     }
     auto state = std::make_unique<MainState>(host);
     prepareModel(*state, dataDir);

@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 
+#include "model/DrawEntry.h"
 #include "model/Host.h"
 #include "model/MainState.h"
 
@@ -33,6 +34,9 @@ public:
         return std::nullopt;
     }
     ModalResult showNumberSelection(NumberSelection&) override { return ModalResult::Ok; }
+    /// The "enter" command's values, applied to the pre-filled form; without them it is aborted.
+    std::optional<DrawEntryForm> entry;
+    ModalResult showDrawEntry(DrawEntryForm& form) override;
 
     void statusChanged(int, const std::string&) override {}
     void processEvents() override {}
@@ -50,6 +54,7 @@ public:
 
 struct CliContext {
     std::string dataDir; ///< --data, or the default data folder
+    std::string today;   ///< --today YYYY-MM-DD; empty: the clock (or TESSARO_TODAY)
     CliHost host;
     /// A model over the data folder with the formats and fields of a started window.
     std::unique_ptr<MainState> makeState();
@@ -70,6 +75,7 @@ void registerDrawsCommands(Command program, CliContext& ctx);
 void registerCheckCommands(Command program, CliContext& ctx);
 void registerStatsCommands(Command program, CliContext& ctx);
 void registerGenerateCommands(Command program, CliContext& ctx);
+void registerUpdateCommands(Command program, CliContext& ctx);
 
 /// Thrown by a command to end with a message on stderr and exit code 1.
 struct CommandError {

@@ -1,7 +1,9 @@
 #include "DatenbankPage.h"
 
 #include "Binding.h"
+#include "model/DrawEntry.h"
 #include "model/Evaluation.h"
+#include "model/HistoryTransfer.h"
 #include "model/Statistics.h"
 
 #include <QDateEdit>
@@ -83,20 +85,40 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
         onClick(b, m_context, s.handler);
     }
 
-    // Manual entry and deletion of draws come with their own window; the buttons have their
-    // place already.
     auto* manual = new QGroupBox("Ziehungen bearbeiten", this);
     manual->setGeometry(8, 256, 540, 60);
-    auto* enter = new QPushButton("Eingeben", manual);
-    enter->setObjectName("BitBtn8");
-    enter->setGeometry(12, 24, 120, 26);
-    enter->setToolTip("manuelle eingaben der Ziehungsdaten.");
-    enter->setEnabled(false);
-    auto* remove = new QPushButton("Löschen", manual);
-    remove->setObjectName("BitBtn4");
-    remove->setGeometry(144, 24, 120, 26);
-    remove->setToolTip("Löschen der aktuell angezeigten Ziehung");
-    remove->setEnabled(false);
+    const auto manualButton = [manual](const char* name, const QString& caption, int column,
+                                       const QString& hint) {
+        auto* b = new QPushButton(caption, manual);
+        b->setObjectName(name);
+        b->setGeometry(12 + column * 132, 24, 120, 26);
+        b->setToolTip(hint);
+        return b;
+    };
+    onClick(manualButton("BitBtn8", "Eingeben", 0, "manuelle eingaben der Ziehungsdaten."),
+            m_context, BitBtn8Click);
+    onClick(manualButton("BitBtn4", "Löschen", 1, "Löschen der aktuell angezeigten Ziehung"),
+            m_context, [](MainState& s) { return BitBtn4Click(s); });
+    onClick(manualButton("Importieren", "Importieren…", 2,
+                         "Ziehungen aus einer CSV-Datei übernehmen (Datum,6 Zahlen,Zusatzzahl)"),
+            m_context, Importieren);
+    onClick(
+        manualButton("Exportieren", "Exportieren…", 3, "Alle Ziehungen als CSV-Datei speichern"),
+        m_context, Exportieren);
+
+    auto* online = new QGroupBox("Internet", this);
+    online->setGeometry(8, 324, 540, 60);
+    m_update = new QPushButton("&Datenbank aktualisieren", online);
+    m_update->setObjectName("Tessaro");
+    m_update->setGeometry(12, 24, 252, 26);
+    m_update->setToolTip("Fehlende Ziehungen von der Internetquelle abrufen");
+    connect(m_update, &QPushButton::clicked, this, [this] { m_context.startUpdate(); });
+    m_stop = new QPushButton("Stoppen", online);
+    m_stop->setObjectName("SpeedButton8");
+    m_stop->setGeometry(276, 24, 120, 26);
+    m_stop->setToolTip("Stoppt das Einlesen");
+    m_stop->hide();
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_context.stopUpdate(); });
 }
 
 void DatenbankPage::render() {
@@ -107,6 +129,8 @@ void DatenbankPage::render() {
         m_endDate->setDate(date);
     }
     m_drawCaption->setText(qs(state.Label29));
+    m_update->setEnabled(!state.updateRunning);
+    m_stop->setVisible(state.SpeedButton8Visible);
 }
 
 } // namespace tessaro::ui

@@ -6,6 +6,7 @@
 
 class QDateEdit;
 class QLabel;
+class QPushButton;
 
 namespace tessaro::ui {
 
@@ -18,6 +19,8 @@ private:
     PageContext& m_context;
     QDateEdit* m_endDate = nullptr;
     QLabel* m_drawCaption = nullptr;
+    QPushButton* m_update = nullptr;
+    QPushButton* m_stop = nullptr;
 };
 
 } // namespace tessaro::ui

@@ -2,13 +2,16 @@
 
 #include "BerechnungPage.h"
 #include "Binding.h"
+#include "CurlUpdateClient.h"
 #include "DatenbankPage.h"
 #include "DiagrammPage.h"
 #include "Forms.h"
 #include "InternetPage.h"
 #include "LottotippPage.h"
 #include "NumberSelectionDialog.h"
+#include "PumpedUpdateClient.h"
 #include "model/GenerationRun.h"
+#include "model/OnlineUpdate.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -63,7 +66,6 @@ MainWindow::MainWindow(StartupOptions options, std::unique_ptr<QtHost> host)
     m_scaling = Scaling(m_pageControl);
 
     // The secondary windows are created once, after the main window, and kept for the run.
-    m_form3 = new TForm3(this);
     m_form6 = new NumberSelectionDialog(this);
     m_form8 = new TForm8(this);
 
@@ -117,7 +119,8 @@ void MainWindow::buildMenu() {
     QAction* update = bar->addAction("&Aktualisieren");
     update->setObjectName("Aktualisieren1");
     update->setShortcut(QKeySequence("Ctrl+A"));
-    // The online update comes with its own client; until then the item does nothing.
+    connect(update, &QAction::triggered, this, [this] { startUpdate(); });
+    m_updateItem = update;
 
     QAction* calculate = bar->addAction("&Berechnen");
     calculate->setObjectName("Berechnen1");
@@ -193,11 +196,35 @@ void MainWindow::renderAll() {
     for (ModelPage* page : m_pages) {
         page->render();
     }
+    m_updateItem->setEnabled(!m_state.updateRunning);
     for (QAction* item : m_languages->actions()) {
         item->setChecked(item->data().toInt() == m_state.Sprache);
     }
     showStatusPanel(0, qs(m_state.status[0]));
     showStatusPanel(1, qs(m_state.status[1]));
+}
+
+void MainWindow::startUpdate() {
+    if (m_state.updateRunning) {
+        return;
+    }
+    if (!m_updateClient || m_updateServer != m_state.URLEdit) {
+        m_updateServer = m_state.URLEdit;
+        m_updateClient =
+            std::make_unique<CurlUpdateClient>(CurlUpdateOptions{.server = m_updateServer});
+    }
+    PumpedUpdateClient client(*m_updateClient, *m_host);
+    m_runningUpdate = &client;
+    TessaroClick(m_state, client);
+    m_runningUpdate = nullptr;
+    renderAll();
+}
+
+void MainWindow::stopUpdate() {
+    if (m_runningUpdate != nullptr) {
+        SpeedButton8Click(m_state, *m_runningUpdate);
+        renderAll();
+    }
 }
 
 void MainWindow::switchToPage(Page page) {
@@ -232,6 +259,10 @@ void MainWindow::FormShow() {
         hooks.restoreConnection = restore.restoreConnection;
     }
     m_host->setBusy(true);
+    if (!hooks.onlineUpdate) {
+        // Whatever the update meets, it ends on its own and the start-up goes on.
+        hooks.onlineUpdate = [this](MainState&) { startUpdate(); };
+    }
     const StartupResult result = tessaro::FormShow(m_state, m_options, hooks);
     m_host->setBusy(false);
     if (m_settings != nullptr &&
@@ -263,6 +294,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     } else {
         storeOnClose();
     }
+    // Closing while the update waits for the server ends the update first.
+    stopUpdate();
     QMainWindow::closeEvent(event);
 }
 

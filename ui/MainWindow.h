@@ -7,6 +7,7 @@
 #include "PageContext.h"
 #include "QtHost.h"
 #include "Scaling.h"
+#include "formats/UpdateClient.h"
 #include "model/NumberSelection.h"
 #include "model/Settings.h"
 #include "model/Startup.h"
@@ -25,7 +26,6 @@ class QTabWidget;
 namespace tessaro::ui {
 
 class NumberSelectionDialog;
-class TForm3;
 class TForm8;
 
 class MainWindow : public QMainWindow, public PageContext {
@@ -46,6 +46,8 @@ public:
     void run(const std::function<Status()>& operation) override;
     void renderAll() override;
     QWidget* topWindow() override { return this; }
+    void startUpdate() override;
+    void stopUpdate() override;
 
     void switchToPage(Page page);
     void showStatusPanel(int panel, const QString& text);
@@ -85,9 +87,14 @@ private:
     std::vector<ModelPage*> m_pages;
     std::array<QLabel*, 2> m_statusPanels{};
     QActionGroup* m_languages = nullptr;
+    QAction* m_updateItem = nullptr;
+    /// The update's HTTP client, kept for the run (cookies, connection) while the server
+    /// address stays the same.
+    std::unique_ptr<UpdateClient> m_updateClient;
+    std::string m_updateServer;
+    UpdateClient* m_runningUpdate = nullptr; ///< the client of the update in progress
     Scaling m_scaling;
 
-    TForm3* m_form3 = nullptr;
     NumberSelectionDialog* m_form6 = nullptr;
     TForm8* m_form8 = nullptr;
 };

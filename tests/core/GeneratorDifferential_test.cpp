@@ -42,7 +42,7 @@ public:
     }
 };
 
-struct Case {
+struct RunCase {
     uint32_t seed = 0;
     GenerationSettings settings;
     DayNumber end = 0;
@@ -60,10 +60,10 @@ struct DateReach {
     int start = 500;
 };
 
-Case randomCase(std::mt19937& rng, DateReach reach = {}) {
+RunCase randomCase(std::mt19937& rng, DateReach reach = {}) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     auto chance = [&](int percent) { return pick(1, 100) <= percent; };
-    Case k;
+    RunCase k;
     k.seed = static_cast<uint32_t>(rng());
     GenerationSettings& s = k.settings;
     for (const SettingField& f : settingFields()) {
@@ -113,7 +113,7 @@ Case randomCase(std::mt19937& rng, DateReach reach = {}) {
 // ---- The adapter: the only part of this test that knows the model's types. ----
 
 /// The case as plain data for the reference.
-plain::PlainInput plainInput(const Case& k, const std::string& drawBytes) {
+plain::PlainInput plainInput(const RunCase& k, const std::string& drawBytes) {
     plain::PlainInput in;
     in.drawFile = drawBytes;
     for (const SettingField& f : settingFields()) {
@@ -136,7 +136,7 @@ plain::PlainInput plainInput(const Case& k, const std::string& drawBytes) {
 }
 
 /// Runs the production click through the model and reads back what the reference reports.
-plain::PlainOutput runProduction(const Case& k, const std::string& home) {
+plain::PlainOutput runProduction(const RunCase& k, const std::string& home) {
     DiffHost host;
     MainState state(host);
     state.Home = home;
@@ -262,7 +262,7 @@ int compareOnHistory(const std::vector<DrawRecord>& history, bool withoutGroupSt
     std::mt19937 rng(20251119);
     int accepting = 0;
     for (int i = 0; i < cases; ++i) {
-        Case k = randomCase(rng, reach);
+        RunCase k = randomCase(rng, reach);
         if (withoutGroupStatistics) {
             GenerationSettings& s = k.settings;
             s.CheckBox1 = s.CheckBox11 = s.CheckBox6 = s.CheckBox12 = false;
