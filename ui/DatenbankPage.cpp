@@ -96,7 +96,7 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
         return b;
     };
     onClick(manualButton("BitBtn8", "Eingeben", 0, "manuelle eingaben der Ziehungsdaten."),
-            m_context, BitBtn8Click);
+            m_context, [](MainState& s) { return BitBtn8Click(s); });
     onClick(manualButton("BitBtn4", "Löschen", 1, "Löschen der aktuell angezeigten Ziehung"),
             m_context, [](MainState& s) { return BitBtn4Click(s); });
     onClick(manualButton("Importieren", "Importieren…", 2,

@@ -30,7 +30,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm3");
     setWindowTitle("Zahlen der Ziehung eingeben");
     setFont(QFont("Arial", 8));
-    setFixedSize(384, 190);
+    setFixedSize(384, 156);
 
     auto* dateLabel = new QLabel("Datum:", this);
     dateLabel->setGeometry(12, 14, 60, 22);
@@ -80,7 +80,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     buttons->button(QDialogButtonBox::Ok)->setObjectName("BitBtn1");
     buttons->button(QDialogButtonBox::Abort)->setObjectName("BitBtn2");
     buttons->button(QDialogButtonBox::Abort)->setText("Abbrechen");
-    buttons->setGeometry(12, 150, 360, 30);
+    buttons->setGeometry(12, 118, 360, 30);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

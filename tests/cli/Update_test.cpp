@@ -56,7 +56,7 @@ TEST(UpdateCli, CutHistoryUpdatedFromTheFeedEqualsTheFullImport) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_TRUE(json["error"].is_null());
-    EXPECT_EQ(json["requests"].front()["date"], "2016-01-01");
+    EXPECT_EQ(json["requests"].front()["date"], "2015-12-31"); // the day after the last 2015 draw
     EXPECT_EQ(json["requests"].back()["date"], "2025-11-20");
     EXPECT_EQ(json["requests"].back()["status"], 500);
     const auto lines = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };

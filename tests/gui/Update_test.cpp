@@ -76,7 +76,7 @@ void TestUpdate::updateButtonFillsTheHistoryFromTheFeed() {
     QVERIFY(navigator->isVisible());
     QCOMPARE(navigator->text(), QString("Mi 10.01.24     1  2  17  23  31  49"));
     QVERIFY(!w.find<QPushButton>("Beispieldaten")->isVisible());
-    QVERIFY(!w.find<QPushButton>("SpeedButton8")->isVisible());
+    QVERIFY(w.find<QPushButton>("SpeedButton8")->isHidden());
 #endif
 }
 
@@ -91,6 +91,7 @@ void TestUpdate::stopActsWhileTheServerHangs() {
 
     StartedWindow w({test::draw(test::ymd(2024, 1, 6), {3, 11, 19, 27, 35, 44}, 8)});
     typeServer(w, "http://127.0.0.1:" + QString::number(ntohs(addr.sin_port)));
+    w.find<QTabWidget>("PageControl1")->setCurrentIndex(3); // "Datenbank", where the stop is
 
     // The window repaints while it waits; the stop is clicked after a while.
     QElapsedTimer clock;
