@@ -66,6 +66,7 @@ MainWindow::MainWindow(StartupOptions options, std::unique_ptr<QtHost> host)
     m_scaling = Scaling(m_pageControl);
 
     // The secondary windows are created once, after the main window, and kept for the run.
+    m_form3 = new TForm3(this);
     m_form6 = new NumberSelectionDialog(this);
     m_form8 = new TForm8(this);
 

@@ -26,6 +26,7 @@ class QTabWidget;
 namespace tessaro::ui {
 
 class NumberSelectionDialog;
+class TForm3;
 class TForm8;
 
 class MainWindow : public QMainWindow, public PageContext {
@@ -95,6 +96,7 @@ private:
     UpdateClient* m_runningUpdate = nullptr; ///< the client of the update in progress
     Scaling m_scaling;
 
+    TForm3* m_form3 = nullptr; ///< created at start; each entry opens a fresh one of its own
     NumberSelectionDialog* m_form6 = nullptr;
     TForm8* m_form8 = nullptr;
 };
