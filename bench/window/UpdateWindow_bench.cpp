@@ -7,6 +7,7 @@
 #include "FeedFixture.h"
 #include "MainWindow.h"
 #include "QtHost.h"
+#include "TestSupport.h"
 #include "model/OnlineUpdate.h"
 
 #include <QAbstractButton>
@@ -65,7 +66,8 @@ void BM_UpdateHeadless(benchmark::State& bench) {
         return;
     }
     DataFolder data;
-    FixedDayHost host;
+    test::ScriptedHost host;
+    host.fixedToday = kLastDay;
     CurlUpdateClient client(CurlUpdateOptions{.server = server()});
     int64_t requests = 0;
     for (auto _ : bench) {
