@@ -19,6 +19,17 @@ void CliHost::showMessage(const std::string& text) {
     std::cerr << text << "\n";
 }
 
+ModalResult CliHost::showDrawEntry(DrawEntryForm& form) {
+    if (!entry) {
+        return ModalResult::Abort;
+    }
+    // Only what the command names; the hidden fields keep the anchor's values.
+    form.DateTimePicker1 = entry->DateTimePicker1;
+    form.numbers = entry->numbers;
+    form.Edit7 = entry->Edit7;
+    return ModalResult::Ok;
+}
+
 double CliHost::today() {
     if (fixedToday) {
         return *fixedToday;
@@ -55,6 +66,9 @@ std::unique_ptr<MainState> CliContext::makeState(FolderAccess access) {
     std::error_code ec;
     if (access == FolderAccess::Read && !std::filesystem::is_directory(dataDir, ec)) {
         throw CommandError{"the data folder \"" + dataDir + "\" does not exist"};
+    }
+    if (!today.empty()) {
+        host.fixedToday = parseDateOption("--today", today);
     }
     auto state = std::make_unique<MainState>(host);
     prepareModel(*state, dataDir, access == FolderAccess::Write);

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 
 #include "base/FolderLock.h"
+#include "model/DrawEntry.h"
 #include "model/Host.h"
 #include "model/MainState.h"
 
@@ -52,6 +53,9 @@ public:
         return std::nullopt;
     }
     ModalResult showNumberSelection(NumberSelection&) override { return ModalResult::Ok; }
+    /// The "enter" command's values, applied to the pre-filled form; without them it is aborted.
+    std::optional<DrawEntryForm> entry;
+    ModalResult showDrawEntry(DrawEntryForm& form) override;
 
     void statusChanged(int, const std::string&) override {}
     void processEvents() override {}
@@ -72,6 +76,7 @@ enum class FolderAccess { Read, Write };
 
 struct CliContext {
     std::string dataDir; ///< --data, or the default data folder
+    std::string today;   ///< --today YYYY-MM-DD; empty: the clock (or TESSARO_TODAY)
     CliHost host;
     FolderLock lock; ///< held by a writing command until the program ends
     /// A model over the data folder with the formats and fields of a started window. A reading
@@ -99,6 +104,7 @@ void registerCheckCommands(Command program, CliContext& ctx);
 void registerStatsCommands(Command program, CliContext& ctx);
 void registerAnalysisCommands(Command program, CliContext& ctx);
 void registerGenerateCommands(Command program, CliContext& ctx);
+void registerUpdateCommands(Command program, CliContext& ctx);
 
 /// Thrown by a command to end with a message on stderr and exit code 1.
 struct CommandError {

@@ -76,7 +76,10 @@ void Command::callback(std::function<void()> run) {
 }
 
 CommandLine::CommandLine(const std::string& description, const std::string& name)
-    : m_app(std::make_unique<CLI::App>(description, name)) {}
+    : m_app(std::make_unique<CLI::App>(description, name)) {
+    // The program's own options (--data, --today) are accepted after the command name too.
+    m_app->fallthrough();
+}
 
 CommandLine::~CommandLine() = default;
 

@@ -15,11 +15,16 @@ int main(int argc, char** argv) {
                    "Data folder (default: the program's folder when "
                    "writable, else the per-user data folder)");
 
+    program.option("--today", ctx.today,
+                   "Take this date (YYYY-MM-DD) as today: the end of the update, the default "
+                   "dates");
+
     registerDrawsCommands(program, ctx);
     registerCheckCommands(program, ctx);
     registerStatsCommands(program, ctx);
     registerGenerateCommands(program, ctx);
     registerAnalysisCommands(program, ctx);
+    registerUpdateCommands(program, ctx);
 
     try {
         if (const int code = commandLine.run(argc, argv); code != 0) {

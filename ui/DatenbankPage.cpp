@@ -2,7 +2,9 @@
 
 #include "Binding.h"
 #include "model/BackTest.h"
+#include "model/DrawEntry.h"
 #include "model/Evaluation.h"
+#include "model/HistoryTransfer.h"
 #include "model/Statistics.h"
 
 #include <QCheckBox>
@@ -86,24 +88,43 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
         onClick(b, m_context, s.handler);
     }
 
-    // Manual entry and deletion of draws come with their own window; the buttons have their
-    // place already.
     auto* manual = new QGroupBox("Ziehungen bearbeiten", this);
     manual->setGeometry(8, 256, 540, 60);
-    auto* enter = new QPushButton("Eingeben", manual);
-    enter->setObjectName("BitBtn8");
-    enter->setGeometry(12, 24, 120, 26);
-    enter->setToolTip("manuelle eingaben der Ziehungsdaten.");
-    enter->setEnabled(false);
-    auto* remove = new QPushButton("Löschen", manual);
-    remove->setObjectName("BitBtn4");
-    remove->setGeometry(144, 24, 120, 26);
-    remove->setToolTip("Löschen der aktuell angezeigten Ziehung");
-    remove->setEnabled(false);
+    const auto manualButton = [manual](const char* name, const QString& caption, int column,
+                                       const QString& hint) {
+        auto* b = new QPushButton(caption, manual);
+        b->setObjectName(name);
+        b->setGeometry(12 + column * 132, 24, 120, 26);
+        b->setToolTip(hint);
+        return b;
+    };
+    onClick(manualButton("BitBtn8", "Eingeben", 0, "manuelle eingaben der Ziehungsdaten."),
+            m_context, [](MainState& s) { return BitBtn8Click(s); });
+    onClick(manualButton("BitBtn4", "Löschen", 1, "Löschen der aktuell angezeigten Ziehung"),
+            m_context, [](MainState& s) { return BitBtn4Click(s); });
+    onClick(manualButton("Importieren", "Importieren…", 2,
+                         "Ziehungen aus einer CSV-Datei übernehmen (Datum,6 Zahlen,Zusatzzahl)"),
+            m_context, Importieren);
+    onClick(
+        manualButton("Exportieren", "Exportieren…", 3, "Alle Ziehungen als CSV-Datei speichern"),
+        m_context, Exportieren);
+
+    // The online update sits beside the chosen date: it brings the history up to today.
+    m_update = new QPushButton("&Datenbank aktualisieren", evaluation);
+    m_update->setObjectName("Tessaro");
+    m_update->setGeometry(248, 22, 180, 26);
+    m_update->setToolTip("Fehlende Ziehungen von der Internetquelle abrufen");
+    connect(m_update, &QPushButton::clicked, this, [this] { m_context.startUpdate(); });
+    m_stop = new QPushButton("Stoppen", evaluation);
+    m_stop->setObjectName("SpeedButton8");
+    m_stop->setGeometry(436, 22, 92, 26);
+    m_stop->setToolTip("Stoppt das Einlesen");
+    m_stop->hide();
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_context.stopUpdate(); });
 
     // The historical back-tests replay the history from the date chosen above.
     auto* history = new QGroupBox("Historische Analyse", this);
-    history->setGeometry(8, 324, 540, 130);
+    history->setGeometry(8, 324, 540, 106);
     const char* hint = "Berechnung und Erfolg beginnend mit dem oben gewählten Datum";
     auto* parameters = new QPushButton(
         "Historische Analyse der Parameter beginnenden mit oben gewähltem Datum", history);
@@ -124,12 +145,12 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
     similarity->setGeometry(12, 76, 420, 26);
     onClick(similarity, m_context, BitBtn19Click);
     // Only reachable while an analysis pumps events; Escape does the same.
-    m_stop = new QPushButton("Stoppen", history);
-    m_stop->setObjectName("AnalyseStoppen");
-    m_stop->setGeometry(444, 22, 84, 80);
-    m_stop->setShortcut(QKeySequence(Qt::Key_Escape));
-    m_stop->setEnabled(false);
-    connect(m_stop, &QPushButton::clicked, this,
+    m_analysisStop = new QPushButton("Stoppen", history);
+    m_analysisStop->setObjectName("AnalyseStoppen");
+    m_analysisStop->setGeometry(444, 22, 84, 76);
+    m_analysisStop->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_analysisStop->setEnabled(false);
+    connect(m_analysisStop, &QPushButton::clicked, this,
             [this] { requestAnalysisStop(m_context.state()); });
 }
 
@@ -145,7 +166,9 @@ void DatenbankPage::render() {
         const QSignalBlocker block(m_regenerateOnlyAfterThree);
         m_regenerateOnlyAfterThree->setChecked(state.settings.CheckBox31);
     }
-    m_stop->setEnabled(state.analysisActive);
+    m_analysisStop->setEnabled(state.analysisActive);
+    m_update->setEnabled(!state.updateRunning);
+    m_stop->setVisible(state.SpeedButton8Visible);
 }
 
 } // namespace tessaro::ui

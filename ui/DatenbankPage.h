@@ -22,6 +22,7 @@ private:
     QDateEdit* m_endDate = nullptr;
     QLabel* m_drawCaption = nullptr;
     QCheckBox* m_regenerateOnlyAfterThree = nullptr;
+    QPushButton* m_update = nullptr;
     QPushButton* m_stop = nullptr;
 };
 

@@ -1,20 +1,135 @@
 #include "Forms.h"
 
+#include "Binding.h"
+#include "model/DrawEntry.h"
+
 #include <QButtonGroup>
+#include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace tessaro::ui {
 
+namespace {
+
+QSpinBox* numberField(QWidget* parent, const QString& name, int low, int high, const QRect& r) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(name);
+    spin->setRange(low, high);
+    spin->setValue(high);
+    spin->setAlignment(Qt::AlignRight);
+    spin->setGeometry(r);
+    return spin;
+}
+
+} // namespace
+
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm3");
-    setWindowTitle("Ziehung eingeben");
+    setWindowTitle("Zahlen der Ziehung eingeben");
+    setFont(QFont("Arial", 8));
+    setFixedSize(384, 156);
+
+    auto* dateLabel = new QLabel("Datum:", this);
+    dateLabel->setGeometry(12, 14, 60, 22);
+    m_date = new QDateEdit(this);
+    m_date->setObjectName("DateTimePicker1");
+    m_date->setDisplayFormat("dd.MM.yyyy");
+    m_date->setCalendarPopup(true);
+    m_date->setGeometry(76, 14, 110, 22);
+
+    auto* numbersLabel = new QLabel("Zahlen:", this);
+    numbersLabel->setGeometry(12, 50, 60, 22);
+    for (size_t i = 0; i < m_numbers.size(); ++i) {
+        m_numbers[i] = numberField(this, "Edit" + QString::number(i + 1), 1, 49,
+                                   QRect(76 + static_cast<int>(i) * 50, 50, 46, 22));
+    }
+
+    auto* bonusLabel = new QLabel("Bonus:", this);
+    bonusLabel->setGeometry(12, 84, 60, 22);
+    m_bonus = numberField(this, "Edit7", 1, 49, QRect(76, 84, 46, 22));
+    // The Superzahl is not played here: its label stays, the field is hidden.
+    auto* superLabel = new QLabel("S:", this);
+    superLabel->setGeometry(140, 84, 20, 22);
+    m_super = numberField(this, "Edit8", 0, 9, QRect(160, 84, 40, 22));
+    m_super->hide();
+
+    auto* spiel77Label = new QLabel("Spiel 77:", this);
+    spiel77Label->setGeometry(12, 116, 60, 22);
+    spiel77Label->hide();
+    for (size_t i = 0; i < m_spiel77.size(); ++i) {
+        m_spiel77[i] = new QLineEdit("1", this);
+        m_spiel77[i]->setObjectName("S77_" + QString::number(i + 1));
+        m_spiel77[i]->setGeometry(76 + static_cast<int>(i) * 22, 116, 20, 22);
+        m_spiel77[i]->hide();
+    }
+    auto* super6Label = new QLabel("Super 6:", this);
+    super6Label->setGeometry(240, 116, 50, 22);
+    super6Label->hide();
+    for (size_t i = 0; i < m_super6.size(); ++i) {
+        m_super6[i] = new QLineEdit("1", this);
+        m_super6[i]->setObjectName("SS_" + QString::number(i + 1));
+        m_super6[i]->setGeometry(240 + static_cast<int>(i) * 22, 140, 20, 22);
+        m_super6[i]->hide();
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Abort, this);
+    buttons->setObjectName("Buttons");
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("BitBtn1");
+    buttons->button(QDialogButtonBox::Abort)->setObjectName("BitBtn2");
+    buttons->button(QDialogButtonBox::Abort)->setText("Abbrechen");
+    buttons->setGeometry(12, 118, 360, 30);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void TForm3::fill(const DrawEntryForm& form) {
+    m_date->setDate(toQDate(form.DateTimePicker1));
+    for (size_t i = 0; i < m_numbers.size(); ++i) {
+        m_numbers[i]->setValue(form.numbers[i]);
+    }
+    m_bonus->setValue(form.Edit7);
+    m_super->setValue(form.Edit8);
+    for (size_t i = 0; i < m_spiel77.size(); ++i) {
+        m_spiel77[i]->setText(qs(form.S77[i]));
+    }
+    for (size_t i = 0; i < m_super6.size(); ++i) {
+        m_super6[i]->setText(qs(form.SS[i]));
+    }
+}
+
+void TForm3::read(DrawEntryForm& form) const {
+    form.DateTimePicker1 = toDayNumber(m_date->date());
+    for (size_t i = 0; i < m_numbers.size(); ++i) {
+        form.numbers[i] = m_numbers[i]->value();
+    }
+    form.Edit7 = m_bonus->value();
+    form.Edit8 = m_super->value();
+    for (size_t i = 0; i < m_spiel77.size(); ++i) {
+        form.S77[i] = m_spiel77[i]->text().toStdString();
+    }
+    for (size_t i = 0; i < m_super6.size(); ++i) {
+        form.SS[i] = m_super6[i]->text().toStdString();
+    }
+}
+
+ModalResult TForm3::edit(QWidget* parent, DrawEntryForm& form) {
+    TForm3 window(parent);
+    window.fill(form);
+    if (window.exec() != QDialog::Accepted) {
+        return ModalResult::Abort;
+    }
+    window.read(form);
+    return ModalResult::Ok;
 }
 
 TForm8::TForm8(QWidget* parent) : QDialog(parent) {

@@ -1,22 +1,44 @@
-// The two secondary windows that are created once at process start and kept: TForm3 (manual
-// draw entry) and TForm8 (print positions). Their content comes with the features that use them.
+// The secondary windows: TForm3 (manual draw entry, a new window for each entry) and TForm8
+// (print positions, created once and kept; it only carries values that are stored and restored).
 #pragma once
 
 #include "model/PrintPositions.h"
+#include "model/Host.h"
 
 #include <QDialog>
 
 #include <array>
 
 class QButtonGroup;
+class QDateEdit;
 class QLineEdit;
+class QSpinBox;
+
+namespace tessaro {
+struct DrawEntryForm;
+}
 
 namespace tessaro::ui {
 
-/// Manual draw entry window, shown modally with OK / Retry / Abort.
+/// "Zahlen der Ziehung eingeben": date, six numbers and the bonus; the Superzahl, Spiel 77 and
+/// Super 6 fields are hidden and carry the pre-filled draw's values through.
 class TForm3 : public QDialog {
 public:
     explicit TForm3(QWidget* parent);
+
+    /// Shows a new entry window pre-filled from the form; on OK the form takes its values.
+    static ModalResult edit(QWidget* parent, DrawEntryForm& form);
+
+    void fill(const DrawEntryForm& form);
+    void read(DrawEntryForm& form) const;
+
+private:
+    QDateEdit* m_date = nullptr;
+    std::array<QSpinBox*, 6> m_numbers{};
+    QSpinBox* m_bonus = nullptr;
+    QSpinBox* m_super = nullptr;
+    std::array<QLineEdit*, 7> m_spiel77{};
+    std::array<QLineEdit*, 6> m_super6{};
 };
 
 /// Print positions window ("Positionierung des Scheindruckes"): created once and never shown;

@@ -24,33 +24,43 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     : ModelPage(parent), m_context(context) {
     setObjectName("InternetOptionen");
 
-    auto* proxy = new QGroupBox("Proxy", this);
-    proxy->setGeometry(8, 6, 540, 84);
+    auto* proxy = new QGroupBox("Verbindung", this);
+    proxy->setGeometry(8, 6, 540, 140);
+    auto* urlLabel = new QLabel("Internetquelle für Lottozahlenabruf:", proxy);
+    urlLabel->setGeometry(12, 22, 300, 18);
+    m_url = new QLineEdit(proxy);
+    m_url->setObjectName("URLEdit");
+    m_url->setGeometry(12, 42, 516, 22);
+    m_url->setPlaceholderText("z. B. http://127.0.0.1:8080");
+    m_url->setToolTip("Adresse des Servers, der die Ziehungen Tag für Tag liefert");
+    connect(m_url, &QLineEdit::textEdited, this,
+            [this](const QString& t) { m_context.state().URLEdit = t.trimmed().toStdString(); });
     auto* hostLabel = new QLabel("Proxy-Server:", proxy);
-    hostLabel->setGeometry(12, 24, 90, 22);
+    hostLabel->setGeometry(12, 80, 90, 22);
     m_proxyHost = new QLineEdit(proxy);
     m_proxyHost->setObjectName("ProxyHostEdit");
-    m_proxyHost->setGeometry(108, 24, 260, 22);
+    m_proxyHost->setGeometry(108, 80, 260, 22);
     connect(m_proxyHost, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_context.state().ProxyHostEdit = t.toStdString(); });
     auto* portLabel = new QLabel("Port:", proxy);
-    portLabel->setGeometry(12, 52, 90, 22);
+    portLabel->setGeometry(12, 108, 90, 22);
     m_proxyPort = new QLineEdit(proxy);
     m_proxyPort->setObjectName("ProxyPortEdit");
-    m_proxyPort->setGeometry(108, 52, 60, 22);
+    m_proxyPort->setGeometry(108, 108, 60, 22);
     connect(m_proxyPort, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_context.state().ProxyPortEdit = t.toStdString(); });
 
     m_saturdayOnly =
         new QCheckBox("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)", this);
     m_saturdayOnly->setObjectName("CheckBox32");
-    m_saturdayOnly->setGeometry(12, 100, 536, 22);
+    m_saturdayOnly->setGeometry(12, 156, 536, 22);
     connect(m_saturdayOnly, &QCheckBox::toggled, this,
             [this](bool on) { m_context.state().settings.CheckBox32 = on; });
 }
 
 void InternetPage::render() {
     const MainState& state = m_context.state();
+    setEditText(m_url, qs(state.URLEdit));
     setEditText(m_proxyHost, qs(state.ProxyHostEdit));
     setEditText(m_proxyPort, qs(state.ProxyPortEdit));
     if (m_saturdayOnly->isChecked() != state.settings.CheckBox32) {

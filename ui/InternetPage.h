@@ -19,6 +19,7 @@ public:
 
 private:
     PageContext& m_context;
+    QLineEdit* m_url = nullptr;
     QLineEdit* m_proxyHost = nullptr;
     QLineEdit* m_proxyPort = nullptr;
     QCheckBox* m_saturdayOnly = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Binding.h"
 #include "model/GenerationRun.h"
+#include "model/HistoryTransfer.h"
 #include "model/LuckyNumber.h"
 #include "model/Printout.h"
 #include "model/Search.h"
@@ -10,6 +11,8 @@
 #include "model/TicketCheck.h"
 #include "model/TipFile.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +48,15 @@ const QColor kBlackText(0, 0, 0);
 const char* const kEditButtonHint = "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern "
                                     "oder per Zufallsgenerator erzeugen wollen";
 const char* const kLockHint = "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!";
+
+/// The sample history shipped beside the program; a copy in the data folder also serves.
+std::string sampleHistoryPath(const std::string& home) {
+    const QString besideProgram = QCoreApplication::applicationDirPath() + "/lotto649.csv";
+    if (QFileInfo::exists(besideProgram)) {
+        return besideProgram.toStdString();
+    }
+    return home + "lotto649.csv";
+}
 
 int rowTop(int row) {
     return kRowTop + (row - 1) * kRowStep;
@@ -86,11 +98,23 @@ LottotippPage::LottotippPage(PageContext& context, NumberSelection& selection, Q
 }
 
 void LottotippPage::buildNavigator() {
-    stepButton(this, m_context, "SpeedButton6", true, QRect(4, 4, 24, 24));
+    // The round update button at the bar's left end.
+    m_updateButton = new QToolButton(this);
+    m_updateButton->setObjectName("Tessaro2");
+    m_updateButton->setGeometry(4, 4, 24, 24);
+    m_updateButton->setText("↻");
+    m_updateButton->setToolTip("Ziehungen aktualisieren");
+    m_updateButton->setStyleSheet(
+        "QToolButton { border: 1px solid palette(dark); border-radius: 12px;"
+        " background: palette(button); font-weight: bold; }"
+        "QToolButton:pressed { background: palette(mid); }");
+    connect(m_updateButton, &QToolButton::clicked, this, [this] { m_context.startUpdate(); });
+
+    m_stepBack = stepButton(this, m_context, "SpeedButton6", true, QRect(32, 4, 24, 24));
 
     m_navigator = new QLabel(this);
     m_navigator->setObjectName("Label35");
-    m_navigator->setGeometry(32, 4, 330, 24);
+    m_navigator->setGeometry(60, 4, 302, 24);
     m_navigator->setIndent(6);
     QFont bold = m_navigator->font();
     bold.setBold(true);
@@ -103,11 +127,30 @@ void LottotippPage::buildNavigator() {
     m_navigator->setFrameShape(QFrame::Panel);
     m_navigator->setFrameShadow(QFrame::Sunken);
 
-    stepButton(this, m_context, "SpeedButton7", false, QRect(366, 4, 24, 24));
+    m_stepForward = stepButton(this, m_context, "SpeedButton7", false, QRect(366, 4, 24, 24));
 
     m_crossSumOfDraw = new QLabel(this);
     m_crossSumOfDraw->setObjectName("Label13");
     m_crossSumOfDraw->setGeometry(398, 4, 80, 24);
+
+    // With no draw stored the bar says how to get some, instead of an empty strip.
+    m_emptyHint = new QLabel("Noch keine Ziehungen: aktualisieren (Internetquelle unter "
+                             "Internet-Optionen), unter Datenbank importieren oder eingeben, "
+                             "oder Beispieldaten laden.",
+                             this);
+    m_emptyHint->setObjectName("EmptyHistoryHint");
+    m_emptyHint->setGeometry(32, 2, 380, 28);
+    m_emptyHint->setWordWrap(true);
+    m_emptyHint->hide();
+    m_loadSample = new QPushButton("Beispieldaten laden", this);
+    m_loadSample->setObjectName("Beispieldaten");
+    m_loadSample->setGeometry(416, 4, 132, 24);
+    m_loadSample->setToolTip("Die mitgelieferten Ziehungen seit 1982 übernehmen");
+    m_loadSample->hide();
+    connect(m_loadSample, &QPushButton::clicked, this, [this] {
+        runHandler(m_context,
+                   [](MainState& s) { return importCsvFile(s, sampleHistoryPath(s.Home)); });
+    });
 }
 
 void LottotippPage::buildRows() {
@@ -245,6 +288,15 @@ bool LottotippPage::eventFilter(QObject* watched, QEvent* event) {
 void LottotippPage::render() {
     const MainState& state = m_context.state();
     setText(m_navigator, qs(state.Label35));
+    m_updateButton->setEnabled(!state.updateRunning);
+    const bool empty = state.historyEmpty;
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_stepBack), static_cast<QWidget*>(m_stepForward),
+          static_cast<QWidget*>(m_navigator), static_cast<QWidget*>(m_crossSumOfDraw)}) {
+        w->setVisible(!empty);
+    }
+    m_emptyHint->setVisible(empty);
+    m_loadSample->setVisible(empty);
     setText(m_crossSumOfDraw, qs(state.Label13));
     if (m_calculate->text() != qs(state.calcCaption)) {
         m_calculate->setText(qs(state.calcCaption));

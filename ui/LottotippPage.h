@@ -50,6 +50,11 @@ private:
     NumberSelection& m_selection;
     std::array<RowWidgets, kRows> m_rows;
     QLabel* m_navigator = nullptr;
+    QToolButton* m_updateButton = nullptr;
+    QToolButton* m_stepBack = nullptr;
+    QToolButton* m_stepForward = nullptr;
+    QLabel* m_emptyHint = nullptr;
+    QPushButton* m_loadSample = nullptr;
     QLabel* m_crossSumOfDraw = nullptr;
     QPushButton* m_calculate = nullptr;
     QSpinBox* m_tipCount = nullptr;

@@ -2,6 +2,7 @@
 
 #include "BerechnungPage.h"
 #include "Binding.h"
+#include "CurlUpdateClient.h"
 #include "DatenbankPage.h"
 #include "DiagrammPage.h"
 #include "Forms.h"
@@ -9,7 +10,9 @@
 #include "LottotippPage.h"
 #include "NumberSelectionDialog.h"
 #include "model/DrawFileHealth.h"
+#include "PumpedUpdateClient.h"
 #include "model/GenerationRun.h"
+#include "model/OnlineUpdate.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -122,7 +125,8 @@ void MainWindow::buildMenu() {
     QAction* update = bar->addAction("&Aktualisieren");
     update->setObjectName("Aktualisieren1");
     update->setShortcut(QKeySequence("Ctrl+A"));
-    // The online update comes with its own client; until then the item does nothing.
+    connect(update, &QAction::triggered, this, [this] { startUpdate(); });
+    m_updateItem = update;
 
     QAction* calculate = bar->addAction("&Berechnen");
     calculate->setObjectName("Berechnen1");
@@ -210,11 +214,35 @@ void MainWindow::renderAll() {
     for (ModelPage* page : m_pages) {
         page->render();
     }
+    m_updateItem->setEnabled(!m_state.updateRunning);
     for (QAction* item : m_languages->actions()) {
         item->setChecked(item->data().toInt() == m_state.Sprache);
     }
     showStatusPanel(0, qs(m_state.status[0]));
     showStatusPanel(1, qs(m_state.status[1]));
+}
+
+void MainWindow::startUpdate() {
+    if (m_state.updateRunning) {
+        return;
+    }
+    if (!m_updateClient || m_updateServer != m_state.URLEdit) {
+        m_updateServer = m_state.URLEdit;
+        m_updateClient =
+            std::make_unique<CurlUpdateClient>(CurlUpdateOptions{.server = m_updateServer});
+    }
+    PumpedUpdateClient client(*m_updateClient, *m_host);
+    m_runningUpdate = &client;
+    TessaroClick(m_state, client);
+    m_runningUpdate = nullptr;
+    renderAll();
+}
+
+void MainWindow::stopUpdate() {
+    if (m_runningUpdate != nullptr) {
+        SpeedButton8Click(m_state, *m_runningUpdate);
+        renderAll();
+    }
 }
 
 void MainWindow::switchToPage(Page page) {
@@ -249,6 +277,10 @@ void MainWindow::FormShow() {
         hooks.restoreConnection = restore.restoreConnection;
     }
     m_host->setBusy(true);
+    if (!hooks.onlineUpdate) {
+        // Whatever the update meets, it ends on its own and the start-up goes on.
+        hooks.onlineUpdate = [this](MainState&) { startUpdate(); };
+    }
     const StartupResult result = tessaro::FormShow(m_state, m_options, hooks);
     // Said once: the status panel keeps the note until the next status text.
     if (const std::string note = drawFileHealthNote(m_state); !note.empty()) {
@@ -286,6 +318,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     } else {
         storeOnClose();
     }
+    // Closing while the update waits for the server ends the update first.
+    stopUpdate();
     QMainWindow::closeEvent(event);
 }
 

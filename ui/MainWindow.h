@@ -7,6 +7,7 @@
 #include "PageContext.h"
 #include "QtHost.h"
 #include "Scaling.h"
+#include "formats/UpdateClient.h"
 #include "model/NumberSelection.h"
 #include "model/Settings.h"
 #include "model/Startup.h"
@@ -47,6 +48,8 @@ public:
     void run(const std::function<Status()>& operation) override;
     void renderAll() override;
     QWidget* topWindow() override { return this; }
+    void startUpdate() override;
+    void stopUpdate() override;
 
     void switchToPage(Page page);
     void showStatusPanel(int panel, const QString& text);
@@ -87,9 +90,15 @@ private:
     std::array<QLabel*, 2> m_statusPanels{};
     QPushButton* m_drawFileCheck = nullptr;
     QActionGroup* m_languages = nullptr;
+    QAction* m_updateItem = nullptr;
+    /// The update's HTTP client, kept for the run (cookies, connection) while the server
+    /// address stays the same.
+    std::unique_ptr<UpdateClient> m_updateClient;
+    std::string m_updateServer;
+    UpdateClient* m_runningUpdate = nullptr; ///< the client of the update in progress
     Scaling m_scaling;
 
-    TForm3* m_form3 = nullptr;
+    TForm3* m_form3 = nullptr; ///< created at start; each entry opens a fresh one of its own
     NumberSelectionDialog* m_form6 = nullptr;
     TForm8* m_form8 = nullptr;
 };

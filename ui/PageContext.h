@@ -21,6 +21,10 @@ public:
     /// Re-renders every page from the model.
     virtual void renderAll() = 0;
     virtual QWidget* topWindow() = 0;
+    /// Runs the online update without freezing the window (no-op where there is no window).
+    virtual void startUpdate() {}
+    /// The stop button of the update.
+    virtual void stopUpdate() {}
 };
 
 /// A page (or tab) of the main window: builds its widgets at design coordinates and renders

@@ -1,6 +1,7 @@
 #include "QtHost.h"
 
 #include "Binding.h"
+#include "Forms.h"
 #include "MainWindow.h"
 #include "NumberSelectionDialog.h"
 #include "RunInputFilter.h"
@@ -144,6 +145,10 @@ ModalResult QtHost::showNumberSelection(NumberSelection& selection) {
     return m_window->numberSelectionDialog().showModal(selection, m_window->state());
 }
 
+ModalResult QtHost::showDrawEntry(DrawEntryForm& form) {
+    return TForm3::edit(dialogParent(), form);
+}
+
 void QtHost::playSound(const std::string& fileName) {
     // A missing file or audio device must never disturb the check that asked for the sound.
     const QString path = resolveSoundFile(fileName, m_window->state().Home);
@@ -206,7 +211,7 @@ void QtHost::processEvents() {
     m_window->renderAll();
     flushStatus();
     // Only the stop button, the menu item that stops and closing the window act meanwhile.
-    RunInputFilter filter({"TippsBerechnen", "Berechnen1", "AnalyseStoppen"});
+    RunInputFilter filter({"TippsBerechnen", "Berechnen1", "AnalyseStoppen", "SpeedButton8"});
     QCoreApplication::instance()->installEventFilter(&filter);
     QCoreApplication::processEvents();
     QCoreApplication::instance()->removeEventFilter(&filter);

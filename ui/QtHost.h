@@ -54,6 +54,7 @@ public:
     std::optional<std::string> chooseOpenFile(const std::string& filter,
                                               const std::string& defaultExt) override;
     ModalResult showNumberSelection(NumberSelection& selection) override;
+    ModalResult showDrawEntry(DrawEntryForm& form) override;
 
     void playSound(const std::string& fileName) override;
     void openWithShell(const std::string& target) override;

@@ -3,8 +3,8 @@
 // the same loop opening a new connection for every request. Reported as requests per second.
 // TESSARO_FEED_DRAWS=FILE serves another history (a draw file or a .csv) instead of the
 // generated one.
-#include "ChildProcess.h"
 #include "CurlUpdateClient.h"
+#include "FeedFixture.h"
 #include "base/Date.h"
 #include "formats/UpdateAnswer.h"
 #include "history/DrawFile.h"
@@ -18,60 +18,7 @@
 namespace {
 
 using namespace tessaro;
-
-const DayNumber kFirstDay = dayNumber(2025, 11, 20);
-const DayNumber kLastDay = dayNumber(2026, 12, 13);
-
-/// Wednesday and Saturday draws over the requested days, written as a temporary draw file.
-std::string writeFixture(const std::filesystem::path& dir) {
-    std::vector<DrawRecord> draws;
-    for (DayNumber day = kFirstDay; day <= kLastDay; ++day) {
-        if (dayOfWeek(day) != 4 && dayOfWeek(day) != 7) {
-            continue;
-        }
-        DrawRecord r;
-        r.Date = day;
-        const auto seed = static_cast<unsigned>(day);
-        for (unsigned k = 0; k < 6; ++k) {
-            r.Numbers[k] = static_cast<uint8_t>((seed + k * 8) % 49 + 1);
-        }
-        r.Bonus = static_cast<uint8_t>((seed + 48) % 49 + 1);
-        draws.push_back(r);
-    }
-    const std::string path = (dir / "ZahlenGR.dat").string();
-    DrawFile file(path);
-    if (!file.createEmpty().ok() || !file.append(draws).ok()) {
-        std::abort();
-    }
-    return path;
-}
-
-/// One tessaro-feed for the whole run.
-class Feed {
-public:
-    Feed() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "tessaro-feed-XXXXXX").string();
-        m_dir = ::mkdtemp(tmpl.data());
-        const char* other = std::getenv("TESSARO_FEED_DRAWS");
-        const std::string draws = other != nullptr ? other : writeFixture(m_dir);
-        m_process = test::startFeed(TESSARO_FEED_PATH, draws, port);
-    }
-    ~Feed() {
-        m_process.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-    int port = 0;
-
-private:
-    std::filesystem::path m_dir;
-    std::unique_ptr<test::ChildProcess> m_process;
-};
-
-Feed& feed() {
-    static Feed instance;
-    return instance;
-}
+using namespace tessaro::benchfeed;
 
 CurlUpdateOptions options() {
     CurlUpdateOptions o;

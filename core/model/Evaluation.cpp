@@ -25,6 +25,7 @@ Status SpeedButton5Click(MainState& state) {
     History history;
     bool created = false;
     if (Status st = openHistory(state, history, created); !st || created) {
+        state.historyEmpty = true;
         return st;
     }
     SpeedButton5Click(state, history);
@@ -33,6 +34,7 @@ Status SpeedButton5Click(MainState& state) {
 
 void SpeedButton5Click(MainState& state, const History& history) {
     const std::span<const DrawRecord> records = history.records();
+    state.historyEmpty = records.empty();
     state.aktDatum = std::nearbyint(state.DateTimePicker1.date);
 
     // The draw of the chosen date is the first record dated on or after it; the scan stops

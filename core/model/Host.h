@@ -16,6 +16,7 @@ enum class Page { Lottotipp, Berechnung, Diagramm, Datenbank, InternetOptionen }
 enum class ModalResult { Ok, Retry, Abort, Cancel };
 
 struct NumberSelection; // the number selection window's state
+struct DrawEntryForm;   // the draw entry window's fields
 
 /// Modal questions and messages.
 class Dialogs {
@@ -37,6 +38,8 @@ public:
                                                       const std::string& defaultExt) = 0;
     /// Shows the number selection window modally (list or tip-form mode).
     virtual ModalResult showNumberSelection(NumberSelection& selection) = 0;
+    /// Shows the draw entry window modally over the pre-filled form; Ok when confirmed.
+    virtual ModalResult showDrawEntry(DrawEntryForm& form) = 0;
 };
 
 /// What the window shows while an operation runs, and the pump that keeps it alive.

@@ -65,6 +65,8 @@ struct MainState {
     std::string Label13; ///< "QS: ..." cross-sum label
     std::string Label77; ///< Super 6 caption (hidden page)
     std::string Label79; ///< Spiel 77 caption (hidden page)
+    bool historyEmpty =
+        false; ///< the last evaluation found no draw: the navigator says how to get some
 
     // Check results
     std::array<uint8_t, 9> Treffer{}; ///< [1..6] 0 none, 1 main hit, 2 bonus hit
@@ -102,6 +104,10 @@ struct MainState {
     int Land = 1;
     int GlueckJa = 0;
     PrintPositions printPositions; ///< the print-position window TForm8
+
+    // Online update ("&Datenbank aktualisieren", the navigator's round button, "&Aktualisieren")
+    bool updateRunning = false;       ///< both update buttons are disabled while it is true
+    bool SpeedButton8Visible = false; ///< the stop button; hiding it ends the update's day loop
 
     // Tip sheet and generator
     TipSheet sheet;

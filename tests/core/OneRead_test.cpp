@@ -4,9 +4,11 @@
 #include "GeneratorFixture.h"
 #include "model/BackTest.h"
 #include "model/DrawFileHealth.h"
+#include "model/DrawEntry.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
 #include "model/Navigator.h"
+#include "model/OnlineUpdate.h"
 #include "model/Search.h"
 #include "model/Statistics.h"
 
@@ -32,6 +34,14 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
     s.CheckBox2 = s.CheckBox10 = s.CheckBox14 = true;
     s.CheckBox28 = s.CheckBox9 = true;
     s.UpDown7 = 1;
+
+    // An update server that has no draw for any day.
+    struct NoDraws : UpdateClient {
+        UpdateResult get(const std::string&) override { return {{500, "", ""}, {}}; }
+        Status setProxy(const std::string&, int) override { return Status::Ok(); }
+        void cancel() override {}
+        void resetCancel() override {}
+    } client;
 
     const std::pair<const char*, std::function<Status()>> operations[] = {
         {"evaluation", [&] { return SpeedButton5Click(state); }},
@@ -61,6 +71,21 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
              host.inputAnswers.push_back("7");
              return BitBtn19Click(state);
          }},
+        {"update",
+         [&] {
+             state.URLEdit = "http://127.0.0.1:1";
+             TessaroClick(state, client);
+             return Status::Ok();
+         }},
+        {"entry",
+         [&] {
+             host.drawEntry = [](DrawEntryForm& f) {
+                 f.Edit7 = 1;
+                 return ModalResult::Ok;
+             };
+             return BitBtn8Click(state);
+         }},
+        {"deletion", [&] { return BitBtn4Click(state); }},
     };
     for (const auto& [what, operation] : operations) {
         SCOPED_TRACE(what);

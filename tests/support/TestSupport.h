@@ -4,6 +4,7 @@
 
 #include "base/Date.h"
 #include "history/DrawFile.h"
+#include "model/DrawEntry.h"
 #include "model/Host.h"
 #include "model/MainState.h"
 
@@ -71,6 +72,13 @@ public:
     }
     /// The number selection window: OK unless a test says otherwise.
     ModalResult showNumberSelection(NumberSelection&) override { return ModalResult::Ok; }
+    /// The draw entry window: edits the form and answers; without a script it is aborted.
+    std::function<ModalResult(DrawEntryForm&)> drawEntry;
+    int drawEntries = 0;
+    ModalResult showDrawEntry(DrawEntryForm& form) override {
+        ++drawEntries;
+        return drawEntry ? drawEntry(form) : ModalResult::Abort;
+    }
     void playSound(const std::string& name) override { sounds.push_back(name); }
     void openWithShell(const std::string& target) override { opened.push_back(target); }
     void statusChanged(int panel, const std::string& text) override {
@@ -170,6 +178,13 @@ inline void writeDraws(const std::string& path, const std::vector<DrawRecord>& r
     DrawFile f(path);
     (void)f.createEmpty();
     (void)f.append(records);
+}
+
+/// Every whole record of a draw file (empty when it cannot be read).
+inline std::vector<DrawRecord> readDraws(const std::string& path) {
+    std::vector<DrawRecord> records;
+    (void)DrawFile(path).readAll(records);
+    return records;
 }
 
 } // namespace tessaro::test

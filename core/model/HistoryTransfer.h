@@ -1,0 +1,22 @@
+// Bringing a draw history in and taking it out as CSV from the window: "Importieren…" and
+// "Exportieren…" on the "Datenbank" page, and loading the sample history shipped with the
+// program when the history is still empty.
+#pragma once
+
+#include "model/MainState.h"
+
+#include <string>
+
+namespace tessaro {
+
+/// Imports a CSV file chosen in the open dialog. Every bad line is listed in one message and
+/// nothing is written then; draws replace stored draws of their date. Ends with the evaluation.
+Status Importieren(MainState& state);
+
+/// Imports the CSV file at path (the sample history); same rules and ending as Importieren.
+Status importCsvFile(MainState& state, const std::string& path);
+
+/// Writes every stored draw as CSV to a file chosen in the save dialog, replacing it atomically.
+Status Exportieren(MainState& state);
+
+} // namespace tessaro

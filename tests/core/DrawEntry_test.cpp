@@ -1,0 +1,189 @@
+// Manual entry and deletion of draws: correction, insertion and append, the sorted numbers,
+// the old Wednesday rule, deletion of every record of a date, and a failed rewrite that must
+// leave the draw file as it was.
+#include "TestSupport.h"
+#include "model/DrawEntry.h"
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+using test::draw;
+using test::ymd;
+
+struct EntryFixture : ::testing::Test {
+    test::ScriptedModel m;
+
+    void store(std::vector<DrawRecord> records) {
+        test::writeDraws(m.state.drawFile().path(), records);
+    }
+    std::vector<DrawRecord> stored() { return test::readDraws(m.state.drawFile().path()); }
+    /// The user edits the pre-filled window and presses OK.
+    void enter(std::function<void(DrawEntryForm&)> edit) {
+        m.host.drawEntry = [edit](DrawEntryForm& f) {
+            edit(f);
+            return ModalResult::Ok;
+        };
+    }
+};
+
+const DrawRecord kA = [] {
+    DrawRecord r = draw(ymd(2020, 1, 4), {1, 2, 3, 4, 5, 6}, 7, 3);
+    r.Spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
+    r.Reserved = {9, 8, 7};
+    return r;
+}();
+const DrawRecord kB = draw(ymd(2020, 1, 8), {11, 12, 13, 14, 15, 16}, 17);
+const DrawRecord kC = draw(ymd(2020, 1, 11), {21, 22, 23, 24, 25, 26}, 27);
+
+TEST_F(EntryFixture, CorrectsInsertsAndAppendsWithNumbersSorted) {
+    struct Case {
+        const char* what;
+        DayNumber picker;
+        DayNumber date;
+        std::array<int32_t, 6> numbers; // empty (all 0): keep the pre-filled numbers
+        int32_t bonus;
+        std::vector<DrawRecord> expected;
+        EntryChange change;
+    };
+    DrawRecord cBonus = kC;
+    cBonus.Bonus = 30;
+    DrawRecord inserted = kA;
+    inserted.Date = ymd(2020, 1, 6);
+    inserted.Numbers = {1, 3, 9, 17, 22, 40};
+    inserted.Bonus = 5;
+    DrawRecord appended = kC;
+    appended.Date = ymd(2020, 1, 12);
+    const Case cases[] = {
+        {"only the bonus of the latest draw changed",
+         kC.Date,
+         kC.Date,
+         {},
+         30,
+         {kA, kB, cBonus},
+         EntryChange::Corrected},
+        {"a date between two draws, numbers 40 3 17 9 22 1, the anchor's digits carried",
+         kA.Date,
+         inserted.Date,
+         {40, 3, 17, 9, 22, 1},
+         5,
+         {kA, inserted, kB, kC},
+         EntryChange::Inserted},
+        {"a day after the latest draw",
+         kC.Date,
+         appended.Date,
+         {},
+         27,
+         {kA, kB, kC, appended},
+         EntryChange::Appended},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store({kA, kB, kC});
+        (void)m.state.DateTimePicker1.set(c.picker);
+        enter([&c](DrawEntryForm& f) {
+            f.DateTimePicker1 = c.date;
+            if (c.numbers[0] != 0) {
+                f.numbers = c.numbers;
+            }
+            f.Edit7 = c.bonus;
+        });
+        EntryResult result;
+        ASSERT_TRUE(BitBtn8Click(m.state, &result).ok());
+        EXPECT_EQ(stored(), c.expected);
+        EXPECT_EQ(result.change, c.change);
+        // The view returns to the anchor's date.
+        EXPECT_EQ(m.state.Datum1, c.picker);
+    }
+}
+
+TEST_F(EntryFixture, AnchorIsTheChosenDateOrTheLatestDraw) {
+    store({kA, kB, kC});
+    DrawEntryForm seen;
+    m.host.drawEntry = [&seen](DrawEntryForm& f) {
+        seen = f;
+        return ModalResult::Abort;
+    };
+    (void)m.state.DateTimePicker1.set(kA.Date);
+    ASSERT_TRUE(BitBtn8Click(m.state).ok());
+    EXPECT_EQ(seen.DateTimePicker1, kA.Date);
+    EXPECT_EQ(seen.Edit8, 3);
+    EXPECT_EQ(seen.S77[6], "7");
+    (void)m.state.DateTimePicker1.set(kA.Date + 1); // no draw that day
+    ASSERT_TRUE(BitBtn8Click(m.state).ok());
+    EXPECT_EQ(seen.DateTimePicker1, kC.Date);
+    EXPECT_EQ(stored(), (std::vector<DrawRecord>{kA, kB, kC})); // aborted: nothing written
+}
+
+TEST_F(EntryFixture, RewriteDropsOldWednesdaysAndSaysSo) {
+    const DrawRecord oldWednesday = draw(ymd(1983, 6, 1), {1, 2, 3, 4, 5, 6}, 7);
+    const DrawRecord oldSaturday = draw(ymd(1983, 6, 4), {1, 2, 3, 4, 5, 6}, 7);
+    // An append leaves it alone.
+    store({oldWednesday, oldSaturday, kC});
+    (void)m.state.DateTimePicker1.set(kC.Date);
+    enter([](DrawEntryForm& f) { f.DateTimePicker1 += 1; });
+    ASSERT_TRUE(BitBtn8Click(m.state).ok());
+    EXPECT_EQ(stored().size(), 4u);
+    // A correction rewrites the file without it and reports the count.
+    enter([](DrawEntryForm& f) { f.Edit7 = 40; });
+    EntryResult result;
+    ASSERT_TRUE(BitBtn8Click(m.state, &result).ok());
+    EXPECT_EQ(stored().front(), oldSaturday);
+    EXPECT_EQ(stored().size(), 3u);
+    EXPECT_EQ(result.droppedWednesdays, 1u);
+    EXPECT_EQ(m.state.status[1], "1 Mittwochsziehung vor dem 04.06.1986 entfernt");
+}
+
+TEST_F(EntryFixture, DeletesEveryRecordOfTheCurrentDate) {
+    const DrawRecord b2 = draw(kB.Date, {31, 32, 33, 34, 35, 36}, 37);
+    store({kA, kB, b2, kC});
+    m.state.Datum1 = kB.Date;
+    (void)m.state.DateTimePicker1.set(kB.Date);
+    size_t removed = 0;
+    ASSERT_TRUE(BitBtn4Click(m.state, &removed).ok());
+    EXPECT_EQ(removed, 2u);
+    EXPECT_EQ(stored(), (std::vector<DrawRecord>{kA, kC}));
+    EXPECT_EQ(m.state.Datum1, kC.Date); // the next later draw becomes current
+
+    // The only record: an empty file remains and the evaluation finds no draw.
+    store({kA});
+    m.state.Datum1 = kA.Date;
+    ASSERT_TRUE(BitBtn4Click(m.state).ok());
+    EXPECT_TRUE(stored().empty());
+    EXPECT_TRUE(m.state.drawFile().exists());
+}
+
+TEST_F(EntryFixture, FailedRewriteLeavesTheFileIntact) {
+    store({kA, kB, kC});
+    const std::string before = test::fileBytes(m.state.drawFile().path());
+    // The temporary file's place is taken by a folder: the rewrite cannot create it.
+    std::filesystem::create_directory(m.state.drawFile().path() + "~");
+    std::filesystem::create_directory(m.dir.file("Zahlen.da~"));
+    (void)m.state.DateTimePicker1.set(kB.Date);
+    enter([](DrawEntryForm& f) { f.Edit7 = 40; });
+    EXPECT_FALSE(BitBtn8Click(m.state).ok());
+    m.state.Datum1 = kB.Date;
+    EXPECT_FALSE(BitBtn4Click(m.state).ok());
+    EXPECT_EQ(test::fileBytes(m.state.drawFile().path()), before);
+}
+
+TEST_F(EntryFixture, EmptyOrMissingFileOrBadValuesShowNoWindowAndWriteNothing) {
+    EXPECT_FALSE(BitBtn8Click(m.state).ok()); // missing
+    store({});
+    EXPECT_FALSE(BitBtn8Click(m.state).ok()); // empty
+    EXPECT_FALSE(BitBtn4Click(m.state).ok());
+    EXPECT_EQ(m.host.drawEntries, 0);
+
+    store({kA});
+    for (auto edit : std::vector<std::function<void(DrawEntryForm&)>>{
+             [](DrawEntryForm& f) { f.numbers[2] = 50; }, [](DrawEntryForm& f) { f.Edit7 = 0; },
+             [](DrawEntryForm& f) { f.S77[0] = "x"; }}) {
+        enter(edit);
+        EXPECT_FALSE(BitBtn8Click(m.state).ok());
+        EXPECT_EQ(stored(), std::vector<DrawRecord>{kA});
+    }
+}
+
+} // namespace
+} // namespace tessaro

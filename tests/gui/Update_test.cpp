@@ -1,0 +1,152 @@
+// The window's online update: the update button against tessaro-feed on 127.0.0.1 fills an
+// empty history and the navigator shows the newest draw; against a server that never answers,
+// the window keeps handling events and the stop button ends the update at once.
+#include "ChildProcess.h"
+#include "Forms.h"
+#include "WindowFixture.h"
+
+#include "model/DrawEntry.h"
+
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace tessaro;
+using tessaro::test::StartedWindow;
+
+class TestUpdate : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void updateButtonFillsTheHistoryFromTheFeed();
+    void stopActsWhileTheServerHangs();
+    void entryWindowAndInternetPageScreenshots();
+};
+
+namespace {
+
+void typeServer(StartedWindow& w, const QString& url) {
+    auto* edit = w.find<QLineEdit>("URLEdit");
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, url);
+}
+
+void chooseDay(StartedWindow& w, const QDate& d) {
+    auto* picker = w.find<QDateEdit>("DateTimePicker1");
+    QVERIFY(picker);
+    picker->setDate(d);
+}
+
+} // namespace
+
+void TestUpdate::updateButtonFillsTheHistoryFromTheFeed() {
+#ifndef TESSARO_FEED_PATH
+    QSKIP("built without tessaro-feed");
+#else
+    StartedWindow w; // an empty data folder; "today" is 2024-01-12
+    QVERIFY(w.state().historyEmpty);
+    QVERIFY(w.find<QPushButton>("Beispieldaten")->isVisible());
+
+    test::TempDir feedDir;
+    test::writeDraws(feedDir.file("draws.dat"),
+                     {test::draw(test::ymd(2024, 1, 6), {3, 11, 19, 27, 35, 44}, 8),
+                      test::draw(test::ymd(2024, 1, 10), {1, 2, 17, 23, 31, 49}, 7)});
+    int port = 0;
+    const auto feed = test::startFeed(TESSARO_FEED_PATH, feedDir.file("draws.dat"), port);
+    QVERIFY(port > 0);
+
+    typeServer(w, "http://127.0.0.1:" + QString::number(port));
+    // With no draw stored the update starts the day after the chosen date.
+    chooseDay(w, QDate(2024, 1, 1));
+    QTest::mouseClick(w.find<QPushButton>("Tessaro"), Qt::LeftButton);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!w.state().updateRunning, 10000);
+    QVERIFY2(w.host->messages.empty(), w.host->messages.empty() ? "" : w.host->messages[0].c_str());
+    auto* navigator = w.find<QLabel>("Label35");
+    QVERIFY(navigator->isVisible());
+    QCOMPARE(navigator->text(), QString("Mi 10.01.24     1  2  17  23  31  49"));
+    QVERIFY(!w.find<QPushButton>("Beispieldaten")->isVisible());
+    QVERIFY(w.find<QPushButton>("SpeedButton8")->isHidden());
+#endif
+}
+
+void TestUpdate::stopActsWhileTheServerHangs() {
+    // A server that takes the connection and never answers.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr = test::loopback(0);
+    QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
+    QVERIFY(::listen(listener, 4) == 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+
+    StartedWindow w({test::draw(test::ymd(2024, 1, 6), {3, 11, 19, 27, 35, 44}, 8)});
+    typeServer(w, "http://127.0.0.1:" + QString::number(ntohs(addr.sin_port)));
+    w.find<QTabWidget>("PageControl1")->setCurrentIndex(3); // "Datenbank", where the stop is
+
+    // The window repaints while it waits; the stop is clicked after a while.
+    QElapsedTimer clock;
+    qint64 stopClicked = 0;
+    qint64 longestGap = 0;
+    qint64 lastTick = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+        if (stopClicked == 0 && clock.elapsed() > 300) {
+            auto* stop = w.find<QPushButton>("SpeedButton8");
+            if (stop->isVisible()) {
+                stopClicked = clock.elapsed();
+                QTest::mouseClick(stop, Qt::LeftButton);
+            }
+        }
+    });
+    clock.start();
+    ticker.start(10);
+    QTest::mouseClick(w.find<QPushButton>("Tessaro"), Qt::LeftButton); // returns when it ends
+    const qint64 ended = clock.elapsed();
+    ticker.stop();
+    ::close(listener);
+
+    QVERIFY(stopClicked > 0);
+    // Far below the client's time-outs: the stop aborted the request in flight. (The gap
+    // between repaints is measured by the benchmark; here it only has to be bounded.)
+    QVERIFY2(ended - stopClicked < 1000, qPrintable(QString::number(ended - stopClicked)));
+    QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
+    QVERIFY(w.host->messages.empty()); // a stop is no error
+    QVERIFY(!w.state().updateRunning);
+}
+
+void TestUpdate::entryWindowAndInternetPageScreenshots() {
+    DrawEntryForm form;
+    form.DateTimePicker1 = test::ymd(2024, 1, 10);
+    form.numbers = {1, 2, 17, 23, 31, 49};
+    form.Edit7 = 7;
+    ui::TForm3 entry(nullptr);
+    entry.fill(form);
+    DrawEntryForm back;
+    entry.read(back);
+    QCOMPARE(back.numbers, form.numbers);
+    QCOMPARE(back.DateTimePicker1, form.DateTimePicker1);
+
+    StartedWindow w;
+    w.find<QTabWidget>("PageControl1")->setCurrentIndex(4);
+    QVERIFY(w.find<QLineEdit>("URLEdit")->isVisible());
+    if (const QByteArray dir = qgetenv("TESSARO_SHOT_DIR"); !dir.isEmpty()) {
+        entry.show();
+        QVERIFY(entry.grab().save(dir + "/entry-window.png"));
+        QVERIFY(w.window->grab().save(dir + "/internet-optionen.png"));
+    }
+}
+
+QTEST_MAIN(TestUpdate)
+#include "Update_test.moc"
