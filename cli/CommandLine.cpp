@@ -89,11 +89,12 @@ Command CommandLine::program() {
 
 namespace {
 
-/// The first argument that is not an option (nor the value of --data): the command's name.
+/// The first argument that is not an option (nor the value of a program option such as --data
+/// or --today): the command's name.
 std::string commandName(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--data") {
+        if (arg == "--data" || arg == "--today") {
             ++i;
         } else if (!arg.starts_with("-")) {
             return arg;

@@ -23,7 +23,8 @@ private:
     QLabel* m_drawCaption = nullptr;
     QCheckBox* m_regenerateOnlyAfterThree = nullptr;
     QPushButton* m_update = nullptr;
-    QPushButton* m_stop = nullptr;
+    QPushButton* m_stop = nullptr;         ///< stops the update (SpeedButton8)
+    QPushButton* m_analysisStop = nullptr; ///< stops a historical analysis
 };
 
 } // namespace tessaro::ui

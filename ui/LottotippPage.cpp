@@ -1,6 +1,7 @@
 #include "LottotippPage.h"
 
 #include "Binding.h"
+#include "base/DataFolder.h"
 #include "model/GenerationRun.h"
 #include "model/HistoryTransfer.h"
 #include "model/LuckyNumber.h"
@@ -54,6 +55,13 @@ std::string sampleHistoryPath(const std::string& home) {
     const QString besideProgram = QCoreApplication::applicationDirPath() + "/lotto649.csv";
     if (QFileInfo::exists(besideProgram)) {
         return besideProgram.toStdString();
+    }
+    // An installed program ships it in its share folder.
+    if (const std::string shared = sharedDataFolder(); !shared.empty()) {
+        const std::string installed = withTrailingSlash(shared) + "lotto649.csv";
+        if (QFileInfo::exists(QString::fromStdString(installed))) {
+            return installed;
+        }
     }
     return home + "lotto649.csv";
 }

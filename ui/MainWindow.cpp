@@ -9,6 +9,7 @@
 #include "InternetPage.h"
 #include "LottotippPage.h"
 #include "NumberSelectionDialog.h"
+#include "model/BackTest.h"
 #include "model/DrawFileHealth.h"
 #include "PumpedUpdateClient.h"
 #include "model/GenerationRun.h"
@@ -196,7 +197,7 @@ void MainWindow::run(const std::function<Status()>& operation) {
     if (!status) {
         m_state.host->showMessage(status.message());
     }
-    if (m_storeAfterRun && !m_state.runActive) {
+    if (m_storeAfterRun && !m_state.runActive && !m_state.analysisActive) {
         m_storeAfterRun = false;
         storeOnClose();
     }
@@ -310,16 +311,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     const bool normal =
         !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     m_closingSize = {height(), width(), normal};
-    if (m_state.runActive) {
-        // The run ends at its next attempt and puts back the controls it relaxed; the settings
-        // are stored once it has returned.
-        (void)Label28Click(m_state);
+    // Closing while the update waits for the server ends the update first.
+    stopUpdate();
+    if (m_state.runActive || m_state.analysisActive) {
+        // The run or analysis ends at its next step and puts back the controls it changed; the
+        // settings are stored once it has returned.
+        if (m_state.runActive) {
+            (void)Label28Click(m_state);
+        }
+        if (m_state.analysisActive) {
+            requestAnalysisStop(m_state);
+        }
         m_storeAfterRun = true;
     } else {
         storeOnClose();
     }
-    // Closing while the update waits for the server ends the update first.
-    stopUpdate();
     QMainWindow::closeEvent(event);
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace tessaro {
 namespace {
 
@@ -157,14 +160,22 @@ TEST_F(EntryFixture, DeletesEveryRecordOfTheCurrentDate) {
 TEST_F(EntryFixture, FailedRewriteLeavesTheFileIntact) {
     store({kA, kB, kC});
     const std::string before = test::fileBytes(m.state.drawFile().path());
-    // The temporary file's place is taken by a folder: the rewrite cannot create it.
-    std::filesystem::create_directory(m.state.drawFile().path() + "~");
-    std::filesystem::create_directory(m.dir.file("Zahlen.da~"));
+    // A file size limit below the history's size makes every rewrite fail, as a full disk
+    // would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 40;
+    setrlimit(RLIMIT_FSIZE, &tiny);
     (void)m.state.DateTimePicker1.set(kB.Date);
     enter([](DrawEntryForm& f) { f.Edit7 = 40; });
-    EXPECT_FALSE(BitBtn8Click(m.state).ok());
+    const bool entered = BitBtn8Click(m.state).ok();
     m.state.Datum1 = kB.Date;
-    EXPECT_FALSE(BitBtn4Click(m.state).ok());
+    const bool deleted = BitBtn4Click(m.state).ok();
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(entered);
+    EXPECT_FALSE(deleted);
     EXPECT_EQ(test::fileBytes(m.state.drawFile().path()), before);
 }
 
