@@ -56,6 +56,14 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     m_saturdayOnly->setGeometry(12, 156, 536, 22);
     connect(m_saturdayOnly, &QCheckBox::toggled, this,
             [this](bool on) { m_context.state().settings.CheckBox32 = on; });
+
+    // Kept between runs; the link page it switches is not part of this edition.
+    m_linkPage = new QCheckBox("Linkseite aktivieren", this);
+    m_linkPage->setObjectName("CheckBox21");
+    m_linkPage->setGeometry(12, 184, 536, 22);
+    m_linkPage->hide();
+    connect(m_linkPage, &QCheckBox::toggled, this,
+            [this](bool on) { m_context.state().Browser = on; });
 }
 
 void InternetPage::render() {
@@ -65,6 +73,9 @@ void InternetPage::render() {
     setEditText(m_proxyPort, qs(state.ProxyPortEdit));
     if (m_saturdayOnly->isChecked() != state.settings.CheckBox32) {
         m_saturdayOnly->setChecked(state.settings.CheckBox32);
+    }
+    if (m_linkPage->isChecked() != state.Browser) {
+        m_linkPage->setChecked(state.Browser);
     }
 }
 

@@ -23,6 +23,7 @@ private:
     QLineEdit* m_proxyHost = nullptr;
     QLineEdit* m_proxyPort = nullptr;
     QCheckBox* m_saturdayOnly = nullptr;
+    QCheckBox* m_linkPage = nullptr; ///< "Linkseite aktivieren", hidden
 };
 
 /// A hidden page with a caption of the current draw (Label77 or Label79) and step buttons.
