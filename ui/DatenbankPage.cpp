@@ -89,7 +89,7 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
     }
 
     auto* manual = new QGroupBox("Ziehungen bearbeiten", this);
-    manual->setGeometry(8, 256, 540, 60);
+    manual->setGeometry(8, 256, 540, 58);
     const auto manualButton = [manual](const char* name, const QString& caption, int column,
                                        const QString& hint) {
         auto* b = new QPushButton(caption, manual);
@@ -124,30 +124,30 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
 
     // The historical back-tests replay the history from the date chosen above.
     auto* history = new QGroupBox("Historische Analyse", this);
-    history->setGeometry(8, 324, 540, 106);
+    history->setGeometry(8, 320, 540, 100);
     const char* hint = "Berechnung und Erfolg beginnend mit dem oben gewählten Datum";
     auto* parameters = new QPushButton(
         "Historische Analyse der Parameter beginnenden mit oben gewähltem Datum", history);
     parameters->setObjectName("BitBtn9");
     parameters->setToolTip(hint);
-    parameters->setGeometry(12, 22, 420, 26);
+    parameters->setGeometry(12, 20, 420, 24);
     onClick(parameters, m_context, BitBtn9Click);
     m_regenerateOnlyAfterThree =
         new QCheckBox("Neuberechnung  nur wenn ein 3er erzielt wurde", history);
     m_regenerateOnlyAfterThree->setObjectName("CheckBox31");
-    m_regenerateOnlyAfterThree->setGeometry(24, 50, 400, 22);
+    m_regenerateOnlyAfterThree->setGeometry(24, 46, 400, 20);
     connect(m_regenerateOnlyAfterThree, &QCheckBox::toggled, this,
             [this](bool on) { m_context.state().settings.CheckBox31 = on; });
     auto* similarity =
         new QPushButton("Historische Analyse beginnend mit dem oben gewähltem Datum", history);
     similarity->setObjectName("BitBtn19");
     similarity->setToolTip(hint);
-    similarity->setGeometry(12, 76, 420, 26);
+    similarity->setGeometry(12, 68, 420, 24);
     onClick(similarity, m_context, BitBtn19Click);
     // Only reachable while an analysis pumps events; Escape does the same.
     m_analysisStop = new QPushButton("Stoppen", history);
     m_analysisStop->setObjectName("AnalyseStoppen");
-    m_analysisStop->setGeometry(444, 22, 84, 76);
+    m_analysisStop->setGeometry(444, 20, 84, 72);
     m_analysisStop->setShortcut(QKeySequence(Qt::Key_Escape));
     m_analysisStop->setEnabled(false);
     connect(m_analysisStop, &QPushButton::clicked, this,

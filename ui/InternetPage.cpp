@@ -57,6 +57,21 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     connect(m_saturdayOnly, &QCheckBox::toggled, this,
             [this](bool on) { m_context.state().settings.CheckBox32 = on; });
 
+    // The two prices are kept between runs; nothing else in this edition reads them.
+    auto* prices = new QGroupBox("Preise", this);
+    prices->setGeometry(8, 214, 540, 56);
+    const auto priceField = [this, prices](const char* name, int left,
+                                           std::string MainState::*field) {
+        auto* edit = new QLineEdit(prices);
+        edit->setObjectName(name);
+        edit->setGeometry(left, 24, 60, 22);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, field](const QString& t) { m_context.state().*field = t.toStdString(); });
+        return edit;
+    };
+    m_priceTwo = priceField("ZWEIPREIS", 12, &MainState::ZWEIPREIS);
+    m_priceOne = priceField("EINPREIS", 84, &MainState::EINPREIS);
+
     // Kept between runs; the link page it switches is not part of this edition.
     m_linkPage = new QCheckBox("Linkseite aktivieren", this);
     m_linkPage->setObjectName("CheckBox21");
@@ -74,6 +89,8 @@ void InternetPage::render() {
     if (m_saturdayOnly->isChecked() != state.settings.CheckBox32) {
         m_saturdayOnly->setChecked(state.settings.CheckBox32);
     }
+    setEditText(m_priceTwo, qs(state.ZWEIPREIS));
+    setEditText(m_priceOne, qs(state.EINPREIS));
     if (m_linkPage->isChecked() != state.Browser) {
         m_linkPage->setChecked(state.Browser);
     }

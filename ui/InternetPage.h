@@ -24,6 +24,8 @@ private:
     QLineEdit* m_proxyPort = nullptr;
     QCheckBox* m_saturdayOnly = nullptr;
     QCheckBox* m_linkPage = nullptr; ///< "Linkseite aktivieren", hidden
+    QLineEdit* m_priceTwo = nullptr; ///< "0,50" by design
+    QLineEdit* m_priceOne = nullptr; ///< "1,00" by design
 };
 
 /// A hidden page with a caption of the current draw (Label77 or Label79) and step buttons.

@@ -126,3 +126,34 @@ TEST(CommandLineMode, StoresTheLoadedTipsWithoutADisplay) {
 
 } // namespace
 } // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+/// The window's command line behaves as in any Qt program: --version and --help answer and end,
+/// an unknown option is refused.
+TEST(CommandLineMode, VersionHelpAndUnknownOptions) {
+    const auto run = [](const std::string& args, std::string& out) {
+        const std::string command = "timeout 30 env QT_QPA_PLATFORM=offscreen " +
+                                    test::shellQuote(TESSARO_APP_PATH) + " " + args + " 2>&1";
+        FILE* p = ::popen(command.c_str(), "r");
+        std::array<char, 4096> buf{};
+        size_t n = 0;
+        while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) {
+            out.append(buf.data(), n);
+        }
+        const int status = ::pclose(p);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string version;
+    EXPECT_EQ(run("--version", version), 0);
+    EXPECT_NE(version.find("Tessaro"), std::string::npos) << version;
+    std::string help;
+    EXPECT_EQ(run("--help", help), 0);
+    EXPECT_NE(help.find("--data"), std::string::npos) << help;
+    std::string unknown;
+    EXPECT_NE(run("--gibtesnicht", unknown), 0);
+}
+
+} // namespace
+} // namespace tessaro

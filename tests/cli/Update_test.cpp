@@ -24,7 +24,7 @@ test::CliResult runIn(const TempDir& dir, std::vector<std::string> args) {
 }
 
 /// The sample history up to and including the date (lines compare as text: ISO dates).
-std::string cutCsv(const std::string& text, const std::string& lastDate) {
+[[maybe_unused]] std::string cutCsv(const std::string& text, const std::string& lastDate) {
     std::istringstream in(text);
     std::string out;
     std::string line;
