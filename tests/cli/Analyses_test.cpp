@@ -1,8 +1,6 @@
 // tessaro-cli backtest, similarity and printout: each prints what its file holds, and the
 // back-test's output is the core run's report for the same seed.
-#include "CliRunner.h"
-#include "GeneratorFixture.h"
-#include "TestSupport.h"
+#include "FixtureCli.h"
 #include "base/Cp1252.h"
 #include "model/BackTest.h"
 
@@ -15,18 +13,7 @@ using namespace tessaro::test;
 
 namespace {
 
-class AnalysesCli : public ::testing::Test {
-protected:
-    TempDir dir;
-    const DayNumber today = ymd(2024, 6, 1);
-
-    void SetUp() override { writeDraws(dir.file("ZahlenGR.dat"), fixtureHistory()); }
-
-    CliResult run(std::vector<std::string> args) const {
-        args.insert(args.begin(), {"--data", dir.home()});
-        return runCli(args, {"TESSARO_TODAY=" + formatIso(today)});
-    }
-};
+class AnalysesCli : public FixtureCliTest {};
 
 TEST_F(AnalysesCli, BackTestPrintsTheReportItWrote) {
     const auto r = run({"backtest", "--seed", "42", "--date", "2024-01-03", "--set", "UpDown7=1"});

@@ -1,8 +1,6 @@
 // tessaro-cli generate over a small history: the same rows as the core run for the same inputs,
 // tip file and locks, the run limit, and the option errors.
-#include "CliRunner.h"
-#include "GeneratorFixture.h"
-#include "TestSupport.h"
+#include "FixtureCli.h"
 #include "model/GenerationRun.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-class GenerateCli : public ::testing::Test {
-protected:
-    TempDir dir;
-    const DayNumber today = ymd(2024, 6, 1);
-
-    void SetUp() override { writeDraws(dir.file("ZahlenGR.dat"), fixtureHistory()); }
-
-    CliResult run(std::vector<std::string> args) const {
-        args.insert(args.begin(), {"--data", dir.home()});
-        return runCli(args, {"TESSARO_TODAY=" + formatIso(today)});
-    }
-};
+class GenerateCli : public FixtureCliTest {};
 
 TEST_F(GenerateCli, JsonMatchesTheCoreRunForTheSameInputs) {
     const auto r = run({"generate", "--seed", "1", "--date", "2024-02-03", "--from", "2023-03-01",
