@@ -1,8 +1,8 @@
 // The online update inside the real main window: the 390 days from 2025-11-20 to 2026-12-13
 // asked from tessaro-feed on 127.0.0.1 over one kept-alive connection, each request on the
-// worker thread while the window handles its events. Reported: requests per second, and the
-// longest time the window's event loop went unserved (the bound on a repaint or a stop click),
-// beside the same update without a window.
+// worker thread while the window handles its events. Reported: requests per second, the
+// longest time the window's event loop went unserved (the bound on a stop click) and the longest
+// time between two paints of the window, beside the same update without a window. Runs offscreen.
 #include "CurlUpdateClient.h"
 #include "FeedFixture.h"
 #include "MainWindow.h"
@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -25,10 +26,49 @@ namespace {
 
 using namespace benchfeed;
 
-/// The window's host with the benchmark's "today".
+/// The window's host with the benchmark's "today". A message would be a modal box nobody
+/// closes offscreen: it is kept and ends the benchmark with an error instead.
 class FixedDayHost : public ui::QtHost {
 public:
     double today() override { return kLastDay; }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    std::vector<std::string> messages;
+};
+
+/// The time between two paints of any widget of one window, the longest gap kept.
+class PaintClock : public QObject {
+public:
+    PaintClock(QWidget& window, QElapsedTimer& clock) : m_window(window), m_clock(clock) {}
+    void restart() { m_last = m_clock.nsecsElapsed(); }
+    /// Closes the last gap (up to now) and gives the longest one in ms.
+    double longestMs() {
+        note();
+        return static_cast<double>(m_longest) / 1e6;
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget != nullptr && widget->window() == &m_window) {
+                note();
+                ++paints;
+            }
+        }
+        return false;
+    }
+
+private:
+    void note() {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+    QWidget& m_window;
+    QElapsedTimer& m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
 };
 
 /// A data folder whose latest draw is the day before the first requested day.
@@ -97,14 +137,21 @@ void BM_UpdateInWindow(benchmark::State& bench) {
     data.reset();
     StartupOptions options;
     options.dataFolder = data.home;
-    ui::MainWindow window(options, std::make_unique<FixedDayHost>());
+    auto host = std::make_unique<FixedDayHost>();
+    FixedDayHost& messages = *host;
+    ui::MainWindow window(options, std::move(host));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         bench.SkipWithError("the window was not shown");
         return;
     }
     auto* button = window.findChild<QAbstractButton*>("Tessaro");
+    if (button == nullptr) {
+        bench.SkipWithError("no update button \"Tessaro\"");
+        return;
+    }
     window.state().URLEdit = server();
+    const DayNumber days = kLastDay - kFirstDay + 1;
 
     // A zero-interval timer fires whenever the event loop is served.
     QElapsedTimer clock;
@@ -116,6 +163,8 @@ void BM_UpdateInWindow(benchmark::State& bench) {
         longestGapNs = std::max(longestGapNs, clock.nsecsElapsed() - last);
         last = clock.nsecsElapsed();
     });
+    PaintClock paints(window, clock);
+    double longestPaintGapMs = 0;
     int64_t requests = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -123,14 +172,35 @@ void BM_UpdateInWindow(benchmark::State& bench) {
         bench.ResumeTiming();
         clock.start();
         last = 0;
+        paints.restart();
         probe.start();
+        qApp->installEventFilter(&paints);
         button->click(); // returns when the update has ended
         longestGapNs = std::max(longestGapNs, clock.nsecsElapsed() - last);
+        longestPaintGapMs = std::max(longestPaintGapMs, paints.longestMs());
+        qApp->removeEventFilter(&paints);
         probe.stop();
-        requests += static_cast<int64_t>(kLastDay - kFirstDay + 1);
+
+        bench.PauseTiming();
+        // The update ran to today: the newest draw is at most a few days old.
+        std::vector<DrawRecord> stored;
+        if (!messages.messages.empty()) {
+            bench.SkipWithError(messages.messages.front().c_str());
+            return;
+        }
+        if (!DrawFile(data.home + "ZahlenGR.dat").readAll(stored).ok() || stored.size() < 2 ||
+            stored.back().Date < kLastDay - 7) {
+            bench.SkipWithError("the update did not reach today");
+            return;
+        }
+        bench.ResumeTiming();
+        requests += static_cast<int64_t>(days);
     }
     report(bench, requests);
-    bench.counters["longest gap ms"] = static_cast<double>(longestGapNs) / 1e6;
+    bench.counters["longest loop gap ms"] = static_cast<double>(longestGapNs) / 1e6;
+    bench.counters["longest paint gap ms"] = longestPaintGapMs;
+    bench.counters["paints"] =
+        benchmark::Counter(static_cast<double>(paints.paints), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_UpdateHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -140,8 +210,13 @@ BENCHMARK(BM_UpdateInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace tessaro
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    // The window needs no display: without this the program ends at once where none is set.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
