@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace tessaro {
 namespace {
@@ -23,19 +22,6 @@ test::CliResult runIn(const TempDir& dir, std::vector<std::string> args) {
     return runCli(args);
 }
 
-/// The sample history up to and including the date (lines compare as text: ISO dates).
-[[maybe_unused]] std::string cutCsv(const std::string& text, const std::string& lastDate) {
-    std::istringstream in(text);
-    std::string out;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.starts_with("date") || line.substr(0, 10) <= lastDate) {
-            out += line + "\n";
-        }
-    }
-    return out;
-}
-
 TEST(UpdateCli, CutHistoryUpdatedFromTheFeedEqualsTheFullImport) {
 #ifndef TESSARO_FEED_PATH
     GTEST_SKIP() << "built without tessaro-feed";
@@ -44,7 +30,7 @@ TEST(UpdateCli, CutHistoryUpdatedFromTheFeedEqualsTheFullImport) {
     TempDir cut;
     const std::string sample = test::fileBytes(TESSARO_SAMPLE_CSV);
     ASSERT_EQ(runIn(full, {"import", TESSARO_SAMPLE_CSV}).exitCode, 0);
-    std::ofstream(cut.file("cut.csv")) << cutCsv(sample, "2015-12-31");
+    std::ofstream(cut.file("cut.csv")) << test::csvUpTo(sample, "2015-12-31");
     ASSERT_EQ(runIn(cut, {"import", cut.file("cut.csv")}).exitCode, 0);
 
     int port = 0;
@@ -60,7 +46,8 @@ TEST(UpdateCli, CutHistoryUpdatedFromTheFeedEqualsTheFullImport) {
     EXPECT_EQ(json["requests"].back()["date"], "2025-11-20");
     EXPECT_EQ(json["requests"].back()["status"], 500);
     const auto lines = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
-    EXPECT_EQ(json["appended"].get<long>(), lines(sample) - lines(cutCsv(sample, "2015-12-31")));
+    EXPECT_EQ(json["appended"].get<long>(),
+              lines(sample) - lines(test::csvUpTo(sample, "2015-12-31")));
 
     const auto a = runIn(full, {"export"});
     const auto b = runIn(cut, {"export"});

@@ -1,14 +1,22 @@
+// Debian's nginx on a loopback port serving what tessaro-feed --export wrote: its answers are the
+// feed's, and a history cut at the end of 2015 and updated from it with tessaro-cli equals the
+// whole history imported at once.
 #include "FeedAnswers.h"
 
 #include "ChildProcess.h"
+#include "CliRunner.h"
 #include "CurlUpdateClient.h"
 #include "TestSupport.h"
 #include "base/TextFile.h"
 #include "formats/UpdateAnswer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 namespace tessaro {
 namespace {
@@ -46,6 +54,36 @@ std::string nginxConfig(const std::string& prefix, int port, const std::string& 
            "}\n";
 }
 
+/// nginx in the foreground on a free loopback port, serving the exported feed folder.
+struct Nginx {
+    int port = 0;
+    std::unique_ptr<test::ChildProcess> process;
+    std::string errors; ///< the error log, when it did not come up
+
+    Nginx(const test::TempDir& dir, const std::string& feedDir) {
+        port = test::freeLoopbackPort();
+        if (!writeTextFile(dir.file("nginx.conf"), nginxConfig(dir.file(""), port, feedDir))) {
+            port = 0;
+            return;
+        }
+        process = std::make_unique<test::ChildProcess>(std::vector<std::string>{
+            kNginx, "-p", dir.file(""), "-e", dir.file("error.log"), "-c", dir.file("nginx.conf")});
+        if (!test::waitForLoopbackPort(port, std::chrono::seconds(5))) {
+            errors = test::fileBytes(dir.file("error.log"));
+            port = 0;
+        }
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+};
+
+/// Runs tessaro-feed --export; returns its exit code.
+int exportFeed(const std::string& draws, const std::string& feedDir, std::string& said) {
+    test::ChildProcess exporter({TESSARO_FEED_PATH, "--draws", draws, "--export", feedDir});
+    const int code = exporter.waitExit(60s);
+    said = exporter.readLine(1s);
+    return code;
+}
+
 TEST(NginxExport, NginxServesTheExportedDaysLikeTheFeed) {
     if (::access(kNginx, X_OK) != 0) {
         GTEST_SKIP() << "nginx is not installed (scripts/install-deps.sh installs it)";
@@ -56,19 +94,15 @@ TEST(NginxExport, NginxServesTheExportedDaysLikeTheFeed) {
                                              draw(ymd(2026, 3, 18), {1, 2, 3, 4, 5, 6}, 7)};
     test::writeDraws(dir.file("ZahlenGR.dat"), history);
     const std::string feedDir = dir.file("feed");
-    test::ChildProcess exporter(
-        {TESSARO_FEED_PATH, "--draws", dir.file("ZahlenGR.dat"), "--export", feedDir});
-    ASSERT_EQ(exporter.waitExit(10s), 0);
-    EXPECT_EQ(exporter.readLine(1s), "exported 2 days to " + feedDir);
+    std::string said;
+    ASSERT_EQ(exportFeed(dir.file("ZahlenGR.dat"), feedDir, said), 0);
+    EXPECT_EQ(said, "exported 2 days to " + feedDir);
 
-    const int port = test::freeLoopbackPort();
-    ASSERT_TRUE(writeTextFile(dir.file("nginx.conf"), nginxConfig(dir.file(""), port, feedDir)));
-    test::ChildProcess nginx(
-        {kNginx, "-p", dir.file(""), "-e", dir.file("error.log"), "-c", dir.file("nginx.conf")});
-    ASSERT_TRUE(test::waitForLoopbackPort(port, 5s)) << test::fileBytes(dir.file("error.log"));
+    const Nginx nginx(dir, feedDir);
+    ASSERT_GT(nginx.port, 0) << nginx.errors;
 
     CurlUpdateOptions options;
-    options.server = "http://127.0.0.1:" + std::to_string(port);
+    options.server = nginx.url();
     options.totalTimeout = 5s;
     CurlUpdateClient client(options);
 
@@ -84,6 +118,48 @@ TEST(NginxExport, NginxServesTheExportedDaysLikeTheFeed) {
 
     EXPECT_EQ(client.get(std::string(kUpdatePath) + "?Datum=../../etc").response.statusCode, 400);
     EXPECT_EQ(client.get(std::string(kUpdatePath) + "?Datum=20261301").response.statusCode, 400);
+}
+
+TEST(NginxExport, CutHistoryUpdatedThroughNginxEqualsTheFullImport) {
+    if (::access(kNginx, X_OK) != 0) {
+        GTEST_SKIP() << "nginx is not installed (scripts/install-deps.sh installs it)";
+    }
+    // The whole sample history (3,622 draws from 1982 on) keeps this at a few seconds.
+    const std::string sample = test::fileBytes(TESSARO_SAMPLE_CSV);
+    test::TempDir full;
+    test::TempDir cut;
+    test::TempDir site;
+    const auto cli = [](const test::TempDir& data, std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data", data.home()});
+        return test::runCli(args);
+    };
+    ASSERT_EQ(cli(full, {"import", TESSARO_SAMPLE_CSV}).exitCode, 0);
+    const std::string cutCsv = test::csvUpTo(sample, "2015-12-31");
+    std::ofstream(cut.file("cut.csv")) << cutCsv;
+    ASSERT_EQ(cli(cut, {"import", cut.file("cut.csv")}).exitCode, 0);
+
+    std::string said;
+    ASSERT_EQ(exportFeed(TESSARO_SAMPLE_CSV, site.file("feed"), said), 0) << said;
+    const Nginx nginx(site, site.file("feed"));
+    ASSERT_GT(nginx.port, 0) << nginx.errors;
+
+    // The day after the newest sample draw has none: nginx answers 500 and the update ends there.
+    const auto r = cli(cut, {"update", "--server", nginx.url(), "--json", "--today", "2025-11-20"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_TRUE(json["error"].is_null()) << json["error"];
+    EXPECT_EQ(json["requests"].front()["date"], "2015-12-31");
+    EXPECT_EQ(json["requests"].back()["date"], "2025-11-20");
+    EXPECT_EQ(json["requests"].back()["status"], 500);
+    const auto lines = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
+    EXPECT_EQ(json["appended"].get<long>(), lines(sample) - lines(cutCsv));
+
+    const auto a = cli(full, {"export"});
+    const auto b = cli(cut, {"export"});
+    ASSERT_EQ(a.exitCode, 0);
+    ASSERT_EQ(b.exitCode, 0);
+    EXPECT_EQ(a.out.size(), b.out.size());
+    EXPECT_TRUE(a.out == b.out) << "the updated history differs from the full import";
 }
 
 } // namespace

@@ -168,6 +168,20 @@ inline std::string fileBytes(const std::string& path) {
     return bytes.str();
 }
 
+/// A CSV history of the import format cut after a date: the header and every line up to and
+/// including lastDate (ISO dates compare as text).
+inline std::string csvUpTo(const std::string& text, const std::string& lastDate) {
+    std::istringstream in(text);
+    std::string out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.starts_with("date") || line.substr(0, 10) <= lastDate) {
+            out += line + "\n";
+        }
+    }
+    return out;
+}
+
 /// Writes bytes as a fresh file.
 inline void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
