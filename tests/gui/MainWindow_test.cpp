@@ -1,20 +1,21 @@
 // The main window shell: pages, menu, status bar, start-up, the resize rule and the Qt host.
 #include "WindowFixture.h"
 
+#include "history/DrawCheck.h"
 #include "model/GenerationRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -32,6 +33,7 @@ class TestMainWindow : public QObject {
 private Q_SLOTS:
     void opensWithPagesMenuAndStatusBar();
     void startsOnAFreshDataFolder();
+    void damagedDrawFileIsNotedAtStartAndRepairedFromTheButton();
     void commandLineModeLoadsTipsAndCloses();
     void scalingTheHeightScalesTheContentDownToAMinimum();
     void inputDialogsShowTitleAndPrompt();
@@ -121,6 +123,49 @@ void TestMainWindow::startsOnAFreshDataFolder() {
     QCOMPARE(w.find<QDateEdit>("DateTimePicker1")->date(), QDate(2024, 1, 10));
     QVERIFY(w.host->messages.empty());
     QVERIFY(w.window->isVisible());
+}
+
+void TestMainWindow::damagedDrawFileIsNotedAtStartAndRepairedFromTheButton() {
+    const DrawRecord good1 = test::draw(test::ymd(2024, 1, 6), {1, 2, 3, 4, 5, 6}, 7);
+    const DrawRecord broken = test::draw(test::ymd(2024, 1, 8), {1, 2, 3, 4, 5, 50}, 7);
+    const DrawRecord good2 = test::draw(test::ymd(2024, 1, 10), {3, 11, 19, 27, 35, 44}, 8);
+    StartedWindow w({good1, broken, good2});
+    const std::string path = w.dir.file("ZahlenGR.dat");
+    const std::string damaged = test::fileBytes(path);
+
+    auto* button = w.find<QPushButton>("DrawFileCheckButton");
+    QVERIFY(button);
+    QVERIFY(button->isVisible());
+    QCOMPARE(w.find<QLabel>("StatusPanel1")->text(),
+             QString("Die Ziehungsdatei hat 1 fehlerhaften Eintrag (Schaltfläche "
+                     "\"Ziehungsdatei prüfen\")"));
+    // The good draws around the damaged record are evaluated as usual.
+    QVERIFY(w.find<QLabel>("Label35")->text().startsWith("Mi 10.01.24"));
+
+    // Declined: the findings were shown, the file and the button stay.
+    w.host->yesNoAnswers = {false};
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(w.host->questions.size(), size_t{1});
+    const std::string findings = w.host->questions[0];
+    QVERIFY2(findings.find("Eintrag 2 (2024-01-08): beschädigt: Zahl 6 ist 50") !=
+                 std::string::npos,
+             findings.c_str());
+    QVERIFY(findings.find("repariert") != std::string::npos);
+    QCOMPARE(test::fileBytes(path), damaged);
+    QVERIFY(button->isVisible());
+
+    // Accepted: the damaged record is gone, the old file kept beside it, the button hidden.
+    w.host->yesNoAnswers = {true};
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(w.host->questions.size(), size_t{2});
+    QVERIFY(w.host->messages.empty());
+    const std::vector<DrawRecord> repaired = test::readDraws(path);
+    QVERIFY(repaired == std::vector<DrawRecord>({good1, good2}));
+    QVERIFY(checkDraws(repaired).healthy());
+    QCOMPARE(test::fileBytes(path + ".2024-01-12.bak"), damaged);
+    QVERIFY(!button->isVisible());
+    QVERIFY2(w.find<QLabel>("StatusPanel1")->text().startsWith("Ziehungsdatei repariert: 2 von 3"),
+             qPrintable(w.find<QLabel>("StatusPanel1")->text()));
 }
 
 void TestMainWindow::commandLineModeLoadsTipsAndCloses() {
