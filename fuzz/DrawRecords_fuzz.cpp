@@ -1,36 +1,65 @@
 // libFuzzer target for the draw file's records: any bytes decode into records that encode back
-// to the same bytes; the health check and the repair take any records; what the repair keeps is
-// healthy, in date order, a part of the input, and repairing it again changes nothing.
+// to the same bytes; the health check lists exactly the records the quick soundness test
+// refuses, each with what is wrong; the health check and the repair take any records; what the
+// repair keeps is healthy, in date order, each distinct sound record of the input once, and
+// repairing it again changes nothing.
 #include "history/DrawCheck.h"
 #include "history/DrawRecord.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <vector>
+
+namespace {
+
+/// Records looked at per input. Every finding of the health check and every step of the repair
+/// shows within a few dozen records; longer inputs only repeat them at a higher cost per run.
+constexpr size_t kMaxRecords = 64;
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tessaro;
+    size = std::min(size, kMaxRecords * kDrawRecordSize);
+    using Bytes = std::array<uint8_t, kDrawRecordSize>;
     std::vector<DrawRecord> records;
+    std::set<Bytes> sound; // the distinct sound records of the input
     for (size_t at = 0; at + kDrawRecordSize <= size; at += kDrawRecordSize) {
         const DrawRecord r = decodeRecord(data + at);
-        uint8_t back[kDrawRecordSize];
-        encodeRecord(r, back);
-        if (std::memcmp(back, data + at, kDrawRecordSize) != 0) {
+        Bytes back;
+        encodeRecord(r, back.data());
+        if (std::memcmp(back.data(), data + at, kDrawRecordSize) != 0) {
             std::abort();
         }
         records.push_back(r);
+        if (isSoundRecord(r)) {
+            // The quick test agrees with the damage text (the other way round below).
+            if (!recordDamage(r).empty()) {
+                std::abort();
+            }
+            sound.insert(back);
+        }
     }
+    // Every other record is damaged, listed once in file order with what is wrong.
     const DrawFileHealth health = checkDraws(records);
-    if (health.damaged.size() > records.size()) {
-        std::abort();
-    }
-    for (const RecordFinding& f : health.damaged) {
-        if (f.index >= records.size() || f.what.empty() || recordDamage(records[f.index]).empty()) {
+    size_t unsound = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (isSoundRecord(records[i])) {
+            continue;
+        }
+        if (unsound >= health.damaged.size() || health.damaged[unsound].index != i ||
+            health.damaged[unsound].what.empty()) {
             std::abort();
         }
+        ++unsound;
+    }
+    if (unsound != health.damaged.size()) {
+        std::abort();
     }
     (void)describeHealth(health);
     const std::vector<DrawRecord> repaired = repairedDraws(records);
@@ -42,11 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
     for (const DrawRecord& r : repaired) {
-        if (std::find(records.begin(), records.end(), r) == records.end()) {
+        Bytes bytes;
+        encodeRecord(r, bytes.data());
+        if (!sound.contains(bytes)) {
             std::abort();
         }
     }
-    if (repairedDraws(repaired) != repaired) {
+    // Nothing sound is lost: each distinct sound record is kept once.
+    if (repaired.size() != sound.size() || repairedDraws(repaired) != repaired) {
         std::abort();
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "base/TextFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -26,6 +27,14 @@ std::string storedDate(DayNumber date) {
 
 void add(std::string& what, const std::string& part) {
     what += what.empty() ? part : "; " + part;
+}
+
+/// A record as its 32 stored bytes: exact copies have equal keys.
+using RecordKey = std::array<uint8_t, kDrawRecordSize>;
+RecordKey keyOf(const DrawRecord& r) {
+    RecordKey key;
+    encodeRecord(r, key.data());
+    return key;
 }
 
 } // namespace
@@ -74,26 +83,45 @@ std::string recordDamage(const DrawRecord& r) {
     return what;
 }
 
+bool isSoundRecord(const DrawRecord& r) {
+    if (!isSoundDrawDate(r.Date)) {
+        return false;
+    }
+    bool seen[50] = {};
+    for (const uint8_t n : r.Numbers) {
+        if (n < 1 || n > 49 || seen[n]) {
+            return false;
+        }
+        seen[n] = true;
+    }
+    const auto digitsOk = [](auto const& digits) {
+        return std::all_of(digits.begin(), digits.end(), [](uint8_t d) { return d <= 9; });
+    };
+    return r.Bonus >= 1 && r.Bonus <= 49 && !seen[r.Bonus] && r.SuperDigit <= 9 &&
+           digitsOk(r.Spiel77Digits) && digitsOk(r.Super6Digits);
+}
+
 DrawFileHealth checkDraws(std::span<const DrawRecord> records) {
     DrawFileHealth health;
-    std::set<DayNumber> days; // draw days present, a Sunday counted as its Saturday
+    std::vector<DayNumber> days; // draw days present, a Sunday counted as its Saturday
     std::set<DayNumber> dates;
+    std::set<RecordKey> sound;
     DayNumber previous = -1;
     DayNumber first = -1;
     DayNumber firstWednesday = -1;
     for (size_t i = 0; i < records.size(); ++i) {
         const DrawRecord& r = records[i];
-        if (std::string what = recordDamage(r); !what.empty()) {
-            health.damaged.push_back({i, r.Date, std::move(what)});
+        if (!isSoundRecord(r)) {
+            health.damaged.push_back({i, r.Date, recordDamage(r)});
             continue;
         }
         if (r.Date < previous) {
             health.outOfOrder.push_back(
                 {i, r.Date, "Datum vor dem des vorigen Eintrags (" + formatIso(previous) + ")"});
         }
+        const bool copy = !sound.insert(keyOf(r)).second;
         if (!dates.insert(r.Date).second) {
-            const auto earlier = records.begin() + static_cast<std::ptrdiff_t>(i);
-            if (std::find(records.begin(), earlier, r) != earlier) {
+            if (copy) {
                 health.copies.push_back({i, r.Date, "genaue Kopie eines früheren Eintrags"});
             } else {
                 health.doubled.push_back({i, r.Date, "Datum schon einmal gespeichert"});
@@ -104,15 +132,31 @@ DrawFileHealth checkDraws(std::span<const DrawRecord> records) {
         if (isWednesday(r.Date)) {
             firstWednesday = firstWednesday < 0 ? r.Date : std::min(firstWednesday, r.Date);
         }
-        days.insert(dayOfWeek(r.Date) == 1 ? r.Date - 1 : r.Date);
+        days.push_back(dayOfWeek(r.Date) == 1 ? r.Date - 1 : r.Date);
     }
     if (first < 0) {
         return health;
     }
-    for (DayNumber d = first; d <= previous; ++d) {
-        const bool saturday = dayOfWeek(d) == 7;
-        const bool wednesday = firstWednesday >= 0 && d >= firstWednesday && isWednesday(d);
-        if ((saturday || wednesday) && !days.contains(d)) {
+    std::sort(days.begin(), days.end());
+    // Only the Saturdays and (from the first Wednesday record on) the Wednesdays, in date order:
+    // a damaged but sound-looking date far from the rest spans millions of days.
+    DayNumber saturday = first;
+    while (dayOfWeek(saturday) != 7) {
+        ++saturday;
+    }
+    DayNumber wednesday = firstWednesday >= 0 ? firstWednesday : previous + 1;
+    auto present = days.begin();
+    health.missingDrawDays.reserve(static_cast<size_t>((previous - first) / 7.0 * 2.0) + 2);
+    for (;;) {
+        const DayNumber d = std::min(saturday, wednesday);
+        if (d > previous) {
+            break;
+        }
+        (d == saturday ? saturday : wednesday) += 7;
+        while (present != days.end() && *present < d) {
+            ++present;
+        }
+        if (present == days.end() || *present != d) {
             health.missingDrawDays.push_back(d);
         }
     }
@@ -122,14 +166,11 @@ DrawFileHealth checkDraws(std::span<const DrawRecord> records) {
 std::vector<DrawRecord> repairedDraws(std::span<const DrawRecord> records) {
     std::vector<DrawRecord> kept;
     kept.reserve(records.size());
+    std::set<RecordKey> seen;
     for (const DrawRecord& r : records) {
-        if (!recordDamage(r).empty()) {
-            continue;
+        if (isSoundRecord(r) && seen.insert(keyOf(r)).second) {
+            kept.push_back(r);
         }
-        if (std::find(kept.begin(), kept.end(), r) != kept.end()) {
-            continue;
-        }
-        kept.push_back(r);
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const DrawRecord& a, const DrawRecord& b) { return a.Date < b.Date; });

@@ -22,6 +22,9 @@ bool isSoundDrawDate(DayNumber date);
 /// "Zahl 3 ist 50 (erlaubt 1..49); Zahl 12 doppelt".
 std::string recordDamage(const DrawRecord& record);
 
+/// recordDamage(record).empty(), without building the text.
+bool isSoundRecord(const DrawRecord& record);
+
 struct RecordFinding {
     size_t index = 0; ///< record number in the file, from 0
     DayNumber date{}; ///< the date as stored (may be NaN or out of range)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -108,6 +109,24 @@ TEST(DrawCheck, SaturdayOnlyHistoriesMissNoWednesdays) {
                                              draw(ymd(1990, 1, 14), {1, 2, 3, 4, 5, 6}, 7)};
     // The Sunday draw stands for its Saturday; no Wednesday was ever drawn.
     EXPECT_TRUE(checkDraws(records).missingDrawDays.empty());
+}
+
+TEST(DrawCheck, MissingDaysRunFromTheFirstSaturdayAndTheFirstWednesdayRecord) {
+    // Thu 4.1., Sun 14.1. (for Sat 13.1.), Wed 17.1., Sat 20.1.: Wed 10.1. lies before the first
+    // Wednesday record, Sat 6.1. is the one draw day without a record.
+    const std::vector<DrawRecord> records = {draw(ymd(2024, 1, 4), {1, 2, 3, 4, 5, 6}, 7),
+                                             draw(ymd(2024, 1, 14), {1, 2, 3, 4, 5, 6}, 8),
+                                             draw(ymd(2024, 1, 17), {1, 2, 3, 4, 5, 6}, 9),
+                                             draw(ymd(2024, 1, 20), {1, 2, 3, 4, 5, 6}, 10)};
+    EXPECT_EQ(checkDraws(records).missingDrawDays, std::vector<DayNumber>{ymd(2024, 1, 6)});
+    // A sound but far-off date: every draw day up to it is listed, Saturdays and Wednesdays.
+    std::vector<DrawRecord> far = records;
+    far.push_back(draw(ymd(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 11));
+    const std::vector<DayNumber> missing = checkDraws(far).missingDrawDays;
+    ASSERT_EQ(missing.size(), 12u); // 6.1., Wed 24.1. .. Wed 28.2., Sat 27.1. .. Sat 24.2.
+    EXPECT_TRUE(std::is_sorted(missing.begin(), missing.end()));
+    EXPECT_EQ(missing[1], ymd(2024, 1, 24));
+    EXPECT_EQ(missing.back(), ymd(2024, 2, 28));
 }
 
 TEST(DatePickerDates, ImpossibleDaysAreRefused) {
