@@ -1,5 +1,6 @@
 #include "base/FolderLock.h"
 
+#include "base/SystemError.h"
 #include "base/DataFolder.h"
 
 #include <cerrno>
@@ -42,13 +43,13 @@ Status FolderLock::acquire(const std::string& folder, double waitSeconds) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         return Status::Error("Die Sperrdatei \"" + path +
-                             "\" kann nicht angelegt werden: " + std::strerror(errno));
+                             "\" kann nicht angelegt werden: " + systemErrorText(errno));
     }
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            const std::string reason = std::strerror(errno);
+            const std::string reason = systemErrorText(errno);
             ::close(fd);
             return Status::Error("Der Datenordner \"" + folder +
                                  "\" kann nicht gesperrt werden: " + reason);

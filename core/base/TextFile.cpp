@@ -1,6 +1,8 @@
 #include "base/TextFile.h"
 
+#include "base/Cp1252.h"
 #include "base/FileDescriptor.h"
+#include "base/SystemError.h"
 
 #include <cerrno>
 #include <climits>
@@ -16,7 +18,7 @@ namespace tessaro {
 namespace {
 
 Status fileError(const std::string& what, const std::string& path) {
-    return Status::Error(what + " \"" + path + "\": " + std::strerror(errno));
+    return Status::Error(what + " \"" + path + "\": " + systemErrorText(errno));
 }
 
 bool writeAll(int fd, const char* data, size_t size) {
@@ -210,6 +212,43 @@ int removeStaleTemporaries(const std::string& tempPrefix) {
     }
     ::closedir(dir);
     return removed;
+}
+
+std::string decodeText(std::string_view bytes) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    const auto byte = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        std::string out;
+        forEachCodePoint(bytes.substr(3), [&out](char32_t c) { appendUtf8(out, c); });
+        return out;
+    }
+    const bool littleEndian = bytes.starts_with("\xFF\xFE");
+    if (!littleEndian && !bytes.starts_with("\xFE\xFF")) {
+        return fromCp1252(bytes);
+    }
+    std::string out;
+    out.reserve(bytes.size());
+    const auto unit = [&](size_t i) -> char32_t {
+        return littleEndian ? byte(i) | (byte(i + 1) << 8) : (byte(i) << 8) | byte(i + 1);
+    };
+    size_t i = 2;
+    while (i + 1 < bytes.size()) {
+        const char32_t u = unit(i);
+        i += 2;
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < bytes.size()) {
+            const char32_t low = unit(i);
+            if (low >= 0xDC00 && low < 0xE000) {
+                i += 2;
+                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                continue;
+            }
+        }
+        appendUtf8(out, u >= 0xD800 && u < 0xE000 ? kReplacement : u);
+    }
+    if (i < bytes.size()) {
+        appendUtf8(out, kReplacement); // an odd last byte
+    }
+    return out;
 }
 
 } // namespace tessaro

@@ -1,5 +1,6 @@
 #include "history/DrawFile.h"
 
+#include "base/SystemError.h"
 #include "base/FileDescriptor.h"
 
 #include <atomic>
@@ -15,7 +16,7 @@ namespace tessaro {
 namespace {
 
 std::string sysError(const std::string& what, const std::string& path) {
-    return what + " \"" + path + "\": " + std::strerror(errno);
+    return what + " \"" + path + "\": " + systemErrorText(errno);
 }
 
 std::vector<uint8_t> encodeAll(std::span<const DrawRecord> records) {
