@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Writes the shipped translation files of one language from its dictionary.
+
+The dictionary resources/land/source/<code>.json maps every German text of the language files
+(captions and hints of bezeich.txt, option items, messages, error wordings) to its translation.
+The translation files follow the German files line by line, so a changed window layout only
+needs `tessaro-captions resources/land` and this script again. Texts without letters (numbers,
+symbols) are kept as they are unless the dictionary says otherwise.
+
+    scripts/make-translations.py CODE [CODE ...]     writes the files
+    scripts/make-translations.py --missing CODE      lists German texts the dictionary lacks
+"""
+import json
+import pathlib
+import sys
+
+LAND = pathlib.Path(__file__).resolve().parent.parent / "resources" / "land"
+BOM = "\ufeff"
+
+
+def read_lines(path):
+    text = path.read_bytes().decode("utf-8-sig")
+    lines = text.replace("\r\n", "\n").replace("\r", "\n").split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    return lines
+
+
+def write_lines(path, lines):
+    path.write_bytes((BOM + "".join(line + "\r\n" for line in lines)).encode("utf-8"))
+
+
+def german_sources():
+    """(target file suffix, German lines) for every file a language ships."""
+    base = read_lines(LAND / "bezeich.txt")
+    texts = []
+    for i in range(0, len(base), 5):
+        texts += [base[i + 2], base[i + 3]]
+    yield "bezeich.txt.", texts
+    for name in ("Radio1.txt.", "Radio2.txt.", "Radio3.txt.", "meldungen.txt.",
+                 "systemfehler.txt."):
+        yield name, read_lines(LAND / (name + "de"))
+
+
+def neutral(text):
+    return not any(c.isalpha() for c in text)
+
+
+def translate(text, dictionary, missing):
+    if text == "" or text in dictionary:
+        return dictionary.get(text, "")
+    if neutral(text):
+        return text
+    missing.add(text)
+    return text
+
+
+def main(argv):
+    only_missing = argv[:1] == ["--missing"]
+    codes = argv[1:] if only_missing else argv
+    if not codes:
+        print(__doc__)
+        return 2
+    status = 0
+    for code in codes:
+        dictionary = json.loads((LAND / "source" / (code + ".json")).read_text("utf-8"))
+        missing = set()
+        files = [(name + code, [translate(t, dictionary, missing) for t in lines])
+                 for name, lines in german_sources()]
+        if missing:
+            status = 1
+            for text in sorted(missing):
+                print(json.dumps(text, ensure_ascii=False))
+            print(f"{code}: {len(missing)} German texts without a translation", file=sys.stderr)
+        if not only_missing and not missing:
+            for name, lines in files:
+                write_lines(LAND / name, lines)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
