@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the shipped translation files of one language from its dictionary.
 
-The dictionary resources/land/source/<code>.json maps every German text of the language files
+The dictionary resources/translations/<code>.json maps every German text of the language files
 (captions and hints of bezeich.txt, option items, messages, error wordings) to its translation.
 The translation files follow the German files line by line, so a changed window layout only
 needs `tessaro-captions resources/land` and this script again. Texts without letters (numbers,
@@ -63,7 +63,7 @@ def main(argv):
         return 2
     status = 0
     for code in codes:
-        dictionary = json.loads((LAND / "source" / (code + ".json")).read_text("utf-8"))
+        dictionary = json.loads((LAND.parent / "translations" / (code + ".json")).read_text("utf-8"))
         missing = set()
         files = [(name + code, [translate(t, dictionary, missing) for t in lines])
                  for name, lines in german_sources()]

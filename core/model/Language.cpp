@@ -269,6 +269,12 @@ void applyStoredLanguage(MainState& state, UiTexts& ui) {
 
 std::vector<std::string> languageFilesPresent(const std::string& folder, const Language& language) {
     std::vector<std::string> present;
+    // German captions are the base file's own.
+    const std::string base = withTrailingSlash(folder) + "bezeich.txt";
+    std::error_code baseError;
+    if (std::string(language.code) == "de" && std::filesystem::is_regular_file(base, baseError)) {
+        present.emplace_back("bezeich.txt");
+    }
     for (const char* name : {"bezeich.txt.", "Radio1.txt.", "Radio2.txt.", "Radio3.txt.",
                              "meldungen.txt.", "systemfehler.txt."}) {
         const std::string file = std::string(name) + language.code;
