@@ -1,5 +1,6 @@
 // The shipped translations against the German files: same line layout, nothing left empty or
 // German by mistake, and the blanks, accelerators and gaps the program relies on kept.
+#include "base/Cp1252.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
 #include "model/Language.h"
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,10 +29,29 @@ std::vector<std::string> linesOf(const std::string& name) {
     return splitLines(decodeText(bytes));
 }
 
+/// Latin (with its accented letters) and Cyrillic letters; symbols such as "✓" are none.
+bool isLetter(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x400 && c <= 0x52F);
+}
+
 bool hasLetters(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c & 0x80) != 0;
-    });
+    bool any = false;
+    forEachCodePoint(text, [&any](char32_t c) { any = any || isLetter(c); });
+    return any;
+}
+
+/// Words with letters: a text of one word ("Datum:", "Stoppen") may well be the same in a
+/// neighbouring language, a sentence may not.
+size_t wordsWithLetters(const std::string& text) {
+    size_t words = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        words += hasLetters(text.substr(start, end - start)) ? 1U : 0U;
+        start = end + 1;
+    }
+    return words;
 }
 
 size_t leadingBlanks(const std::string& t) {
@@ -59,8 +78,8 @@ const std::set<std::string> kNames = {
     "Sprache/Language/Langue", "Super6", "Spiel 77", "Spiel77", "OK", "Super6 und Spiel77"};
 
 /// Checks one translated file against its German lines.
-void compare(const std::string& code, const std::string& file,
-             const std::vector<std::string>& german, const std::vector<std::string>& translated) {
+void compare(const std::string& file, const std::vector<std::string>& german,
+             const std::vector<std::string>& translated) {
     ASSERT_EQ(translated.size(), german.size()) << file << ": one line per German line";
     for (size_t i = 0; i < german.size(); ++i) {
         const std::string& de = german[i];
@@ -70,7 +89,7 @@ void compare(const std::string& code, const std::string& file,
             continue;
         }
         EXPECT_FALSE(trim(tr).empty()) << where << ": not translated";
-        if (code != "de" && kNames.count(de) == 0) {
+        if (wordsWithLetters(de) > 1) {
             EXPECT_NE(tr, de) << where << ": left German";
         }
         EXPECT_EQ(leadingBlanks(tr), leadingBlanks(de)) << where << ": leading blanks";
@@ -95,10 +114,10 @@ TEST(LanguageFiles, EveryTranslationFollowsTheGermanFiles) {
             continue;
         }
         SCOPED_TRACE(code);
-        compare(code, "bezeich.txt." + code, germanTexts, linesOf("bezeich.txt." + code));
+        compare("bezeich.txt." + code, germanTexts, linesOf("bezeich.txt." + code));
         for (const char* name :
              {"Radio1.txt.", "Radio2.txt.", "Radio3.txt.", "meldungen.txt.", "systemfehler.txt."}) {
-            compare(code, name + code, linesOf(name + std::string("de")), linesOf(name + code));
+            compare(name + code, linesOf(name + std::string("de")), linesOf(name + code));
         }
     }
 }

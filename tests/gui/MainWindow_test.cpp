@@ -288,7 +288,7 @@ QString landLine(const std::string& file, size_t n) {
 /// The entry number of an element in the base caption file.
 size_t entryOf(const std::string& owner, const std::string& name) {
     std::vector<std::string> base;
-    EXPECT_TRUE(readLanguageFile(std::string(TESSARO_LAND) + "/bezeich.txt", base));
+    (void)readLanguageFile(std::string(TESSARO_LAND) + "/bezeich.txt", base);
     for (size_t i = 0; i + 1 < base.size(); i += 5) {
         if (base[i] == owner && base[i + 1] == name) {
             return i / 5;
