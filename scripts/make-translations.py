@@ -9,12 +9,18 @@ symbols) are kept as they are unless the dictionary says otherwise.
 
     scripts/make-translations.py CODE [CODE ...]     writes the files
     scripts/make-translations.py --missing CODE      lists German texts the dictionary lacks
+    scripts/make-translations.py --own               writes texte.txt, the program's own texts:
+                                                     every ownText("...") literal of core/ and ui/
 """
 import json
 import pathlib
+import re
 import sys
 
-LAND = pathlib.Path(__file__).resolve().parent.parent / "resources" / "land"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+LAND = ROOT / "resources" / "land"
+OWN_TEXT = re.compile(r'ownText\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
+LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 BOM = "\ufeff"
 
 
@@ -40,6 +46,20 @@ def german_sources():
     for name in ("Radio1.txt.", "Radio2.txt.", "Radio3.txt.", "meldungen.txt.",
                  "systemfehler.txt."):
         yield name, read_lines(LAND / (name + "de"))
+    yield "texte.txt.", read_lines(LAND / "texte.txt")
+
+
+def own_texts():
+    """Every ownText literal of the sources, once, in file and line order."""
+    texts = []
+    for folder in ("core", "ui"):
+        for path in sorted((ROOT / folder).rglob("*.cpp")) + sorted((ROOT / folder).rglob("*.h")):
+            for match in OWN_TEXT.finditer(path.read_text("utf-8")):
+                text = "".join(LITERAL.findall(match.group(1)))
+                text = text.replace('\\"', '"').replace("\\\\", "\\")
+                if text not in texts:
+                    texts.append(text)
+    return texts
 
 
 def neutral(text):
@@ -56,6 +76,9 @@ def translate(text, dictionary, missing):
 
 
 def main(argv):
+    if argv == ["--own"]:
+        write_lines(LAND / "texte.txt", own_texts())
+        return 0
     only_missing = argv[:1] == ["--missing"]
     codes = argv[1:] if only_missing else argv
     if not codes:

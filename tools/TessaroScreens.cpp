@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -55,10 +56,14 @@ int neededWidth(const QWidget* w, const QString& text) {
     return width;
 }
 
-/// Lists the visible controls of a window whose single-line text is wider than they are.
-int reportClipped(const QString& code, QWidget* window) {
+/// Lists the visible controls of a window whose single-line text is wider than they are, each
+/// once per language.
+int reportClipped(const QString& code, QWidget* window, QSet<QString>& reported) {
     int clipped = 0;
     for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisible() || reported.contains(w->objectName())) {
+            continue;
+        }
         QString text;
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
             text = label->text();
@@ -72,6 +77,7 @@ int reportClipped(const QString& code, QWidget* window) {
         const int need = neededWidth(w, text);
         if (need > w->width()) {
             ++clipped;
+            reported.insert(w->objectName());
             std::printf("%s %s/%s: \"%s\" needs %d px, has %d\n", qPrintable(code),
                         qPrintable(window->objectName()), qPrintable(w->objectName()),
                         qPrintable(text), need, w->width());
@@ -129,6 +135,7 @@ int main(int argc, char* argv[]) {
         window.findChild<QAction*>(language->menuItem)->trigger();
         settle();
         const QString prefix = out + "/" + QString::fromStdString(code) + "-";
+        QSet<QString> reported;
         auto* inner = window.findChild<QTabWidget*>("PageControl2");
         const struct {
             tessaro::Page page;
@@ -150,13 +157,13 @@ int main(int argc, char* argv[]) {
             window.renderAll();
             settle();
             window.grab().save(prefix + shot.name + ".png");
+            clipped += reportClipped(QString::fromStdString(code), &window, reported);
         }
-        clipped += reportClipped(QString::fromStdString(code), &window);
         auto& selection = window.numberSelectionDialog();
         selection.show();
         settle();
         selection.grab().save(prefix + "zahlenwahl.png");
-        clipped += reportClipped(QString::fromStdString(code), &selection);
+        clipped += reportClipped(QString::fromStdString(code), &selection, reported);
         selection.hide();
     }
     std::printf("%d texts do not fit\n", clipped);

@@ -1,5 +1,6 @@
 #include "model/TicketCheck.h"
 
+#include "base/OwnText.h"
 #include "base/Text.h"
 
 #include <algorithm>
@@ -41,9 +42,8 @@ bool checkRow(MainState& state, TipRow& row) {
                          : t == 2 ? SlotColour::Yellow
                                   : SlotColour::Normal;
         if (repeat) {
-            row.hint = "Die Zahl " + row.slots[k] +
-                       " steht mehrfach in der Reihe und zählt nur "
-                       "einmal";
+            row.hint = ownText("Die Zahl %1 steht mehrfach in der Reihe und zählt nur einmal",
+                               {row.slots[k]});
         }
     }
     row.hits = std::to_string(state.Gewinn);

@@ -1,6 +1,7 @@
 #include "model/Language.h"
 
 #include "base/DataFolder.h"
+#include "base/OwnText.h"
 #include "base/SystemError.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
@@ -222,13 +223,22 @@ void chooseLanguage(MainState& state, UiTexts& ui, int Sprache) {
     DateiLaden1Click(state, ui, baseFile, language->code);
     state.Sprache = Sprache;
 
-    // Beyond the captions and messages: the wording of system errors follows the language
-    // (German when it has no file of its own), and the labels built from messages are rebuilt.
+    // Beyond the captions and messages: the wording of system errors and the program's own
+    // texts follow the language (German where it has no file of its own), and the labels built
+    // from messages are rebuilt.
     std::vector<std::string> errors;
     if (!readLanguageFile(folderOf(baseFile) + "systemfehler.txt." + language->code, errors)) {
         errors.clear();
     }
     setSystemErrorTexts(errors);
+    std::vector<std::string> german;
+    std::vector<std::string> own;
+    if (!readLanguageFile(folderOf(baseFile) + "texte.txt", german) ||
+        !readLanguageFile(folderOf(baseFile) + "texte.txt." + language->code, own)) {
+        german.clear();
+        own.clear();
+    }
+    setOwnTexts(german, own);
     state.lotLabel = lotNumberLabel(state);
     followInModel(state, ui);
 }
@@ -276,7 +286,7 @@ std::vector<std::string> languageFilesPresent(const std::string& folder, const L
         present.emplace_back("bezeich.txt");
     }
     for (const char* name : {"bezeich.txt.", "Radio1.txt.", "Radio2.txt.", "Radio3.txt.",
-                             "meldungen.txt.", "systemfehler.txt."}) {
+                             "meldungen.txt.", "systemfehler.txt.", "texte.txt."}) {
         const std::string file = std::string(name) + language.code;
         std::error_code ec;
         if (std::filesystem::is_regular_file(withTrailingSlash(folder) + file, ec)) {

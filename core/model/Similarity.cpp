@@ -1,6 +1,7 @@
 #include "model/BackTest.h"
 
 #include "analysis/Hits.h"
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
 #include "formats/RichText.h"
@@ -105,7 +106,7 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
         state.host->inputQuery(state.messages[4], state.messages[39], "6").value_or("6");
     const auto threshold = toInt(answer);
     if (!threshold) {
-        return Status::Error("'" + answer + "' ist kein gültiger Integerwert");
+        return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {answer}));
     }
 
     const std::span<const DrawRecord> records = history.records();
