@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,11 @@ void compare(const std::string& file, const std::vector<std::string>& german,
         EXPECT_EQ(std::count(tr.begin(), tr.end(), '&'), std::count(de.begin(), de.end(), '&'))
             << where << ": accelerator";
         EXPECT_EQ(gaps(tr), gaps(de)) << where << ": the gaps for the spinners";
+        for (const char* placeholder : {"%1", "%2", "%3"}) {
+            EXPECT_EQ(tr.find(placeholder) == std::string::npos,
+                      de.find(placeholder) == std::string::npos)
+                << where << ": placeholder " << placeholder;
+        }
     }
 }
 
@@ -120,6 +128,34 @@ TEST(LanguageFiles, EveryTranslationFollowsTheGermanFiles) {
             compare(name + code, linesOf(name + std::string("de")), linesOf(name + code));
         }
     }
+}
+
+TEST(LanguageFiles, TheOwnTextListHoldsEveryOwnTextOfTheSources) {
+    // Literal pieces of ownText("..." "...") calls; a text of its own on every line of the list.
+    const std::regex call(R"re(ownText\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    const std::regex piece(R"re("((?:[^"\\]|\\.)*)")re");
+    std::set<std::string> inSources;
+    for (const char* folder : {"core", "ui"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(
+                 std::string(TESSARO_SOURCE) + "/" + folder)) {
+            std::string source;
+            if (!entry.is_regular_file() || !readTextFile(entry.path().string(), source).ok()) {
+                continue;
+            }
+            for (std::sregex_iterator c(source.begin(), source.end(), call), end; c != end; ++c) {
+                const std::string pieces = (*c)[1];
+                std::string text;
+                for (std::sregex_iterator p(pieces.begin(), pieces.end(), piece); p != end; ++p) {
+                    text += (*p)[1];
+                }
+                inSources.insert(std::regex_replace(text, std::regex(R"(\\")"), "\""));
+            }
+        }
+    }
+    const std::vector<std::string> listed = linesOf("texte.txt");
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), inSources)
+        << "run scripts/make-translations.py --own, then the translations";
+    EXPECT_EQ(listed.size(), inSources.size()) << "each text once";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/OwnText.h"
 #include "base/SystemError.h"
 #include "base/TextFile.h"
 #include "model/Language.h"
@@ -208,6 +209,16 @@ TEST(Language, MenuHandlersSetSpracheAndTheModelFollows) {
     f.state.Sprache = 9;
     applyStoredLanguage(f.state, ui);
     EXPECT_EQ(f.state.Sprache, 9) << "a stored value outside 0..8 applies nothing";
+}
+
+TEST(OwnText, PlaceholdersTakeTheValuesInTheTranslationsOrder) {
+    EXPECT_EQ(ownText("Zeile %1: %2", {"7", "kaputt"}), "Zeile 7: kaputt");
+    setOwnTexts({"Zeile %1: %2", "Keine Internetquelle"}, {"%2 (line %1)", ""});
+    EXPECT_EQ(ownText("Zeile %1: %2", {"7", "broken"}), "broken (line 7)");
+    EXPECT_EQ(ownText("Keine Internetquelle"), "Keine Internetquelle") << "no translation: German";
+    EXPECT_EQ(ownText("100%"), "100%");
+    setOwnTexts({}, {});
+    EXPECT_EQ(ownText("Zeile %1: %2", {"7"}), "Zeile 7: ") << "a missing value is empty";
 }
 
 TEST(Language, MenuOrderAndCodes) {
