@@ -197,14 +197,16 @@ TEST(AnalysesDifferential, BackTestMatchesThePlainWindow) {
     EXPECT_GT(reports, 15);
 }
 
-TEST(AnalysesDifferential, SimilarityMatchesThePlainWindow) {
-    // An odd count: the newest draw is a Wednesday, which a cleared "Mittwoch Ziehungen" box
-    // makes unreachable for the forward step.
-    const auto draws = test::fixtureHistory(121);
-    CasePicker c(1994);
-    int noes = 0;
-    int reports = 0;
-    for (int n = 0; n < 40; ++n) {
+struct SimilarityEndings {
+    int noes = 0;    ///< ended by a "No"
+    int reports = 0; ///< reported after more than one pass
+};
+
+SimilarityEndings compareSimilarity(const std::vector<DrawRecord>& draws, int cases,
+                                    uint32_t seed) {
+    CasePicker c(seed);
+    SimilarityEndings endings;
+    for (int n = 0; n < cases; ++n) {
         SCOPED_TRACE("case " + std::to_string(n));
         AnalysisCase k = c.common(draws);
         // A cancelled question proposes 6; 7 never asks; 0 asks at every earlier draw.
@@ -231,12 +233,27 @@ TEST(AnalysesDifferential, SimilarityMatchesThePlainWindow) {
         if (::testing::Test::HasFailure()) {
             break;
         }
-        noes += ref.reported ? 0 : 1;
-        reports += ref.reported && ref.passes > 1 ? 1 : 0;
+        endings.noes += ref.reported ? 0 : 1;
+        endings.reports += ref.reported && ref.passes > 1 ? 1 : 0;
     }
+    return endings;
+}
+
+TEST(AnalysesDifferential, SimilarityMatchesThePlainWindow) {
+    // An odd count: the newest draw is a Wednesday, which a cleared "Mittwoch Ziehungen" box
+    // makes unreachable for the forward step.
+    const SimilarityEndings endings = compareSimilarity(test::fixtureHistory(121), 40, 1994);
     // Both endings, not only one.
-    EXPECT_GT(noes, 3);
-    EXPECT_GT(reports, 15);
+    EXPECT_GT(endings.noes, 3);
+    EXPECT_GT(endings.reports, 15);
+}
+
+// A file whose dates do not ascend everywhere: the scan cannot take a run of records.
+TEST(AnalysesDifferential, SimilarityMatchesThePlainWindowOnAnUnorderedFile) {
+    auto draws = test::fixtureHistory(121);
+    std::swap(draws[30], draws[70]);
+    std::swap(draws[95], draws[96]);
+    (void)compareSimilarity(draws, 12, 2026);
 }
 
 } // namespace
