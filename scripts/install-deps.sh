@@ -10,7 +10,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev nginx-light
-  xvfb xauth x11-apps imagemagick fonts-liberation desktop-file-utils appstream
+  xvfb xauth x11-apps imagemagick fonts-liberation desktop-file-utils appstream unrtf
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "model/TicketCheck.h"
 
+#include "analysis/Hits.h"
 #include "base/OwnText.h"
 #include "base/Text.h"
 
@@ -30,7 +31,8 @@ bool checkRow(MainState& state, TipRow& row) {
         row.slots[k] = std::to_string(numbers[k]);
     }
 
-    Zettelcheck(state, row.slots);
+    // The ticket check of the rewritten texts, which read back as these numbers.
+    state.applyHits(ticketHits(state.Zahl, numbers, numbers.size()));
     row.hint.clear();
     for (size_t k = 0; k < 6; ++k) {
         const uint8_t t = state.Treffer[k + 1];
