@@ -1,8 +1,9 @@
-// The two historical analyses on the real history from 1994-11-19: the one-snapshot forms
-// beside the step-by-step forms that read the draw file for every generation, evaluation, scan
-// and navigator step.
+// The two historical analyses on the real history from 1994-11-19: the one-snapshot forms beside
+// the plain window's literal forms, which run a whole plain generation run per pass and scan
+// the whole draw file once per draw, each pass reading the file again. The literal run ends by
+// comparing its report with the fast one's.
 #include "GenerationScenario.h"
-#include "LiteralAnalyses.h"
+#include "PlainAnalyses.h"
 #include "model/BackTest.h"
 
 #include <benchmark/benchmark.h>
@@ -19,41 +20,91 @@ void prepare(MainState& state) {
     (void)state.DateTimePicker1.set(earliestPickerDate());
 }
 
+/// The prepared window as plain input; the sheet is empty and nothing is locked.
+plain::PlainInput plainInput(const MainState& state, const std::string& answer) {
+    plain::PlainInput in;
+    in.drawPath = state.Home + state.ZahlenFile;
+    for (const SettingField& f : settingFields()) {
+        in.values[std::string(f.name)] =
+            f.flag != nullptr ? (state.settings.*(f.flag) ? 1 : 0) : state.settings.*(f.number);
+    }
+    in.seed = state.random.state();
+    in.end = state.DateTimePicker1.date;
+    in.start = state.DateTimePicker2.date;
+    in.today = state.today();
+    in.answer = answer;
+    return in;
+}
+
+struct FastRun {
+    BackTestResult backTest;
+    SimilarityResult similarity;
+    std::string backTestFile;
+};
+
+FastRun fastBackTest() {
+    test::ScriptedHost host;
+    MainState state(host);
+    prepare(state);
+    host.inputAnswers.push_back(std::to_string(kSeed));
+    FastRun run;
+    (void)BitBtn9Click(state, run.backTest);
+    run.backTestFile = test::fileBytes(backTestReportPath(state));
+    return run;
+}
+
+FastRun fastSimilarity() {
+    test::ScriptedHost host;
+    MainState state(host);
+    prepare(state);
+    host.inputAnswers.push_back("7");
+    FastRun run;
+    (void)BitBtn19Click(state, run.similarity);
+    return run;
+}
+
 template <bool Fast> void BM_BackTest(benchmark::State& bs) {
+    plain::PlainReport literal;
     for (auto _ : bs) {
-        test::ScriptedHost host;
-        MainState state(host);
-        prepare(state);
         if constexpr (Fast) {
-            host.inputAnswers.push_back(std::to_string(kSeed));
-            BackTestResult result;
-            benchmark::DoNotOptimize(BitBtn9Click(state, result).ok());
-            bs.counters["passes"] = result.totals.passes;
+            const FastRun run = fastBackTest();
+            bs.counters["passes"] = run.backTest.totals.passes;
         } else {
-            benchmark::DoNotOptimize(test::literalBackTest(state, kSeed).passes);
+            test::ScriptedHost host;
+            MainState state(host);
+            prepare(state);
+            literal = plain::plainBackTest(plainInput(state, std::to_string(kSeed)));
+            bs.counters["passes"] = literal.passes;
+        }
+    }
+    if constexpr (!Fast) {
+        if (literal.text != fastBackTest().backTestFile) {
+            bs.SkipWithError("the literal report differs from the fast one");
         }
     }
 }
 
 template <bool Fast> void BM_Similarity(benchmark::State& bs) {
+    plain::PlainReport literal;
     for (auto _ : bs) {
-        test::ScriptedHost host;
-        MainState state(host);
-        prepare(state);
         if constexpr (Fast) {
-            host.inputAnswers.push_back("7");
-            SimilarityResult result;
-            benchmark::DoNotOptimize(BitBtn19Click(state, result).ok());
+            benchmark::DoNotOptimize(fastSimilarity().similarity.lines.size());
         } else {
-            benchmark::DoNotOptimize(test::literalSimilarity(state, 7).has_value());
+            test::ScriptedHost host;
+            MainState state(host);
+            prepare(state);
+            literal = plain::plainSimilarity(plainInput(state, "7"));
+            bs.counters["passes"] = literal.passes;
+        }
+    }
+    if constexpr (!Fast) {
+        if (literal.lines != fastSimilarity().similarity.lines) {
+            bs.SkipWithError("the literal report differs from the fast one");
         }
     }
 }
 
-BENCHMARK(BM_BackTest<true>)
-    ->Name("BackTest/snapshot")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_BackTest<true>)->Name("BackTest/snapshot")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackTest<false>)
     ->Name("BackTest/literal")
     ->Unit(benchmark::kMillisecond)

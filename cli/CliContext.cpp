@@ -1,6 +1,7 @@
 #include "CliContext.h"
 
 #include "model/GenerationRun.h"
+#include "model/Language.h"
 #include "model/Startup.h"
 #include "model/TipFile.h"
 
@@ -59,6 +60,28 @@ double lockWaitSeconds() {
 
 } // namespace
 
+namespace {
+
+/// --language: the language's messages (chart captions, report texts) for this command.
+void applyLanguageOption(MainState& state, const std::string& code) {
+    const Language* language = languageOfCode(code);
+    if (language == nullptr) {
+        std::string codes;
+        for (const Language& l : languagesInMenuOrder()) {
+            codes += std::string(codes.empty() ? "" : ", ") + l.code;
+        }
+        throw CommandError{"unknown language " + quoteInput(code) + "; the codes are " + codes};
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(baseCaptionFile(state), ec)) {
+        throw CommandError{"the language files were not found (" + languageFolder(state) + ")"};
+    }
+    UiTexts noWindow;
+    chooseLanguage(state, noWindow, language->Sprache);
+}
+
+} // namespace
+
 std::unique_ptr<MainState> CliContext::makeState(FolderAccess access) {
     if (dataDir.empty()) {
         dataDir = defaultDataFolder();
@@ -79,6 +102,9 @@ std::unique_ptr<MainState> CliContext::makeState(FolderAccess access) {
         removeStaleTemporaries(state->drawFile().path() + "~");
     }
     state->sortieren = true;
+    if (!language.empty()) {
+        applyLanguageOption(*state, language);
+    }
     return state;
 }
 

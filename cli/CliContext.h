@@ -75,8 +75,9 @@ public:
 enum class FolderAccess { Read, Write };
 
 struct CliContext {
-    std::string dataDir; ///< --data, or the default data folder
-    std::string today;   ///< --today YYYY-MM-DD; empty: the clock (or TESSARO_TODAY)
+    std::string dataDir;  ///< --data, or the default data folder
+    std::string today;    ///< --today YYYY-MM-DD; empty: the clock (or TESSARO_TODAY)
+    std::string language; ///< --language CODE; empty: German
     CliHost host;
     FolderLock lock; ///< held by a writing command until the program ends
     /// A model over the data folder with the formats and fields of a started window. A reading
@@ -105,6 +106,7 @@ void registerStatsCommands(Command program, CliContext& ctx);
 void registerAnalysisCommands(Command program, CliContext& ctx);
 void registerGenerateCommands(Command program, CliContext& ctx);
 void registerUpdateCommands(Command program, CliContext& ctx);
+void registerLanguageCommands(Command program, CliContext& ctx);
 
 /// Thrown by a command to end with a message on stderr and exit code 1.
 struct CommandError {

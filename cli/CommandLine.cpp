@@ -77,7 +77,8 @@ void Command::callback(std::function<void()> run) {
 
 CommandLine::CommandLine(const std::string& description, const std::string& name)
     : m_app(std::make_unique<CLI::App>(description, name)) {
-    // The program's own options (--data, --today) are accepted after the command name too.
+    // The program's own options (--data, --today, --language) are accepted after the command name
+    // too.
     m_app->fallthrough();
 }
 
@@ -94,7 +95,7 @@ namespace {
 std::string commandName(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--data" || arg == "--today") {
+        if (arg == "--data" || arg == "--today" || arg == "--language") {
             ++i;
         } else if (!arg.starts_with("-")) {
             return arg;

@@ -19,12 +19,17 @@ int main(int argc, char** argv) {
                    "Take this date (YYYY-MM-DD) as today: the end of the update, the default "
                    "dates");
 
+    program.option("--language", ctx.language,
+                   "Messages and captions in this language: de en fr sp tr ru pl cz nl (see the "
+                   "languages command)");
+
     registerDrawsCommands(program, ctx);
     registerCheckCommands(program, ctx);
     registerStatsCommands(program, ctx);
     registerGenerateCommands(program, ctx);
     registerAnalysisCommands(program, ctx);
     registerUpdateCommands(program, ctx);
+    registerLanguageCommands(program, ctx);
 
     try {
         if (const int code = commandLine.run(argc, argv); code != 0) {

@@ -1,5 +1,7 @@
 #include "CurlUpdateClient.h"
 
+#include "base/SystemError.h"
+
 #include <curl/curl.h>
 
 #include <mutex>
@@ -14,6 +16,23 @@ namespace {
 /// a cancel also wakes the wait at once, this only bounds a missed wake-up.
 constexpr int kPollMilliseconds = 50;
 constexpr long kMaxRedirects = 10;
+
+/// The user sees our wording of a failed transfer, not libcurl's English.
+TransferProblem transferProblem(CURLcode code) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return TransferProblem::HostNotFound;
+    case CURLE_COULDNT_CONNECT:
+        return TransferProblem::ConnectFailed;
+    case CURLE_OPERATION_TIMEDOUT:
+        return TransferProblem::TimedOut;
+    case CURLE_FILESIZE_EXCEEDED:
+        return TransferProblem::TooLarge;
+    default:
+        return TransferProblem::Other;
+    }
+}
 
 void initCurlOnce() {
     static std::once_flag once;
@@ -191,14 +210,12 @@ UpdateResult CurlUpdateClient::get(const std::string& target) {
     if (!failure.empty()) {
         result.error = url + ": " + failure;
     } else if (h.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-        result.error = url + ": the answer is larger than " + std::to_string(h.maxBody) + " bytes";
+        result.error = url + ": " + transferErrorText(TransferProblem::TooLarge) + " (" +
+                       std::to_string(h.maxBody) + " Bytes)";
     } else if (code == CURLE_ABORTED_BY_CALLBACK && m_cancelled) {
         result.error = url + ": the request was cancelled";
     } else if (code != CURLE_OK) {
-        result.error = url + ": " + curl_easy_strerror(code);
-        if (h.errorText[0] != '\0') {
-            result.error += std::string(" (") + h.errorText + ")";
-        }
+        result.error = url + ": " + transferErrorText(transferProblem(code));
     } else {
         long status = 0;
         curl_easy_getinfo(h.easy, CURLINFO_RESPONSE_CODE, &status);

@@ -3,6 +3,7 @@
 #include "Binding.h"
 #include "ChartView.h"
 #include "ClickLabel.h"
+#include "Scaling.h"
 #include "model/GenerationRun.h"
 #include "model/Statistics.h"
 
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -201,25 +203,12 @@ void BerechnungPage::buildScheinOptimierung(QWidget* tab) {
 
 void BerechnungPage::buildMathematisch(QWidget* tab) {
     // The two cross-sum spinners sit in the blanks of one sentence.
-    const QString sentence = QString::fromUtf8(
-        "Quersummen von                  bis                     im Tipp zulassen");
-    QLabel* range = addText(tab, sentence.toUtf8().constData(), 10, 10, 520);
-    range->setObjectName("LabelQuersummen");
-    // Each spinner keeps a blank free before it and three after it: a scaled font widens the
-    // words a little more than the positions.
-    const QFontMetrics fm(range->font());
-    const int blank = fm.horizontalAdvance(' ');
-    auto gap = [&](const QString& before, const QString& after) {
-        const int from = 10 + fm.horizontalAdvance(sentence.left(sentence.indexOf(before))) +
-                         fm.horizontalAdvance(before) + blank;
-        const int to =
-            10 + fm.horizontalAdvance(sentence.left(sentence.indexOf(after))) - 3 * blank;
-        return std::pair{from, to - from};
-    };
-    const auto [x1, w1] = gap("von", "bis");
-    const auto [x2, w2] = gap("bis", "im Tipp");
-    addSpinner(tab, 1, x1, 10, w1);
-    addSpinner(tab, 2, x2, 10, w2);
+    m_crossSumSentence =
+        addText(tab, "Quersummen von                  bis                     im Tipp zulassen", 10,
+                10, 520);
+    m_crossSumSentence->setObjectName("LabelQuersummen");
+    m_crossSumSpinners = {addSpinner(tab, 1, 0, 10, 40), addSpinner(tab, 2, 0, 10, 40)};
+    placeCrossSumSpinners();
 
     addClickText(tab, "Label88",
                  "Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter "
@@ -264,6 +253,30 @@ void BerechnungPage::buildMathematisch(QWidget* tab) {
                  68, 245, 400, 34, Button4Click);
     addChartButton(tab, "SpeedButton27", 480, 241, nullptr, Button3Click, false);
     addChartButton(tab, "SpeedButton28", 508, 241, nullptr, Button4Click, false);
+}
+
+void BerechnungPage::placeCrossSumSpinners() {
+    const QString sentence = m_crossSumSentence->text();
+    m_placedSentence = sentence;
+    // In design coordinates, the runs of at least eight blanks left to right; each spinner
+    // keeps a blank free before it and three after it, since a scaled font widens words more
+    // than positions.
+    const QFontMetrics fm(Scaling::designFont(m_crossSumSentence));
+    const int blank = fm.horizontalAdvance(' ');
+    const int left = Scaling::designGeometry(m_crossSumSentence).x();
+    static const QRegularExpression gap(" {8,}");
+    auto it = gap.globalMatch(sentence);
+    for (QSpinBox* spinner : m_crossSumSpinners) {
+        if (!it.hasNext()) {
+            break;
+        }
+        const QRegularExpressionMatch m = it.next();
+        const int from = left + fm.horizontalAdvance(sentence.left(m.capturedStart())) + blank;
+        const int to = left + fm.horizontalAdvance(sentence.left(m.capturedEnd())) - 3 * blank;
+        const QRect design = Scaling::designGeometry(spinner);
+        Scaling::moveInDesign(
+            spinner, QRect(from, design.y(), std::max(to - from, 3 * blank), design.height()));
+    }
 }
 
 void BerechnungPage::buildAllgemein(QWidget* tab) {
@@ -419,6 +432,9 @@ bool BerechnungPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BerechnungPage::render() {
+    if (m_crossSumSentence->text() != m_placedSentence) {
+        placeCrossSumSpinners(); // a language changed the sentence
+    }
     const GenerationSettings& s = m_context.state().settings;
     for (auto& [box, field] : m_boxes) {
         const QSignalBlocker block(box);

@@ -6,10 +6,14 @@
 
 #include "PageContext.h"
 
+#include <QString>
+
+#include <array>
 #include <map>
 
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QSpinBox;
 class QTabWidget;
 
@@ -43,9 +47,15 @@ private:
     void buildMathematisch(QWidget* tab);
     void buildAllgemein(QWidget* tab);
     void buildSuperzahl(QWidget* tab);
+    /// Puts the two cross-sum spinners into the two long runs of blanks of their sentence, in
+    /// whatever language the sentence is.
+    void placeCrossSumSpinners();
 
     PageContext& m_context;
     QTabWidget* m_tabs = nullptr;
+    QLabel* m_crossSumSentence = nullptr;
+    std::array<QSpinBox*, 2> m_crossSumSpinners{};
+    QString m_placedSentence; ///< the sentence the spinners were placed for
     std::map<QCheckBox*, bool GenerationSettings::*> m_boxes;
     std::map<QSpinBox*, int GenerationSettings::*> m_spinners;
     std::map<QButtonGroup*, int GenerationSettings::*> m_radioGroups;

@@ -51,10 +51,11 @@ DiagrammPage::DiagrammPage(PageContext& context, QWidget* parent)
     };
     const ToolButton buttons[] = {
         {"ToolButton5", "Ausstehende", 142, 80, Button5Click},
-        {"ToolButton2", "2er", 226, 36, Button2Click},
-        {"ToolButton3", "3er", 266, 36, Button3Click},
-        {"ToolButton4", "4er", 306, 36, Button4Click},
-        {"SpeedButton9", "QS", 346, 36, SpeedButton9Click},
+        // Wider than the German needs: the translations of "2er" and "QS" are longer.
+        {"ToolButton2", "2er", 226, 44, Button2Click},
+        {"ToolButton3", "3er", 274, 44, Button3Click},
+        {"ToolButton4", "4er", 322, 44, Button4Click},
+        {"SpeedButton9", "QS", 370, 44, SpeedButton9Click},
     };
     for (const ToolButton& b : buttons) {
         auto* button = new QPushButton(b.caption, this);

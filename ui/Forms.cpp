@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Binding.h"
+#include "LanguageTree.h"
 #include "model/DrawEntry.h"
 
 #include <QButtonGroup>
@@ -123,7 +124,12 @@ void TForm3::read(DrawEntryForm& form) const {
 }
 
 ModalResult TForm3::edit(QWidget* parent, DrawEntryForm& form) {
+    // The window created at start carries the chosen language; the fresh one takes it over.
+    auto* kept = parent != nullptr ? parent->findChild<TForm3*>("TForm3") : nullptr;
     TForm3 window(parent);
+    if (kept != nullptr) {
+        LanguageTree::copyTexts(kept, &window);
+    }
     window.fill(form);
     if (window.exec() != QDialog::Accepted) {
         return ModalResult::Abort;

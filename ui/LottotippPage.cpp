@@ -174,7 +174,7 @@ void LottotippPage::buildRows() {
 
         row.label = new ClickLabel(QString::number(r) + ". Tipp", this);
         row.label->setObjectName(qs(rowLabelName(r)));
-        row.label->setGeometry(4, top, 54, kRowHeight);
+        row.label->setGeometry(4, top, kSlotLeft - 5, kRowHeight); // "Apuesta 12" fits too
         row.label->setToolTip(kLockHint);
         row.label->setCursor(Qt::PointingHandCursor);
         connect(row.label, &ClickLabel::clicked, this,

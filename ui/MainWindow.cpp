@@ -7,12 +7,14 @@
 #include "DiagrammPage.h"
 #include "Forms.h"
 #include "InternetPage.h"
+#include "LanguageTree.h"
 #include "LottotippPage.h"
 #include "NumberSelectionDialog.h"
+#include "PumpedUpdateClient.h"
 #include "model/BackTest.h"
 #include "model/DrawFileHealth.h"
-#include "PumpedUpdateClient.h"
 #include "model/GenerationRun.h"
+#include "model/Language.h"
 #include "model/OnlineUpdate.h"
 
 #include <QAction>
@@ -33,24 +35,11 @@ constexpr int kDesignClientWidth = 563;
 constexpr int kDesignClientHeight = 482;
 constexpr int kStatusPanel0Width = 150;
 
-struct Language {
-    const char* objectName;
-    const char* caption;
-    int Sprache;
-};
-
-// Menu order; Sprache numbers the languages in the order their files were added.
-constexpr Language kLanguages[] = {
-    {"Deutsch1", "Deutsch", 0},
-    {"Englisch1", "Englisch", 1},
-    {"Franzsisch1", "Französisch", 2},
-    {"Spanisch1", "Spanisch", 3},
-    {"Trkisch1", "Türkisch", 4},
-    {"Russisch1", "Russisch", 5},
-    {"Polnisch1", "Polnisch", 8},
-    {"schechisch1", "Tschechisch", 7},
-    {"Niederlndisch1", "Niederländisch", 6},
-};
+// The language menu's handlers by Sprache.
+using LanguageHandler = void (*)(MainState&, UiTexts&);
+constexpr LanguageHandler kLanguageHandlers[] = {
+    Deutsch1Click,  Englisch1Click,      Franzsisch1Click, Spanisch1Click, Trkisch1Click,
+    Russisch1Click, Niederlndisch1Click, schechisch1Click, Polnisch1Click};
 
 } // namespace
 
@@ -76,6 +65,8 @@ MainWindow::MainWindow(StartupOptions options, std::unique_ptr<QtHost> host)
     m_form6 = new NumberSelectionDialog(this);
     m_form8 = new TForm8(this);
 
+    // Qt's own texts (standard buttons, file dialogs, calendars) speak German from the start.
+    m_qtLanguage.apply(*languageOf(0), {this, m_form3, m_form6, m_form8});
     qApp->installEventFilter(this);
 }
 
@@ -139,15 +130,14 @@ void MainWindow::buildMenu() {
     languages->setObjectName("SpracheLanguageLangue1");
     m_languages = new QActionGroup(this);
     m_languages->setExclusive(true);
-    for (const Language& l : kLanguages) {
-        QAction* item = languages->addAction(l.caption);
-        item->setObjectName(l.objectName);
+    for (const Language& l : languagesInMenuOrder()) {
+        QAction* item = languages->addAction(QString::fromUtf8(l.caption));
+        item->setObjectName(l.menuItem);
         item->setCheckable(true);
         item->setData(l.Sprache);
         m_languages->addAction(item);
-        connect(item, &QAction::triggered, this, [this, code = l.Sprache] {
-            // Loading the language files comes later; the choice is kept for it.
-            m_state.Sprache = code;
+        connect(item, &QAction::triggered, this, [this, handler = kLanguageHandlers[l.Sprache]] {
+            applyLanguage(handler);
             renderAll();
         });
     }
@@ -187,6 +177,23 @@ void MainWindow::buildStatusBar() {
         run([this] { return showDrawFileFindings(m_state); });
         m_drawFileCheck->setVisible(!drawFileHealthNote(m_state).empty());
     });
+}
+
+std::vector<LanguageWindow> MainWindow::languageWindows() {
+    // The windows in the order they were created.
+    return {{"Form1", this}, {"Form3", m_form3}, {"Form6", m_form6}, {"Form8", m_form8}};
+}
+
+void MainWindow::applyLanguage(void (*handler)(MainState&, UiTexts&)) {
+    LanguageTree tree(languageWindows());
+    handler(m_state, tree.texts());
+    tree.apply();
+    if (const UiElement* zufall = tree.texts().find("Form6", "BitBtn4")) {
+        m_selection.zufallCaption = zufall->caption;
+    }
+    if (const Language* language = languageOf(m_state.Sprache)) {
+        m_qtLanguage.apply(*language, {this, m_form3, m_form6, m_form8});
+    }
 }
 
 void MainWindow::run(const std::function<Status()>& operation) {
@@ -276,6 +283,9 @@ void MainWindow::FormShow() {
         hooks.restoreLotNumber = restore.restoreLotNumber;
         hooks.restoreOutput = restore.restoreOutput;
         hooks.restoreConnection = restore.restoreConnection;
+    }
+    if (!hooks.switchLanguage) {
+        hooks.switchLanguage = [this](MainState&) { applyLanguage(applyStoredLanguage); };
     }
     m_host->setBusy(true);
     if (!hooks.onlineUpdate) {

@@ -4,6 +4,7 @@
 // the model into every page after each operation.
 #pragma once
 
+#include "LanguageTree.h"
 #include "PageContext.h"
 #include "QtHost.h"
 #include "Scaling.h"
@@ -54,6 +55,8 @@ public:
     void switchToPage(Page page);
     void showStatusPanel(int panel, const QString& text);
     NumberSelectionDialog& numberSelectionDialog() { return *m_form6; }
+    /// The windows a language walks, in the order they were created.
+    std::vector<LanguageWindow> languageWindows();
     /// The height the page content was last scaled for.
     int Groesse() const { return m_scaling.Groesse(); }
 
@@ -71,6 +74,8 @@ private:
     void buildMenu();
     void buildStatusBar();
     void FormShow();
+    /// Runs a language handler over the windows' elements and applies what it changed.
+    void applyLanguage(void (*handler)(MainState&, UiTexts&));
     void storeOnClose();
 
     StartupOptions m_options;
@@ -90,6 +95,7 @@ private:
     std::array<QLabel*, 2> m_statusPanels{};
     QPushButton* m_drawFileCheck = nullptr;
     QActionGroup* m_languages = nullptr;
+    QtLanguage m_qtLanguage;
     QAction* m_updateItem = nullptr;
     /// The update's HTTP client, kept for the run (cookies, connection) while the server
     /// address stays the same.

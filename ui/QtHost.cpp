@@ -1,5 +1,7 @@
 #include "QtHost.h"
 
+#include "base/OwnText.h"
+
 #include "Binding.h"
 #include "Forms.h"
 #include "MainWindow.h"
@@ -169,7 +171,7 @@ void QtHost::openWithShell(const std::string& target) {
     const QString t = qs(target);
     if (!QDesktopServices::openUrl(t.contains("://") ? QUrl(t) : QUrl::fromLocalFile(t))) {
         // Nothing on this desktop opens it: the user can still find the file.
-        m_window->state().setStatus(1, "Nicht geöffnet: " + target);
+        m_window->state().setStatus(1, ownText("Nicht geöffnet: %1", {target}));
     }
 }
 

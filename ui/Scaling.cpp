@@ -93,4 +93,27 @@ void Scaling::apply(QWidget* widget) const {
     }
 }
 
+QRect Scaling::designGeometry(const QWidget* widget) {
+    const QVariant design = widget->property(kDesignGeometry);
+    return design.isValid() ? design.toRect() : widget->geometry();
+}
+
+QFont Scaling::designFont(const QWidget* widget) {
+    const QVariant design = widget->property(kDesignFont);
+    return design.isValid() ? design.value<QFont>() : widget->font();
+}
+
+void Scaling::moveInDesign(QWidget* widget, const QRect& design) {
+    if (!widget->property(kDesignGeometry).isValid()) {
+        widget->setGeometry(design); // not scaled yet: design and geometry are one
+        return;
+    }
+    const QRect old = widget->property(kDesignGeometry).toRect();
+    const double fx = old.width() > 0 ? static_cast<double>(widget->width()) / old.width() : 1.0;
+    const double fy = old.height() > 0 ? static_cast<double>(widget->height()) / old.height() : 1.0;
+    widget->setProperty(kDesignGeometry, design);
+    widget->setGeometry(scaled(design.x(), fx), scaled(design.y(), fy), scaled(design.width(), fx),
+                        scaled(design.height(), fy));
+}
+
 } // namespace tessaro::ui

@@ -23,6 +23,12 @@ public:
     /// FormResize: scales the content when the height differs from Groesse.
     void FormResize(int height);
 
+    /// A widget's design geometry and font: what it was built with, whatever the scale now.
+    static QRect designGeometry(const QWidget* widget);
+    static QFont designFont(const QWidget* widget);
+    /// Moves a widget to another design geometry, placed at the scale its parent shows now.
+    static void moveInDesign(QWidget* widget, const QRect& design);
+
 private:
     static void remember(QWidget* widget);
     void apply(QWidget* widget) const;

@@ -16,6 +16,9 @@ std::string toCp1252(std::string_view utf8);
 /// Converts Windows-1252 text to UTF-8; the five unassigned bytes become U+FFFD.
 std::string fromCp1252(std::string_view bytes);
 
+/// Appends one character to UTF-8 text.
+void appendUtf8(std::string& out, char32_t c);
+
 /// Calls f(code point) for each character of UTF-8 text; a broken sequence gives U+FFFD.
 template <typename F> void forEachCodePoint(std::string_view utf8, F&& f);
 

@@ -46,14 +46,26 @@ long long wholeDay(DayNumber day) {
     return static_cast<long long>(std::trunc(std::clamp(day, kFirstDay, kLastDay)));
 }
 
-std::string twoDigits(int v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", v % 100);
-    return buf;
+// The fields of a civil date are never negative (the calendar starts at 0001-01-01), so the
+// digits are written directly: the navigator formats dates thousands of times per analysis.
+void appendDigits(std::string& out, int v, int width) {
+    char digits[4];
+    for (int i = width - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    out.append(digits, static_cast<size_t>(width));
 }
 
 std::string dayMonthShortYear(const CivilDate& c) {
-    return twoDigits(c.day) + "." + twoDigits(c.month) + "." + twoDigits(c.year);
+    std::string text;
+    text.reserve(8);
+    appendDigits(text, c.day, 2);
+    text += '.';
+    appendDigits(text, c.month, 2);
+    text += '.';
+    appendDigits(text, c.year % 100, 2);
+    return text;
 }
 
 } // namespace
@@ -92,14 +104,22 @@ const WeekdayNames& WeekdayNames::german() {
 
 std::string formatDate(DayNumber day) {
     const CivilDate c = civilDate(day);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", c.day, c.month, c.year);
-    return buf;
+    std::string text;
+    text.reserve(10);
+    appendDigits(text, c.day, 2);
+    text += '.';
+    appendDigits(text, c.month, 2);
+    text += '.';
+    appendDigits(text, c.year, 4);
+    return text;
 }
 
 std::string formatShortWeekday(DayNumber day, const WeekdayNames& names) {
     const auto w = static_cast<size_t>(dayOfWeek(day) - 1);
-    return names.shortNames[w] + " " + dayMonthShortYear(civilDate(day));
+    std::string text = names.shortNames[w];
+    text += ' ';
+    text += dayMonthShortYear(civilDate(day));
+    return text;
 }
 
 std::string formatLongWeekday(DayNumber day, const WeekdayNames& names) {

@@ -1,6 +1,8 @@
 #include "base/FolderLock.h"
 
 #include "base/DataFolder.h"
+#include "base/OwnText.h"
+#include "base/SystemError.h"
 
 #include <cerrno>
 #include <chrono>
@@ -41,17 +43,17 @@ Status FolderLock::acquire(const std::string& folder, double waitSeconds) {
     const std::string path = withTrailingSlash(folder) + kFileName;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return Status::Error("Die Sperrdatei \"" + path +
-                             "\" kann nicht angelegt werden: " + std::strerror(errno));
+        return Status::Error(ownText("Die Sperrdatei \"%1\" kann nicht angelegt werden: %2",
+                                     {path, systemErrorText(errno)}));
     }
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            const std::string reason = std::strerror(errno);
+            const std::string reason = systemErrorText(errno);
             ::close(fd);
-            return Status::Error("Der Datenordner \"" + folder +
-                                 "\" kann nicht gesperrt werden: " + reason);
+            return Status::Error(
+                ownText("Der Datenordner \"%1\" kann nicht gesperrt werden: %2", {folder, reason}));
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             char pid[32] = {};
@@ -61,10 +63,15 @@ Status FolderLock::acquire(const std::string& folder, double waitSeconds) {
             while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) {
                 holder.pop_back();
             }
-            return Status::Error("Der Datenordner \"" + folder +
-                                 "\" wird gerade von einem anderen Tessaro-Prozess" +
-                                 (holder.empty() ? std::string() : " (Prozess " + holder + ")") +
-                                 " beschrieben; bitte später noch einmal versuchen");
+            return Status::Error(
+                holder.empty()
+                    ? ownText("Der Datenordner \"%1\" wird gerade von einem anderen "
+                              "Tessaro-Prozess beschrieben; bitte später noch einmal versuchen",
+                              {folder})
+                    : ownText("Der Datenordner \"%1\" wird gerade von einem anderen "
+                              "Tessaro-Prozess (Prozess %2) beschrieben; bitte später noch "
+                              "einmal versuchen",
+                              {folder, holder}));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

@@ -1,6 +1,9 @@
 #include "base/TextFile.h"
 
+#include "base/Cp1252.h"
 #include "base/FileDescriptor.h"
+#include "base/OwnText.h"
+#include "base/SystemError.h"
 
 #include <cerrno>
 #include <climits>
@@ -16,7 +19,7 @@ namespace tessaro {
 namespace {
 
 Status fileError(const std::string& what, const std::string& path) {
-    return Status::Error(what + " \"" + path + "\": " + std::strerror(errno));
+    return Status::Error(what + " \"" + path + "\": " + systemErrorText(errno));
 }
 
 bool writeAll(int fd, const char* data, size_t size) {
@@ -53,10 +56,10 @@ void syncFolderOf(const std::string& path) {
 Status writeInPlace(const std::string& path, std::string_view bytes) {
     Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
     if (fd.get() < 0) {
-        return fileError("Die Datei kann nicht geöffnet werden", path);
+        return fileError(ownText("Die Datei kann nicht geöffnet werden"), path);
     }
     if (!writeAll(fd.get(), bytes.data(), bytes.size())) {
-        return fileError("Die Datei kann nicht geschrieben werden", path);
+        return fileError(ownText("Die Datei kann nicht geschrieben werden"), path);
     }
     return Status::Ok();
 }
@@ -72,18 +75,18 @@ Status readTextFile(const std::string& path, std::string& text, size_t maxBytes)
     // O_NONBLOCK: opening a pipe must not hang before the check below refuses it.
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
-        return fileError("Die Datei kann nicht geöffnet werden", path);
+        return fileError(ownText("Die Datei kann nicht geöffnet werden"), path);
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) {
-        return fileError("Die Datei kann nicht gelesen werden", path);
+        return fileError(ownText("Die Datei kann nicht gelesen werden"), path);
     }
     if (!S_ISREG(st.st_mode)) {
-        return Status::Error("\"" + path + "\" ist keine gewöhnliche Datei");
+        return Status::Error(ownText("\"%1\" ist keine gewöhnliche Datei", {path}));
     }
     if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-        return Status::Error("Die Datei \"" + path + "\" ist zu groß (mehr als " +
-                             std::to_string(maxBytes) + " Bytes)");
+        return Status::Error(ownText("Die Datei \"%1\" ist zu groß (mehr als %2 Bytes)",
+                                     {path, std::to_string(maxBytes)}));
     }
     char buf[65536];
     for (;;) {
@@ -93,15 +96,15 @@ Status readTextFile(const std::string& path, std::string& text, size_t maxBytes)
                 continue;
             }
             text.clear();
-            return fileError("Die Datei kann nicht gelesen werden", path);
+            return fileError(ownText("Die Datei kann nicht gelesen werden"), path);
         }
         if (n == 0) {
             break;
         }
         if (text.size() + static_cast<size_t>(n) > maxBytes) {
             text.clear();
-            return Status::Error("Die Datei \"" + path + "\" ist zu groß (mehr als " +
-                                 std::to_string(maxBytes) + " Bytes)");
+            return Status::Error(ownText("Die Datei \"%1\" ist zu groß (mehr als %2 Bytes)",
+                                         {path, std::to_string(maxBytes)}));
         }
         text.append(buf, static_cast<size_t>(n));
     }
@@ -137,7 +140,7 @@ Status replaceFile(const std::string& path, std::string_view bytes, const std::s
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     if (existed && S_ISDIR(old.st_mode)) {
-        return Status::Error("\"" + path + "\" ist ein Ordner, keine Datei");
+        return Status::Error(ownText("\"%1\" ist ein Ordner, keine Datei", {path}));
     }
     if (existed && !S_ISREG(old.st_mode)) {
         return writeInPlace(target, bytes);
@@ -156,10 +159,10 @@ Status replaceFile(const std::string& path, std::string_view bytes, const std::s
     temp += "XXXXXX";
     Fd fd(fails(ReplaceStep::OpenTemp) ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0) {
-        return fileError("Die temporäre Datei kann nicht angelegt werden", temp);
+        return fileError(ownText("Die temporäre Datei kann nicht angelegt werden"), temp);
     }
     // Until the rename the target is untouched; a failure only has to remove the temporary.
-    auto failWith = [&temp](const char* what, const std::string& name) {
+    auto failWith = [&temp](const std::string& what, const std::string& name) {
         Status s = fileError(what, name);
         ::unlink(temp.c_str());
         return s;
@@ -169,20 +172,20 @@ Status replaceFile(const std::string& path, std::string_view bytes, const std::s
     ::umask(mask);
     const mode_t mode = existed ? (old.st_mode & 07777) : (0666 & ~mask);
     if (::fchmod(fd.get(), mode) != 0) {
-        return failWith("Die temporäre Datei kann nicht vorbereitet werden", temp);
+        return failWith(ownText("Die temporäre Datei kann nicht vorbereitet werden"), temp);
     }
     if (fails(ReplaceStep::Write) || !writeAll(fd.get(), bytes.data(), bytes.size())) {
-        return failWith("Die Datei kann nicht geschrieben werden", path);
+        return failWith(ownText("Die Datei kann nicht geschrieben werden"), path);
     }
     if (fails(ReplaceStep::Flush) || ::fsync(fd.get()) != 0) {
-        return failWith("Die Datei kann nicht gesichert werden", path);
+        return failWith(ownText("Die Datei kann nicht gesichert werden"), path);
     }
     if (::close(fd.release()) != 0) {
-        return failWith("Die Datei kann nicht geschrieben werden", path);
+        return failWith(ownText("Die Datei kann nicht geschrieben werden"), path);
     }
     // rename() replaces the target in one step: readers see the old or the new file.
     if (fails(ReplaceStep::Rename) || ::rename(temp.c_str(), target.c_str()) != 0) {
-        return failWith("Die Datei kann nicht ersetzt werden", path);
+        return failWith(ownText("Die Datei kann nicht ersetzt werden"), path);
     }
     syncFolderOf(target);
     return Status::Ok();
@@ -210,6 +213,43 @@ int removeStaleTemporaries(const std::string& tempPrefix) {
     }
     ::closedir(dir);
     return removed;
+}
+
+std::string decodeText(std::string_view bytes) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    const auto byte = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        std::string out;
+        forEachCodePoint(bytes.substr(3), [&out](char32_t c) { appendUtf8(out, c); });
+        return out;
+    }
+    const bool littleEndian = bytes.starts_with("\xFF\xFE");
+    if (!littleEndian && !bytes.starts_with("\xFE\xFF")) {
+        return fromCp1252(bytes);
+    }
+    std::string out;
+    out.reserve(bytes.size());
+    const auto unit = [&](size_t i) -> char32_t {
+        return littleEndian ? byte(i) | (byte(i + 1) << 8) : (byte(i) << 8) | byte(i + 1);
+    };
+    size_t i = 2;
+    while (i + 1 < bytes.size()) {
+        const char32_t u = unit(i);
+        i += 2;
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < bytes.size()) {
+            const char32_t low = unit(i);
+            if (low >= 0xDC00 && low < 0xE000) {
+                i += 2;
+                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                continue;
+            }
+        }
+        appendUtf8(out, u >= 0xD800 && u < 0xE000 ? kReplacement : u);
+    }
+    if (i < bytes.size()) {
+        appendUtf8(out, kReplacement); // an odd last byte
+    }
+    return out;
 }
 
 } // namespace tessaro

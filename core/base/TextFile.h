@@ -20,6 +20,11 @@ namespace tessaro {
 Status readTextFile(const std::string& path, std::string& text);
 /// Reads at most maxBytes; a longer file is refused with a message naming the limit.
 Status readTextFile(const std::string& path, std::string& text, size_t maxBytes);
+/// Decodes the bytes of a text file to UTF-8: a UTF-8, UTF-16 LE or UTF-16 BE byte-order mark
+/// selects that encoding (the mark itself is dropped); without a mark the bytes are
+/// Windows-1252. Broken sequences become U+FFFD.
+std::string decodeText(std::string_view bytes);
+
 /// Creates or replaces the file with exactly the given bytes, atomically (see above).
 Status writeTextFile(const std::string& path, std::string_view text);
 

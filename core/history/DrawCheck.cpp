@@ -1,5 +1,6 @@
 #include "history/DrawCheck.h"
 
+#include "base/OwnText.h"
 #include "base/TextFile.h"
 
 #include <algorithm>
@@ -46,39 +47,39 @@ bool isSoundDrawDate(DayNumber date) {
 std::string recordDamage(const DrawRecord& r) {
     std::string what;
     if (!std::isfinite(r.Date)) {
-        add(what, "Datum ist keine Zahl (" + storedDate(r.Date) + ")");
+        add(what, ownText("Datum ist keine Zahl (%1)", {storedDate(r.Date)}));
     } else if (r.Date != std::floor(r.Date)) {
-        add(what, "Datum ist kein ganzer Tag (" + storedDate(r.Date) + ")");
+        add(what, ownText("Datum ist kein ganzer Tag (%1)", {storedDate(r.Date)}));
     } else if (r.Date < kFirstDay || r.Date > kLastDay) {
-        add(what, "Datum liegt außerhalb des Kalenders (" + storedDate(r.Date) + ")");
+        add(what, ownText("Datum liegt außerhalb des Kalenders (%1)", {storedDate(r.Date)}));
     }
     bool seen[256] = {};
     for (size_t i = 0; i < r.Numbers.size(); ++i) {
         const int n = r.Numbers[i];
         if (n < 1 || n > 49) {
-            add(what,
-                "Zahl " + std::to_string(i + 1) + " ist " + std::to_string(n) + " (erlaubt 1..49)");
+            add(what, ownText("Zahl %1 ist %2 (erlaubt 1..49)",
+                              {std::to_string(i + 1), std::to_string(n)}));
         } else if (seen[n]) {
-            add(what, "Zahl " + std::to_string(n) + " doppelt");
+            add(what, ownText("Zahl %1 doppelt", {std::to_string(n)}));
         }
         seen[n] = true;
     }
     if (r.Bonus < 1 || r.Bonus > 49) {
-        add(what, "Zusatzzahl ist " + std::to_string(r.Bonus) + " (erlaubt 1..49)");
+        add(what, ownText("Zusatzzahl ist %1 (erlaubt 1..49)", {std::to_string(r.Bonus)}));
     } else if (seen[r.Bonus]) {
-        add(what, "Zusatzzahl " + std::to_string(r.Bonus) + " ist auch eine Gewinnzahl");
+        add(what, ownText("Zusatzzahl %1 ist auch eine Gewinnzahl", {std::to_string(r.Bonus)}));
     }
     if (r.SuperDigit > 9) {
-        add(what, "Superzahl ist " + std::to_string(r.SuperDigit) + " (erlaubt 0..9)");
+        add(what, ownText("Superzahl ist %1 (erlaubt 0..9)", {std::to_string(r.SuperDigit)}));
     }
     auto digitsOk = [](auto const& digits) {
         return std::all_of(digits.begin(), digits.end(), [](uint8_t d) { return d <= 9; });
     };
     if (!digitsOk(r.Spiel77Digits)) {
-        add(what, "Spiel 77 hat eine Ziffer über 9");
+        add(what, ownText("Spiel 77 hat eine Ziffer über 9"));
     }
     if (!digitsOk(r.Super6Digits)) {
-        add(what, "Super 6 hat eine Ziffer über 9");
+        add(what, ownText("Super 6 hat eine Ziffer über 9"));
     }
     return what;
 }
@@ -117,14 +118,16 @@ DrawFileHealth checkDraws(std::span<const DrawRecord> records) {
         }
         if (r.Date < previous) {
             health.outOfOrder.push_back(
-                {i, r.Date, "Datum vor dem des vorigen Eintrags (" + formatIso(previous) + ")"});
+                {i, r.Date,
+                 ownText("Datum vor dem des vorigen Eintrags (%1)", {formatIso(previous)})});
         }
         const bool copy = !sound.insert(keyOf(r)).second;
         if (!dates.insert(r.Date).second) {
             if (copy) {
-                health.copies.push_back({i, r.Date, "genaue Kopie eines früheren Eintrags"});
+                health.copies.push_back(
+                    {i, r.Date, ownText("genaue Kopie eines früheren Eintrags")});
             } else {
-                health.doubled.push_back({i, r.Date, "Datum schon einmal gespeichert"});
+                health.doubled.push_back({i, r.Date, ownText("Datum schon einmal gespeichert")});
             }
         }
         previous = std::max(previous, r.Date);
@@ -179,23 +182,27 @@ std::vector<DrawRecord> repairedDraws(std::span<const DrawRecord> records) {
 
 std::vector<std::string> describeHealth(const DrawFileHealth& health, size_t maxMissingDays) {
     std::vector<std::string> lines;
-    auto list = [&lines](const std::vector<RecordFinding>& findings, const char* kind) {
+    auto list = [&lines](const std::vector<RecordFinding>& findings, bool damaged) {
         for (const RecordFinding& f : findings) {
-            lines.push_back("Eintrag " + std::to_string(f.index + 1) + " (" + storedDate(f.date) +
-                            "): " + kind + f.what);
+            const std::string number = std::to_string(f.index + 1);
+            lines.push_back(
+                damaged ? ownText("Eintrag %1 (%2): beschädigt: %3",
+                                  {number, storedDate(f.date), f.what})
+                        : ownText("Eintrag %1 (%2): %3", {number, storedDate(f.date), f.what}));
         }
     };
-    list(health.damaged, "beschädigt: ");
-    list(health.outOfOrder, "");
-    list(health.copies, "");
-    list(health.doubled, "");
+    list(health.damaged, true);
+    list(health.outOfOrder, false);
+    list(health.copies, false);
+    list(health.doubled, false);
     const size_t missing = health.missingDrawDays.size();
     for (size_t i = 0; i < missing && i < maxMissingDays; ++i) {
-        lines.push_back("Keine Ziehung am " + formatLongWeekday(health.missingDrawDays[i]));
+        lines.push_back(
+            ownText("Keine Ziehung am %1", {formatLongWeekday(health.missingDrawDays[i])}));
     }
     if (missing > maxMissingDays) {
-        lines.push_back("… und " + std::to_string(missing - maxMissingDays) +
-                        " weitere fehlende Ziehungstage");
+        lines.push_back(ownText("… und %1 weitere fehlende Ziehungstage",
+                                {std::to_string(missing - maxMissingDays)}));
     }
     return lines;
 }

@@ -1,6 +1,8 @@
 #include "history/DrawFile.h"
 
 #include "base/FileDescriptor.h"
+#include "base/OwnText.h"
+#include "base/SystemError.h"
 
 #include <atomic>
 #include <cerrno>
@@ -15,7 +17,7 @@ namespace tessaro {
 namespace {
 
 std::string sysError(const std::string& what, const std::string& path) {
-    return what + " \"" + path + "\": " + std::strerror(errno);
+    return what + " \"" + path + "\": " + systemErrorText(errno);
 }
 
 std::vector<uint8_t> encodeAll(std::span<const DrawRecord> records) {
@@ -61,12 +63,14 @@ Status DrawFile::readAll(std::vector<DrawRecord>& records) const {
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
         records.clear();
-        return Status::Error(sysError("Die Ziehungsdatei kann nicht gelesen werden", m_path));
+        return Status::Error(
+            sysError(ownText("Die Ziehungsdatei kann nicht gelesen werden"), m_path));
     }
     if (!S_ISREG(st.st_mode)) {
         records.clear();
-        return Status::Error("Die Ziehungsdatei \"" + m_path +
-                             "\" ist keine gewöhnliche Datei und wird nicht gelesen");
+        return Status::Error(
+            ownText("Die Ziehungsdatei \"%1\" ist keine gewöhnliche Datei und wird nicht gelesen",
+                    {m_path}));
     }
     const auto whole = static_cast<size_t>(st.st_size) / kDrawRecordSize;
     const size_t size = whole * kDrawRecordSize; // a trailing partial record is never read
@@ -84,7 +88,8 @@ Status DrawFile::readAll(std::vector<DrawRecord>& records) const {
                 continue;
             }
             records.clear();
-            return Status::Error(sysError("Die Ziehungsdatei kann nicht gelesen werden", m_path));
+            return Status::Error(
+                sysError(ownText("Die Ziehungsdatei kann nicht gelesen werden"), m_path));
         }
         if (n == 0) {
             break; // the file shrank while we read it: keep the whole records we have
@@ -114,13 +119,14 @@ Status DrawFile::append(std::span<const DrawRecord> records) const {
 
 Status DrawFile::rewrite(std::span<const DrawRecord> records, const std::string& tempPath) const {
     if (tempPath == m_path) {
-        return Status::Error("Die temporäre Datei darf nicht die Ziehungsdatei selbst sein: \"" +
-                             tempPath + "\"");
+        return Status::Error(ownText(
+            "Die temporäre Datei darf nicht die Ziehungsdatei selbst sein: \"%1\"", {tempPath}));
     }
     struct stat st {};
     if (::stat(m_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        return Status::Error("Die Ziehungsdatei \"" + m_path +
-                             "\" ist keine gewöhnliche Datei und wird nicht ersetzt");
+        return Status::Error(
+            ownText("Die Ziehungsdatei \"%1\" ist keine gewöhnliche Datei und wird nicht ersetzt",
+                    {m_path}));
     }
     const std::vector<uint8_t> bytes = encodeAll(records);
     return replaceFile(m_path,

@@ -2,6 +2,7 @@
 
 #include "analysis/Hits.h"
 #include "base/Cp1252.h"
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
 #include "model/AnalysisRun.h"
@@ -35,8 +36,8 @@ private:
 } // namespace
 
 void noteAnalysisStopped(MainState& state, int passes) {
-    state.setStatus(1,
-                    "Analyse abgebrochen nach " + std::to_string(passes) + " " + state.messages[1]);
+    state.setStatus(
+        1, ownText("Analyse abgebrochen nach %1 %2", {std::to_string(passes), state.messages[1]}));
 }
 
 Status openAndEvaluate(MainState& state, History& history) {

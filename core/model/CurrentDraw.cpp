@@ -17,29 +17,78 @@ bool bonusSuffix(CaptionRule rule) {
     return rule == CaptionRule::Update || rule == CaptionRule::Search;
 }
 
+void appendNumber(std::string& out, int32_t n) {
+    if (n >= 0 && n < 10) {
+        out += static_cast<char>('0' + n);
+    } else if (n >= 10 && n < 100) {
+        const char digits[2] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+        out.append(digits, 2);
+    } else {
+        out += std::to_string(n);
+    }
+}
+
 template <size_t N> std::string digitText(const std::array<uint8_t, N>& digits) {
     std::string text;
+    text.reserve(N);
     for (uint8_t d : digits) {
-        text += std::to_string(d);
+        appendNumber(text, d);
     }
     return text;
 }
 
 template <size_t N>
-std::string digitCaption(DayNumber date, const std::array<uint8_t, N>& digits, CaptionRule rule) {
-    std::string caption = formatShortWeekday(date);
+std::string digitCaption(const std::string& dateText, const std::array<uint8_t, N>& digits,
+                         CaptionRule rule) {
+    std::string caption;
+    caption.reserve(dateText.size() + 3 + 3 * N + 1);
+    caption += dateText;
     if (rule == CaptionRule::Evaluation) {
         caption += "   ";
         for (uint8_t d : digits) {
-            caption += std::to_string(d) + " ";
+            appendNumber(caption, d);
+            caption += ' ';
         }
     } else {
         caption += "  ";
         for (uint8_t d : digits) {
-            caption += "  " + std::to_string(d);
+            caption += "  ";
+            appendNumber(caption, d);
         }
     }
     return caption;
+}
+
+std::string drawCaption(const std::string& dateText, const MainNumbers& numbers, int32_t bonus,
+                        CaptionRule rule) {
+    std::string caption;
+    caption.reserve(dateText.size() + 3 + 6 * 4 + 8);
+    caption += dateText;
+    caption += threeBlankGap(rule) ? "   " : "  ";
+    for (int32_t n : numbers) {
+        caption += "  ";
+        appendNumber(caption, n);
+    }
+    if (bonusSuffix(rule)) {
+        caption += " B:";
+        appendNumber(caption, bonus);
+    }
+    return caption;
+}
+
+void showLotteryDigits(MainState& state, const DrawRecord& record, CaptionRule rule,
+                       const std::string& dateText) {
+    state.Super6Zahl = digitText(record.Super6Digits);
+    state.Label77 = digitCaption(dateText, record.Super6Digits, rule);
+    state.Spiel77Zahl = digitText(record.Spiel77Digits);
+    state.Label79 = digitCaption(dateText, record.Spiel77Digits, rule);
+}
+
+void showDrawCaption(MainState& state, const std::string& dateText, const MainNumbers& numbers,
+                     int32_t bonus, CaptionRule rule) {
+    state.Label29 = drawCaption(dateText, numbers, bonus, rule);
+    state.Label13 = crossSumCaption(numbers);
+    state.Label35 = state.Label29;
 }
 
 } // namespace
@@ -62,14 +111,7 @@ MainNumbers mainNumbers(const MainState& state) {
 
 std::string drawCaption(DayNumber date, const MainNumbers& numbers, int32_t bonus,
                         CaptionRule rule) {
-    std::string caption = formatShortWeekday(date) + (threeBlankGap(rule) ? "   " : "  ");
-    for (int32_t n : numbers) {
-        caption += "  " + std::to_string(n);
-    }
-    if (bonusSuffix(rule)) {
-        caption += " B:" + std::to_string(bonus);
-    }
-    return caption;
+    return drawCaption(formatShortWeekday(date), numbers, bonus, rule);
 }
 
 std::string crossSumCaption(const MainNumbers& numbers) {
@@ -82,9 +124,7 @@ std::string crossSumCaption(const MainNumbers& numbers) {
 
 void showDrawCaption(MainState& state, DayNumber date, const MainNumbers& numbers, int32_t bonus,
                      CaptionRule rule) {
-    state.Label29 = drawCaption(date, numbers, bonus, rule);
-    state.Label13 = crossSumCaption(numbers);
-    state.Label35 = state.Label29;
+    showDrawCaption(state, formatShortWeekday(date), numbers, bonus, rule);
 }
 
 void loadDraw(MainState& state, const DrawRecord& record) {
@@ -93,16 +133,16 @@ void loadDraw(MainState& state, const DrawRecord& record) {
 }
 
 void showLotteryDigits(MainState& state, const DrawRecord& record, CaptionRule rule) {
-    state.Super6Zahl = digitText(record.Super6Digits);
-    state.Label77 = digitCaption(record.Date, record.Super6Digits, rule);
-    state.Spiel77Zahl = digitText(record.Spiel77Digits);
-    state.Label79 = digitCaption(record.Date, record.Spiel77Digits, rule);
+    showLotteryDigits(state, record, rule, formatShortWeekday(record.Date));
 }
 
 void showRecord(MainState& state, const DrawRecord& record, CaptionRule rule) {
     loadDraw(state, record);
-    showLotteryDigits(state, record, rule);
-    showDrawCaption(state, record.Date, mainNumbers(record), record.Bonus, rule);
+    // The three captions share the date text: the navigator shows records thousands of times
+    // per analysis.
+    const std::string dateText = formatShortWeekday(record.Date);
+    showLotteryDigits(state, record, rule, dateText);
+    showDrawCaption(state, dateText, mainNumbers(record), record.Bonus, rule);
 }
 
 } // namespace tessaro

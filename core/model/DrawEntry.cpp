@@ -1,5 +1,6 @@
 #include "model/DrawEntry.h"
 
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "history/History.h"
 #include "model/Evaluation.h"
@@ -22,16 +23,16 @@ DayNumber wednesdayCutoff() {
 Status loadForChange(MainState& state, History& history) {
     const DrawFile file = state.drawFile();
     if (!file.exists()) {
-        return Status::Error("Die Ziehungsdatei \"" + file.path() +
-                             "\" fehlt. Laden Sie zuerst Ziehungen (Aktualisieren, Importieren "
-                             "oder Beispieldaten).");
+        return Status::Error(ownText("Die Ziehungsdatei \"%1\" fehlt. Laden Sie zuerst Ziehungen "
+                                     "(Aktualisieren, Importieren oder Beispieldaten).",
+                                     {file.path()}));
     }
     if (Status s = History::load(file, history); !s) {
         return s;
     }
     if (history.empty()) {
-        return Status::Error("Es sind noch keine Ziehungen gespeichert. Laden Sie zuerst "
-                             "Ziehungen (Aktualisieren, Importieren oder Beispieldaten).");
+        return Status::Error(ownText("Es sind noch keine Ziehungen gespeichert. Laden Sie zuerst "
+                                     "Ziehungen (Aktualisieren, Importieren oder Beispieldaten)."));
     }
     return Status::Ok();
 }
@@ -56,7 +57,7 @@ DrawEntryForm formOf(const DrawRecord& anchor) {
 Status readDigit(const std::string& text, const char* what, uint8_t& digit) {
     const auto value = toInt(text);
     if (!value || *value < 0 || *value > 9) {
-        return Status::Error(std::string(what) + ": \"" + text + "\" ist keine Ziffer 0..9");
+        return Status::Error(ownText("%1: \"%2\" ist keine Ziffer 0..9", {what, text}));
     }
     digit = static_cast<uint8_t>(*value);
     return Status::Ok();
@@ -67,20 +68,20 @@ Status recordOf(const DrawEntryForm& form, const DrawRecord& anchor, DrawRecord&
     record = anchor;
     record.Date = std::floor(form.DateTimePicker1);
     if (!(record.Date > 0)) {
-        return Status::Error("Das Datum der Ziehung ist ungültig");
+        return Status::Error(ownText("Das Datum der Ziehung ist ungültig"));
     }
     for (int32_t n : form.numbers) {
         if (n < 1 || n > 49) {
-            return Status::Error("Die Zahl " + std::to_string(n) + " liegt nicht in 1..49");
+            return Status::Error(ownText("Die Zahl %1 liegt nicht in 1..49", {std::to_string(n)}));
         }
     }
     if (form.Edit7 < 1 || form.Edit7 > 49) {
-        return Status::Error("Die Zusatzzahl " + std::to_string(form.Edit7) +
-                             " liegt nicht in 1..49");
+        return Status::Error(
+            ownText("Die Zusatzzahl %1 liegt nicht in 1..49", {std::to_string(form.Edit7)}));
     }
     if (form.Edit8 < 0 || form.Edit8 > 9) {
-        return Status::Error("Die Superzahl " + std::to_string(form.Edit8) +
-                             " liegt nicht in 0..9");
+        return Status::Error(
+            ownText("Die Superzahl %1 liegt nicht in 0..9", {std::to_string(form.Edit8)}));
     }
     std::array<int32_t, 6> n = form.numbers;
     // Exchange sort, as the entry window has always sorted.
@@ -118,8 +119,9 @@ void reportDropped(MainState& state, size_t dropped) {
 } // namespace
 
 std::string droppedWednesdaysNotice(size_t dropped) {
-    return std::to_string(dropped) + (dropped == 1 ? " Mittwochsziehung" : " Mittwochsziehungen") +
-           " vor dem 04.06.1986 entfernt";
+    return dropped == 1 ? ownText("Eine Mittwochsziehung vor dem 04.06.1986 entfernt")
+                        : ownText("%1 Mittwochsziehungen vor dem 04.06.1986 entfernt",
+                                  {std::to_string(dropped)});
 }
 
 std::vector<DrawRecord> mergeEnteredDraw(std::span<const DrawRecord> stored,

@@ -1,5 +1,6 @@
 #include "model/DrawFileHealth.h"
 
+#include "base/OwnText.h"
 #include "history/DrawCheck.h"
 
 namespace tessaro {
@@ -29,9 +30,11 @@ std::string drawFileHealthNote(MainState& state) {
         return {};
     }
     const size_t bad = health.damaged.size() + health.outOfOrder.size() + health.copies.size();
-    return "Die Ziehungsdatei hat " + std::to_string(bad) +
-           (bad == 1 ? " fehlerhaften Eintrag" : " fehlerhafte Einträge") +
-           " (Schaltfläche \"Ziehungsdatei prüfen\")";
+    return bad == 1 ? ownText("Die Ziehungsdatei hat einen fehlerhaften Eintrag (Schaltfläche "
+                              "\"Ziehungsdatei prüfen\")")
+                    : ownText("Die Ziehungsdatei hat %1 fehlerhafte Einträge (Schaltfläche "
+                              "\"Ziehungsdatei prüfen\")",
+                              {std::to_string(bad)});
 }
 
 Status showDrawFileFindings(MainState& state) {
@@ -45,22 +48,24 @@ Status showDrawFileFindings(MainState& state) {
         text += line + "\n";
     }
     if (health.healthy()) {
-        state.host->showMessage(text + std::to_string(records.size()) +
-                                " Ziehungen, die Ziehungsdatei ist in Ordnung.");
+        state.host->showMessage(text + ownText("%1 Ziehungen, die Ziehungsdatei ist in Ordnung.",
+                                               {std::to_string(records.size())}));
         return Status::Ok();
     }
-    if (!state.host->askYesNo(text + "\nSoll die Ziehungsdatei repariert werden? Die fehlerhaften "
-                                     "Einträge werden entfernt, die alte Datei bleibt als Kopie.",
-                              "Ziehungsdatei prüfen")) {
+    if (!state.host->askYesNo(text + "\n" +
+                                  ownText("Soll die Ziehungsdatei repariert werden? Die "
+                                          "fehlerhaften Einträge werden entfernt, die alte Datei "
+                                          "bleibt als Kopie."),
+                              ownText("Ziehungsdatei prüfen"))) {
         return Status::Ok();
     }
     RepairResult result;
     if (Status s = repairDrawFile(state.drawFile(), state.today(), result); !s) {
         return s;
     }
-    state.setStatus(1, "Ziehungsdatei repariert: " + std::to_string(result.kept) + " von " +
-                           std::to_string(result.before) +
-                           " Einträgen behalten, Kopie: " + result.backupPath);
+    state.setStatus(1, ownText("Ziehungsdatei repariert: %1 von %2 Einträgen behalten, Kopie: %3",
+                               {std::to_string(result.kept), std::to_string(result.before),
+                                result.backupPath}));
     return Status::Ok();
 }
 

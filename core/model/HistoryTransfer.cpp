@@ -1,5 +1,6 @@
 #include "model/HistoryTransfer.h"
 
+#include "base/OwnText.h"
 #include "base/TextFile.h"
 #include "formats/Csv.h"
 #include "model/Evaluation.h"
@@ -8,19 +9,26 @@ namespace tessaro {
 
 namespace {
 
-constexpr const char* kCsvFilter = "CSV-Dateien (Datum,6 Zahlen,Zusatzzahl)|*.csv|Alle Dateien|*.*";
+std::string csvFilter() {
+    return ownText("CSV-Dateien (Datum,6 Zahlen,Zusatzzahl)|*.csv|Alle Dateien|*.*");
+}
+
 /// Bad lines listed in the message; the rest is counted, so the box stays on the screen.
 constexpr size_t kListedProblems = 30;
 
 std::string problemList(const std::string& path, const std::vector<CsvProblem>& problems) {
     std::string text =
-        "Die Datei \"" + path + "\" wurde nicht übernommen, " + std::to_string(problems.size()) +
-        (problems.size() == 1 ? " Zeile ist fehlerhaft:" : " Zeilen sind fehlerhaft:");
+        problems.size() == 1
+            ? ownText("Die Datei \"%1\" wurde nicht übernommen, eine Zeile ist fehlerhaft:", {path})
+            : ownText("Die Datei \"%1\" wurde nicht übernommen, %2 Zeilen sind fehlerhaft:",
+                      {path, std::to_string(problems.size())});
     for (size_t i = 0; i < problems.size() && i < kListedProblems; ++i) {
-        text += "\nZeile " + std::to_string(problems[i].line) + ": " + problems[i].reason;
+        text +=
+            "\n" + ownText("Zeile %1: %2", {std::to_string(problems[i].line), problems[i].reason});
     }
     if (problems.size() > kListedProblems) {
-        text += "\n… und " + std::to_string(problems.size() - kListedProblems) + " weitere";
+        text +=
+            "\n" + ownText("… und %1 weitere", {std::to_string(problems.size() - kListedProblems)});
     }
     return text;
 }
@@ -42,16 +50,17 @@ Status importCsvFile(MainState& state, const std::string& path) {
     if (!s) {
         return s;
     }
-    state.setStatus(1, std::to_string(report.counts.added + report.counts.replaced) +
-                           " Ziehungen übernommen (" + std::to_string(report.counts.added) +
-                           " neu, " + std::to_string(report.counts.replaced) + " ersetzt)");
+    state.setStatus(
+        1, ownText("%1 Ziehungen übernommen (%2 neu, %3 ersetzt)",
+                   {std::to_string(report.counts.added + report.counts.replaced),
+                    std::to_string(report.counts.added), std::to_string(report.counts.replaced)}));
     // The evaluation shows the latest draw: a date after every stored draw selects it.
     (void)state.DateTimePicker1.set(state.today() + 1);
     return SpeedButton5Click(state);
 }
 
 Status Importieren(MainState& state) {
-    const auto path = state.host->chooseOpenFile(kCsvFilter, "csv");
+    const auto path = state.host->chooseOpenFile(csvFilter(), "csv");
     if (!path) {
         return Status::Ok();
     }
@@ -63,14 +72,14 @@ Status Exportieren(MainState& state) {
     if (Status s = state.drawFile().readAll(records); !s) {
         return s;
     }
-    const auto path = state.host->chooseSaveFile("Ziehungen.csv", kCsvFilter, "csv");
+    const auto path = state.host->chooseSaveFile(ownText("Ziehungen") + ".csv", csvFilter(), "csv");
     if (!path) {
         return Status::Ok();
     }
     if (Status s = writeTextFile(*path, exportDrawCsv(records, {.header = true})); !s) {
         return s;
     }
-    state.setStatus(1, std::to_string(records.size()) + " Ziehungen exportiert");
+    state.setStatus(1, ownText("%1 Ziehungen exportiert", {std::to_string(records.size())}));
     return Status::Ok();
 }
 

@@ -1,5 +1,7 @@
 #include "model/TicketCheck.h"
 
+#include "analysis/Hits.h"
+#include "base/OwnText.h"
 #include "base/Text.h"
 
 #include <algorithm>
@@ -29,7 +31,8 @@ bool checkRow(MainState& state, TipRow& row) {
         row.slots[k] = std::to_string(numbers[k]);
     }
 
-    Zettelcheck(state, row.slots);
+    // The ticket check of the rewritten texts, which read back as these numbers.
+    state.applyHits(ticketHits(state.Zahl, numbers, numbers.size()));
     row.hint.clear();
     for (size_t k = 0; k < 6; ++k) {
         const uint8_t t = state.Treffer[k + 1];
@@ -41,9 +44,8 @@ bool checkRow(MainState& state, TipRow& row) {
                          : t == 2 ? SlotColour::Yellow
                                   : SlotColour::Normal;
         if (repeat) {
-            row.hint = "Die Zahl " + row.slots[k] +
-                       " steht mehrfach in der Reihe und zählt nur "
-                       "einmal";
+            row.hint = ownText("Die Zahl %1 steht mehrfach in der Reihe und zählt nur einmal",
+                               {row.slots[k]});
         }
     }
     row.hits = std::to_string(state.Gewinn);

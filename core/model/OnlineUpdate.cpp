@@ -1,5 +1,6 @@
 #include "model/OnlineUpdate.h"
 
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "formats/UpdateAnswer.h"
 #include "model/CurrentDraw.h"
@@ -66,7 +67,7 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
         }
         const auto port = toInt(state.ProxyPortEdit);
         if (!port) {
-            return "Der Proxy-Port \"" + state.ProxyPortEdit + "\" ist keine Zahl";
+            return ownText("Der Proxy-Port \"%1\" ist keine Zahl", {state.ProxyPortEdit});
         }
         if (Status s = client.setProxy(state.ProxyHostEdit, *port); !s) {
             return s.message();
@@ -80,7 +81,7 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
                 report.stopped = true;
                 return {};
             }
-            return "Die Ziehungen konnten nicht abgerufen werden:\n" + result.error;
+            return ownText("Die Ziehungen konnten nicht abgerufen werden:") + "\n" + result.error;
         }
         const UpdateResponse& response = result.response;
         request.statusCode = response.statusCode;
@@ -91,8 +92,8 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
             for (const std::string& text : splitUpdateAnswer(response.body)) {
                 const UpdateLine line = parseUpdateLine(text);
                 if (!line.ok()) {
-                    return "Unlesbare Zeile vom " + formatDate(day) + ":\n" + text + "\n(" +
-                           line.error + ")";
+                    return ownText("Unlesbare Zeile vom %1:", {formatDate(day)}) + "\n" + text +
+                           "\n(" + line.error + ")";
                 }
                 const DrawRecord record = updateRecord(line, day);
                 state.Datum1 = day;
@@ -134,7 +135,7 @@ void TessaroClick(MainState& state, UpdateClient& client, UpdateReport* reportOu
             report.error = read.message();
         } else if (state.URLEdit.empty()) {
             // Without a server nothing is requested; the history stays as it is.
-            state.setStatus(0, kNoUpdateServer);
+            state.setStatus(0, ownText("Keine Internetquelle"));
         } else {
             report.error = runDays(state, client, records, report);
         }

@@ -28,7 +28,6 @@ struct UpdateReport {
 };
 
 /// Status panel 0 when no update server is set: nothing is requested.
-inline constexpr const char* kNoUpdateServer = "Keine Internetquelle";
 
 /// TessaroClick: the update loop over the client and the closing evaluation. Every failure (no
 /// server address, a bad proxy port, a failed transfer, an unreadable answer line, a draw file

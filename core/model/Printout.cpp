@@ -1,6 +1,7 @@
 #include "model/Printout.h"
 
 #include "base/Cp1252.h"
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
 
@@ -36,9 +37,9 @@ Status printoutText(const MainState& state, std::string& text) {
         for (size_t p = 0; p < row.slots.size(); ++p) {
             const auto value = toInt(row.slots[p]);
             if (!value) {
-                return Status::Error("Tipp " + std::to_string(r) + ", Zahl " +
-                                     std::to_string(p + 1) + ": '" + row.slots[p] +
-                                     "' ist kein gültiger Integerwert");
+                return Status::Error(
+                    ownText("Tipp %1, Zahl %2: '%3' ist kein gültiger Integerwert",
+                            {std::to_string(r), std::to_string(p + 1), row.slots[p]}));
             }
             char number[16];
             std::snprintf(number, sizeof number, "%2d", *value);

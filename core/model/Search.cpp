@@ -1,5 +1,6 @@
 #include "model/Search.h"
 
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "history/HistoryFilter.h"
 #include "model/CurrentDraw.h"
@@ -32,7 +33,7 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
         state.host->inputQuery(state.messages[4], state.messages[5], "6").value_or("6");
     const auto threshold = toInt(answer);
     if (!threshold) {
-        return Status::Error("'" + answer + "' ist kein gültiger Integerwert");
+        return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {answer}));
     }
 
     std::vector<DrawRecord> records;

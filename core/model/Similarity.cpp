@@ -1,6 +1,7 @@
 #include "model/BackTest.h"
 
 #include "analysis/Hits.h"
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
 #include "formats/RichText.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <optional>
 
 namespace tessaro {
@@ -105,7 +107,7 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
         state.host->inputQuery(state.messages[4], state.messages[39], "6").value_or("6");
     const auto threshold = toInt(answer);
     if (!threshold) {
-        return Status::Error("'" + answer + "' ist kein gültiger Integerwert");
+        return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {answer}));
     }
 
     const std::span<const DrawRecord> records = history.records();
@@ -115,6 +117,20 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
     for (size_t i = 0; i < records.size(); ++i) {
         masks[i] = numberMask(mainOf(records[i]));
     }
+    // In a file of ascending dates the draws of a scan are one run of records, found by binary
+    // search; otherwise every record is tested. (A NaN date fails every comparison, so the
+    // check demands each date to be a number.)
+    bool ascending = true;
+    for (size_t i = 0; i < records.size() && ascending; ++i) {
+        ascending =
+            !std::isnan(records[i].Date) && (i == 0 || records[i - 1].Date <= records[i].Date);
+    }
+    auto firstFrom = [&records](DayNumber date) {
+        return static_cast<size_t>(
+            std::lower_bound(records.begin(), records.end(), date,
+                             [](const DrawRecord& r, DayNumber d) { return r.Date < d; }) -
+            records.begin());
+    };
 
     // The question box shows the normal cursor: the guard is dropped while it is open.
     AnalysisScope scope(state);
@@ -145,9 +161,11 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
 
         const ReadRow row = readRow(state.sheet.row(1));
         std::optional<size_t> last;
-        for (size_t i = 0; i < records.size(); ++i) {
+        const size_t begin = ascending ? firstFrom(state.aktDatum) : 0;
+        const size_t end = ascending ? std::max(begin, firstFrom(state.dfb)) : records.size();
+        for (size_t i = begin; i < end; ++i) {
             const DrawRecord& record = records[i];
-            if (record.Date < state.aktDatum || record.Date >= state.dfb) {
+            if (!ascending && (record.Date < state.aktDatum || record.Date >= state.dfb)) {
                 continue;
             }
             last = i;

@@ -2,6 +2,7 @@
 
 #include "base/DataFolder.h"
 #include "base/Date.h"
+#include "base/OwnText.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
 #include "model/Statistics.h"
@@ -129,7 +130,8 @@ void DokumentationAnzeigen1Click(MainState& state) {
             return;
         }
     }
-    state.host->showMessage("Die Dokumentation wurde nicht gefunden: " + places.front());
+    state.host->showMessage(
+        ownText("Die Dokumentation wurde nicht gefunden: %1", {places.front()}));
 }
 
 } // namespace tessaro

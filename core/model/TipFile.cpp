@@ -1,5 +1,6 @@
 #include "model/TipFile.h"
 
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
 #include "model/Evaluation.h"
@@ -57,10 +58,12 @@ std::string TipLoadReport::message() const {
     if (droppedEntries == 0) {
         return {};
     }
-    return std::to_string(droppedEntries) +
-           (droppedEntries == 1 ? " Eintrag der Tippdatei wurde"
-                                : " Einträge der Tippdatei wurden") +
-           " nicht übernommen (keine Zahl 1..49 oder überzählig)";
+    return droppedEntries == 1
+               ? ownText("Ein Eintrag der Tippdatei wurde nicht übernommen (keine Zahl 1..49 "
+                         "oder überzählig)")
+               : ownText("%1 Einträge der Tippdatei wurden nicht übernommen (keine Zahl 1..49 "
+                         "oder überzählig)",
+                         {std::to_string(droppedEntries)});
 }
 
 namespace {
@@ -79,7 +82,7 @@ Status parseTipFile(std::string_view content, ParsedTipFile& parsed) {
         content.remove_prefix(3); // a UTF-8 byte order mark
     }
     if (!isPlainText(content)) {
-        return Status::Error("ist keine Tippdatei (keine Textdatei)");
+        return Status::Error(ownText("ist keine Tippdatei (keine Textdatei)"));
     }
     const std::vector<std::string> lines = splitLines(content);
     bool anyNumber = false;
@@ -98,7 +101,7 @@ Status parseTipFile(std::string_view content, ParsedTipFile& parsed) {
         parsed.rowsRead = r;
     }
     if (!anyNumber) {
-        return Status::Error("enthält keine lesbare Tippreihe");
+        return Status::Error(ownText("enthält keine lesbare Tippreihe"));
     }
     if (next < lines.size()) {
         parsed.hasLotLine = true;

@@ -1,5 +1,6 @@
 #include "model/WeightList.h"
 
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
 
@@ -58,7 +59,7 @@ Status loadWeightList(NumberSelection& sel, const std::string& path, int* oddLin
         return read;
     }
     if (!isPlainText(text)) {
-        return Status::Error("\"" + path + "\" ist keine Werteliste (keine Textdatei)");
+        return Status::Error(ownText("\"%1\" ist keine Werteliste (keine Textdatei)", {path}));
     }
     const int odd = applyWeightList(sel, text);
     if (oddLines != nullptr) {
@@ -87,9 +88,9 @@ Status SpeedButton2Click(MainState& state, NumberSelection& sel) {
     Status loaded = loadWeightList(sel, *path, &odd);
     if (loaded && odd > 0) {
         state.setStatus(
-            1, std::to_string(odd) +
-                   (odd == 1 ? " Zeile der Werteliste ist" : " Zeilen der Werteliste sind") +
-                   " kein Gewicht (ganze Zahl ab 0)");
+            1, odd == 1 ? ownText("Eine Zeile der Werteliste ist kein Gewicht (ganze Zahl ab 0)")
+                        : ownText("%1 Zeilen der Werteliste sind kein Gewicht (ganze Zahl ab 0)",
+                                  {std::to_string(odd)}));
     }
     return loaded;
 }

@@ -1,5 +1,6 @@
-// tessaro-cli backtest, similarity and printout: each prints what its file holds, and the
-// back-test's output is the core run's report for the same seed.
+// tessaro-cli backtest, similarity and printout: each prints what its file holds, the
+// back-test's output is the core run's report for the same seed, and a plain RTF reader opens
+// the similarity report with its umlauts.
 #include "FixtureCli.h"
 #include "base/Cp1252.h"
 #include "model/BackTest.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 using namespace tessaro;
 using namespace tessaro::test;
@@ -47,6 +49,40 @@ TEST_F(AnalysesCli, SimilarityPrintsTheReportLinesAndANoEndsIt) {
 
     const auto no = run({"similarity", "--threshold", "0", "--answers", "n"});
     EXPECT_NE(no.exitCode, 0);
+}
+
+constexpr const char* kUnrtf = "/usr/bin/unrtf";
+
+/// The text unrtf reads from an RTF file (Latin-1, one paragraph a line), without its header.
+std::string unrtfText(const std::string& path) {
+    std::string out;
+    FILE* p = ::popen((std::string(kUnrtf) + " --text " + shellQuote(path)).c_str(), "r");
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) {
+        out.append(buf, n);
+    }
+    EXPECT_EQ(::pclose(p), 0);
+    const std::string separator = "-----------------\n";
+    const size_t body = out.find(separator);
+    return body == std::string::npos ? out : out.substr(body + separator.size());
+}
+
+TEST_F(AnalysesCli, SimilarityReportOpensInAPlainRtfReader) {
+    if (::access(kUnrtf, X_OK) != 0) {
+        GTEST_SKIP() << "unrtf is not installed (scripts/install-deps.sh installs it)";
+    }
+    const auto r = run({"similarity", "--threshold", "7", "--date", "2024-01-03"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string text = unrtfText(dir.file("Test.rtf"));
+    EXPECT_NE(text.find("Wie oft gab es bei der \xfc"
+                        "ber\xfc"
+                        "bern\xe4"
+                        "chsten Ziehung \xe4"
+                        "hnliche Zahlen\n"),
+              std::string::npos)
+        << text;
+    // Every printed line comes out as a paragraph; the reader shows a run of blanks as one.
+    EXPECT_EQ(text, std::regex_replace(toCp1252(r.out), std::regex(" +"), " "));
 }
 
 TEST_F(AnalysesCli, PrintoutPrintsTippTxt) {

@@ -214,7 +214,7 @@ TEST_F(UpdateFixture, WithoutServerAddressNothingIsSent) {
     m.state.URLEdit.clear();
     run();
     EXPECT_TRUE(client.targets.empty());
-    EXPECT_EQ(m.state.status[0], kNoUpdateServer);
+    EXPECT_EQ(m.state.status[0], "Keine Internetquelle");
     EXPECT_EQ(m.state.Datum1, kToday - 5);
 }
 

@@ -178,7 +178,7 @@ TEST(CurlUpdateClient, RefusesAnswersAboveTheLimit) {
     CurlUpdateClient client(options);
     const UpdateResult big = client.get("/big");
     EXPECT_FALSE(big.ok());
-    EXPECT_NE(big.error.find("larger than 65536 bytes"), std::string::npos) << big.error;
+    EXPECT_NE(big.error.find("(65536 Bytes)"), std::string::npos) << big.error;
     EXPECT_TRUE(client.get("/hello").ok());
 }
 

@@ -3,6 +3,7 @@
 
 #include "history/DrawCheck.h"
 #include "model/GenerationRun.h"
+#include "model/Language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void menuItemsReachTheirHandlers();
     void hostPumpsAtMostEvery40ms();
     void settingsSurviveARestart();
+    void languageSwitchesTheWindowAndComesBackAfterARestart();
     void fileFilters_data();
     void fileFilters();
     void soundFileIsLookedUpInTheDataFolder();
@@ -314,6 +317,73 @@ void TestMainWindow::settingsSurviveARestart() {
     QCOMPARE(again.find<QLineEdit>("Edit1")->text(), QString());
     QCOMPARE(again.window->height(), 548);
     QCOMPARE(again.window->width(), 640);
+}
+
+namespace {
+
+/// Line n of a shipped language file.
+QString landLine(const std::string& file, size_t n) {
+    std::vector<std::string> lines;
+    if (!readLanguageFile(std::string(TESSARO_LAND) + "/" + file, lines) || n >= lines.size()) {
+        return "<missing line>";
+    }
+    return QString::fromStdString(lines[n]);
+}
+
+/// The entry number of an element in the base caption file.
+size_t entryOf(const std::string& owner, const std::string& name) {
+    std::vector<std::string> base;
+    (void)readLanguageFile(std::string(TESSARO_LAND) + "/bezeich.txt", base);
+    for (size_t i = 0; i + 1 < base.size(); i += 5) {
+        if (base[i] == owner && base[i + 1] == name) {
+            return i / 5;
+        }
+    }
+    return base.size();
+}
+
+} // namespace
+
+void TestMainWindow::languageSwitchesTheWindowAndComesBackAfterARestart() {
+    const size_t tab = entryOf("Form1", "Berechnung");
+    const size_t search = entryOf("Form1", "SpeedButton4");
+    const size_t calculate = entryOf("Form1", "TippsBerechnen");
+    auto tabText = [](StartedWindow& w) { return w.find<QTabWidget>("PageControl1")->tabText(1); };
+    auto firstOption = [](StartedWindow& w) {
+        return w.find<QWidget>("RadioGroup1")->findChildren<QRadioButton*>().at(0)->text();
+    };
+    MemorySettingsStore store;
+    {
+        StartedWindow w({}, {}, &store);
+        w.find<QAction>("Englisch1")->trigger();
+        QCOMPARE(tabText(w), landLine("bezeich.txt.en", 2 * tab));
+        QCOMPARE(w.find<QWidget>("SpeedButton4")->toolTip(),
+                 landLine("bezeich.txt.en", 2 * search + 1));
+        QCOMPARE(w.find<QPushButton>("TippsBerechnen")->text(),
+                 landLine("bezeich.txt.en", 2 * calculate));
+        QCOMPARE(firstOption(w), landLine("Radio1.txt.en", 0));
+        QCOMPARE(QString::fromStdString(w.state().messages[0]), landLine("meldungen.txt.en", 0));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+        QCOMPARE(w.find<QWidget>("DateTimePicker1")->locale().language(), QLocale::English);
+
+        w.find<QAction>("Deutsch1")->trigger();
+        QCOMPARE(tabText(w), QString("Berechnung"));
+        QCOMPARE(w.find<QWidget>("SpeedButton4")->toolTip(),
+                 QString("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"));
+        QCOMPARE(w.find<QPushButton>("TippsBerechnen")->text(), QString("Tipps &berechnen"));
+        QCOMPARE(firstOption(w), QString("zufällige Superzahl"));
+        QCOMPARE(w.state().messages[0], std::string("Zahlenverteilung"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+
+        w.find<QAction>("Englisch1")->trigger();
+        w.window->close();
+    }
+    StartedWindow again({}, {}, &store);
+    QVERIFY(again.find<QAction>("Englisch1")->isChecked());
+    QCOMPARE(tabText(again), landLine("bezeich.txt.en", 2 * tab));
+    QCOMPARE(QString::fromStdString(again.state().lotLabel), landLine("meldungen.txt.en", 54));
+    // Back to German for the tests that follow in this process.
+    again.find<QAction>("Deutsch1")->trigger();
 }
 
 void TestMainWindow::hostPumpsAtMostEvery40ms() {

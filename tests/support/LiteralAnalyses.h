@@ -1,6 +1,7 @@
-// The two historical analyses as their steps read, for the differential tests and the
-// benchmarks: every generation run, evaluation, scan and navigator step reads the draw file
-// again, as the program did before the analyses got their one-snapshot forms.
+// The two historical analyses composed of the program's own steps, for the differential tests:
+// every generation run, evaluation, scan and navigator step reads the draw file again, as the
+// program did before the analyses got their one-snapshot forms. They check the composition
+// only; the plain window's forms (PlainAnalyses.h) check the steps as well.
 #pragma once
 
 #include "model/BackTest.h"

@@ -28,7 +28,7 @@ bool Window::dreierodervierer(const Row& c, int N, int M) {
     clearChart();
     dfb = m_picker1;
     const double windowStart = dfb - (M / 2.0) * 7;
-    for (const Record& r : readRecords(m_in.drawFile)) {
+    for (const Record& r : readRecords(m_drawFile)) {
         if (r.date > windowStart && r.date <= dfb && weekdayPasses(r.date) && hitsIn(c, r) >= N) {
             return false;
         }
@@ -40,7 +40,7 @@ bool Window::Secheroderfuenfer(const Row& c) {
     const int limit = v("UpDown6");
     aktDatum = m_picker2;
     clearChart();
-    for (const Record& r : readRecords(m_in.drawFile)) {
+    for (const Record& r : readRecords(m_drawFile)) {
         if (r.date > aktDatum && r.date <= dfb && weekdayPasses(r.date) && hitsIn(c, r) >= limit) {
             return false;
         }
@@ -316,6 +316,7 @@ PlainOutput Window::output() const {
     o.Treffer = Treffer;
     o.Gewinn = Gewinn;
     o.Zusatz = Zusatz;
+    o.Statistik = Statistik;
     o.chart = m_chart;
     o.chartAutomatic = m_automatic;
     o.chartMinimum = m_minimum;

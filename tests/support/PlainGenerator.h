@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct PlainInput {
     ListAnswer listAnswer = ListAnswer::Ok;
     std::vector<int> unticked;          ///< with Retry: the user unticks these numbers
     std::map<int, std::string> weights; ///< with Retry: and types these weights
+    std::string drawPath; ///< the historical analyses read the draw file from here each pass
+    std::optional<std::string> answer; ///< the analyses' input dialog; none: cancelled
+    std::vector<bool> yesNo;           ///< the similarity questions' answers; No past the end
 };
 
 struct PlainPoint {
@@ -57,7 +61,8 @@ struct PlainOutput {
     std::array<int, 9> Treffer{}; ///< [1..8]
     int Gewinn = 0;
     bool Zusatz = false;
-    std::vector<PlainPoint> chart; ///< the chart's bars at the end
+    std::array<std::array<int, 2>, 7> Statistik{}; ///< [hits][0 no bonus, 1 bonus]
+    std::vector<PlainPoint> chart;                 ///< the chart's bars at the end
     bool chartAutomatic = true;
     int chartMinimum = 0;
     int chartMaximum = 0;

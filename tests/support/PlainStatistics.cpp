@@ -52,7 +52,7 @@ void Window::fixRange(int first, int last) {
 }
 
 void Window::SpeedButton2Click() {
-    const std::vector<Record> records = readRecords(m_in.drawFile);
+    const std::vector<Record> records = readRecords(m_drawFile);
     aktDatum = m_picker2;
     dfb = m_picker1;
     std::array<int, 50> counter{};
@@ -70,7 +70,7 @@ void Window::SpeedButton2Click() {
 }
 
 void Window::Button5Click() {
-    const std::vector<Record> records = readRecords(m_in.drawFile);
+    const std::vector<Record> records = readRecords(m_drawFile);
     aktDatum = m_picker2;
     dfb = m_picker1;
     std::array<int, 50> counter{};
@@ -93,7 +93,7 @@ void Window::Button5Click() {
 
 /// Pairs (g = 2), triples (3), quadruples (4) of consecutive numbers.
 void Window::groupStatistic(int g) {
-    const std::vector<Record> records = readRecords(m_in.drawFile);
+    const std::vector<Record> records = readRecords(m_drawFile);
     aktDatum = m_picker2;
     if (g >= 3) {
         dfb = m_picker1;

@@ -41,6 +41,9 @@ void Window::Zettelcheck(const std::array<std::string, 6>& tip) {
 }
 
 void Window::Komplettcheck() {
+    for (auto& counters : Statistik) {
+        counters.fill(0);
+    }
     if (!m_sortieren) {
         return;
     }
@@ -64,11 +67,13 @@ void Window::Komplettcheck() {
         }
         Zettelcheck(m_slots[r]);
         m_hitsLabel[r] = std::to_string(Gewinn) + (Zusatz ? " + B" : "");
+        // A draw with a repeated main number can give a seventh hit; it counts as six.
+        ++Statistik[static_cast<size_t>(std::min(Gewinn, 6))][Zusatz ? 1 : 0];
     }
 }
 
 void Window::SpeedButton5Click() {
-    const std::vector<Record> records = readRecords(m_in.drawFile);
+    const std::vector<Record> records = readRecords(m_drawFile);
     aktDatum = nearest(m_picker1);
     Position = 1;
     size_t read = 0; // records read so far
@@ -94,7 +99,7 @@ void Window::SpeedButton5Click() {
 }
 
 void Window::SpeedButton6Click() {
-    const std::vector<Record> records = readRecords(m_in.drawFile);
+    const std::vector<Record> records = readRecords(m_drawFile);
     aktDatum = m_picker2;
     while (!records.empty()) {
         Position = std::max(Position - 1, 0);
@@ -110,6 +115,35 @@ void Window::SpeedButton6Click() {
             // Only rejected draws before: the step turns round to the first admitted draw after
             // the start, and keeps the first draw when there is none.
             for (size_t i = 1; i < records.size(); ++i) {
+                if (!navigatorRejects(records[i].date)) {
+                    Position = static_cast<int>(i);
+                    showRecord(records[i]);
+                    setPicker1(Datum1);
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    Komplettcheck();
+}
+
+void Window::SpeedButton7Click() {
+    const std::vector<Record> records = readRecords(m_drawFile);
+    aktDatum = m_picker2;
+    while (!records.empty()) {
+        const size_t last = records.size() - 1;
+        Position = static_cast<int>(std::min(static_cast<size_t>(Position + 1), last));
+        const Record& r = records[static_cast<size_t>(Position)];
+        showRecord(r);
+        setPicker1(Datum1);
+        if (!navigatorRejects(r.date)) {
+            break;
+        }
+        if (static_cast<size_t>(Position) == last) {
+            // Only rejected draws after: the step turns round to the last admitted draw before
+            // the end, and keeps the last draw when there is none.
+            for (size_t i = last; i-- > 0;) {
                 if (!navigatorRejects(records[i].date)) {
                     Position = static_cast<int>(i);
                     showRecord(records[i]);

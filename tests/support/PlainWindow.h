@@ -1,14 +1,17 @@
 // The window the plain generation run works in: its state, the fields the run leaves behind,
-// and the steps (ticket check, evaluation, navigator, statistics, pool, acceptance, the run)
-// spread over PlainWindow.cpp, PlainStatistics.cpp, PlainPool.cpp and PlainGenerator.cpp.
-// Internal to the plain run; tests use PlainGenerator.h.
+// and the steps (ticket check, evaluation, navigator, statistics, pool, acceptance, the run,
+// the historical analyses) spread over PlainWindow.cpp, PlainStatistics.cpp, PlainPool.cpp,
+// PlainGenerator.cpp and PlainAnalyses.cpp. Internal to the plain run; tests use
+// PlainGenerator.h and PlainAnalyses.h.
 #pragma once
 
+#include "PlainAnalyses.h"
 #include "PlainGenerator.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -36,6 +39,16 @@ inline std::string message(int n) {
     switch (n) {
     case 0:
         return "Zahlenverteilung";
+    case 1:
+        return "Ziehungen";
+    case 4:
+        return "Bei wievielen Zahlen Übereinstellung stoppen?";
+    case 6:
+        return "Ein Treffer gefunden am :";
+    case 7:
+        return "Weiter?";
+    case 8:
+        return "Ziehung gefunden";
     case 16:
         return "Stoppen";
     case 17:
@@ -58,6 +71,24 @@ inline std::string message(int n) {
         return "Ändern Sie die Parameter um 12 Tipps zuberechnen";
     case 26:
         return "Tipps wurden neu berechnet";
+    case 30:
+        return "Ihre Glückszahl";
+    case 31:
+        return "Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!";
+    case 33:
+        return "Aktuelle Einstellung brachten für Sa. bzw. Mi.";
+    case 34:
+        return "Fehler bei Eingabe der Zufallszahl";
+    case 39:
+        return "Ziehungsergebnis vergleichen";
+    case 40:
+        return "Treffer von Ziehungen in der Datenbank";
+    case 41:
+        return "Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen";
+    case 42:
+        return "Wie oft gab es bei der übernächsten Ziehung ähnliche Zahlen";
+    case 43:
+        return "Wie oft gab es bei der überübernächsten Ziehung ähnliche Zahlen";
     default:
         return "";
     }
@@ -124,6 +155,39 @@ inline int nearest(double x) {
     return static_cast<int>(r);
 }
 
+/// The date as "dd.mm.yyyy"; day 0 is 30 December 1899.
+inline std::string shortDate(double date) {
+    // Days since 1 March of year 0 of the proleptic Gregorian calendar.
+    const long days = static_cast<long>(std::floor(date)) + 693899;
+    const long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long dayOfEra = days - era * 146097;
+    const long yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long mp = (5 * dayOfYear + 2) / 153;
+    const long day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const long month = mp < 10 ? mp + 3 : mp - 9;
+    const long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    char text[64];
+    std::snprintf(text, sizeof text, "%02ld.%02ld.%04ld", day, month, year);
+    return text;
+}
+
+/// UTF-8 text of Latin-1 characters as Windows-1252 bytes (they share U+00A0..U+00FF).
+inline std::string windows1252(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
+            const auto next = static_cast<unsigned char>(utf8[++i]);
+            out += static_cast<char>(((c & 0x03) << 6) | (next & 0x3F));
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 /// 1 Sunday .. 7 Saturday; day 0 was a Saturday.
 inline int weekday(double date) {
     const long day = static_cast<long>(std::floor(date));
@@ -143,7 +207,8 @@ using Row = std::array<int, 9>; // a row [1..6] or a draw's values [1..8]
 
 class Window {
 public:
-    explicit Window(const PlainInput& in) : m_in(in), m_values(kDesign), m_random(in.seed) {
+    explicit Window(const PlainInput& in)
+        : m_in(in), m_drawFile(in.drawFile), m_values(kDesign), m_random(in.seed) {
         for (const auto& [name, value] : in.values) {
             m_values[name] = value;
         }
@@ -160,6 +225,8 @@ public:
     }
 
     void Label28Click();
+    void BitBtn9Click(PlainReport& report);
+    void BitBtn19Click(PlainReport& report);
     PlainOutput output() const;
 
 private:
@@ -214,7 +281,22 @@ private:
     }
     void SpeedButton5Click();
     void SpeedButton6Click();
+    void SpeedButton7Click();
     void SpeedButton11Click();
+    /// The draw file read again from the analyses' path (the input's bytes without one).
+    void rereadDrawFile() {
+        if (m_in.drawPath.empty()) {
+            return;
+        }
+        m_drawFile.clear();
+        if (std::FILE* file = std::fopen(m_in.drawPath.c_str(), "rb")) {
+            char buffer[4096];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+                m_drawFile.append(buffer, n);
+            }
+            std::fclose(file);
+        }
+    }
 
     void clearChart() { m_chart.clear(); }
     int bar(int n) const { return m_chart[static_cast<size_t>(n - 1)].y; }
@@ -245,6 +327,7 @@ private:
     bool Secheroderfuenfer(const Row& c);
 
     const PlainInput& m_in;
+    std::string m_drawFile;
     std::map<std::string, int> m_values;
     uint32_t m_random;
     double m_picker1 = 0;
@@ -259,6 +342,7 @@ public:
     std::array<int, 9> Treffer{};
     int Gewinn = 0;
     bool Zusatz = false;
+    std::array<std::array<int, 2>, 7> Statistik{};
 
 private:
     bool m_sortieren = true;

@@ -1,0 +1,71 @@
+// tessaro-cli languages: the nine languages with their codes and the files of the language
+// folder each has.
+#include "CliContext.h"
+#include "Json.h"
+
+#include "base/DataFolder.h"
+#include "base/Text.h"
+#include "model/Language.h"
+
+#include <iostream>
+#include <memory>
+
+namespace tessaro::cli {
+
+namespace {
+
+/// The text and blanks up to width characters (UTF-8 counted by characters, not bytes).
+std::string padded(const std::string& text, size_t width) {
+    size_t characters = 0;
+    for (const char c : text) {
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return text + std::string(width > characters ? width - characters : 0, ' ');
+}
+
+void listLanguages(CliContext& ctx, bool json) {
+    if (!ctx.language.empty() && languageOfCode(ctx.language) == nullptr) {
+        throw CommandError{"unknown language " + quoteInput(ctx.language)};
+    }
+    // Only looks: the data folder is neither created nor required.
+    MainState state(ctx.host);
+    state.Home = withTrailingSlash(ctx.dataDir.empty() ? defaultDataFolder() : ctx.dataDir);
+    const std::string folder = languageFolder(state);
+
+    Json list = Json::array();
+    for (const Language& l : languagesInMenuOrder()) {
+        std::vector<std::string> files = languageFilesPresent(folder, l);
+        if (json) {
+            list.push(Json::object({{"code", l.code},
+                                    {"sprache", l.Sprache},
+                                    {"name", l.caption},
+                                    {"files", Json::arrayOf(files)}}));
+            continue;
+        }
+        std::string line =
+            std::string(l.code) + "  " + std::to_string(l.Sprache) + "  " + padded(l.caption, 15);
+        for (const std::string& f : files) {
+            line += " " + f;
+        }
+        std::cout << line.erase(line.find_last_not_of(' ') + 1) << "\n";
+    }
+    if (json) {
+        std::cout << Json::object({{"folder", folder}, {"languages", list}}).dump() << "\n";
+    } else {
+        std::cout << "Sprachdateien: " << folder << "\n";
+    }
+}
+
+} // namespace
+
+void registerLanguageCommands(Command program, CliContext& ctx) {
+    Command languages = program.subcommand(
+        "languages", "List the nine languages in menu order: code, the stored Sprache value, "
+                     "the name, and the files of the language folder that exist for it");
+    auto json = std::make_shared<bool>(false);
+    languages.flag("--json", *json,
+                   "Print {\"folder\",\"languages\":[{\"code\",\"sprache\",\"name\",\"files\"}]}");
+    languages.callback([&ctx, json] { listLanguages(ctx, *json); });
+}
+
+} // namespace tessaro::cli

@@ -1,0 +1,299 @@
+#include "model/Language.h"
+
+#include "base/DataFolder.h"
+#include "base/OwnText.h"
+#include "base/SystemError.h"
+#include "base/Text.h"
+#include "base/TextFile.h"
+#include "model/Startup.h"
+
+#include <filesystem>
+
+namespace tessaro {
+
+namespace {
+
+// The biggest language file shipped is some 40 KB; anything far beyond is not one.
+constexpr size_t kMaxLanguageFileBytes = 4 * 1024 * 1024;
+// The search for an element's entry looks at the last match and the ten entries after it.
+constexpr size_t kSearchWindow = 11;
+
+constexpr std::array<Language, 9> kLanguages = {{
+    {0, "Deutsch1", "Deutsch", "de", "de_DE"},
+    {1, "Englisch1", "Englisch", "en", "en_GB"},
+    {2, "Franzsisch1", "Französisch", "fr", "fr_FR"},
+    {3, "Spanisch1", "Spanisch", "sp", "es_ES"},
+    {4, "Trkisch1", "Türkisch", "tr", "tr_TR"},
+    {5, "Russisch1", "Russisch", "ru", "ru_RU"},
+    {6, "Niederlndisch1", "Niederländisch", "nl", "nl_NL"},
+    {7, "schechisch1", "Tschechisch", "cz", "cs_CZ"},
+    {8, "Polnisch1", "Polnisch", "pl", "pl_PL"},
+}};
+
+/// Line n of a list; a line past the end reads as empty.
+const std::string& lineAt(const std::vector<std::string>& lines, size_t n) {
+    static const std::string empty;
+    return n < lines.size() ? lines[n] : empty;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool isFolder(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+/// Replaces a group's items; the selected index stays, or moves to the last item of a shorter
+/// list (none when the list is empty).
+void replaceItems(OptionGroupItems& group, std::vector<std::string> items) {
+    group.items = std::move(items);
+    const int count = static_cast<int>(group.items.size());
+    if (group.selected >= count) {
+        group.selected = count - 1;
+    }
+}
+
+/// The model keeps some captions and option indices itself; they follow what a language set.
+void followInModel(MainState& state, UiTexts& ui) {
+    if (const UiElement* calc = ui.find("Form1", "TippsBerechnen"); calc && !state.runActive) {
+        state.calcCaption = calc->caption;
+    }
+    if (const OptionGroupItems* g = ui.group("RadioGroup1"); g && g->selected >= 0) {
+        state.settings.RadioGroup1 = g->selected;
+    }
+    if (const OptionGroupItems* g = ui.group("RadioGroup2"); g && g->selected >= 0) {
+        state.settings.RadioGroup2 = g->selected;
+    }
+}
+
+} // namespace
+
+UiElement* UiTexts::find(const std::string& owner, const std::string& name) {
+    for (UiElement& e : elements) {
+        if (e.owner == owner && e.name == name) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+OptionGroupItems* UiTexts::group(const std::string& name) {
+    for (OptionGroupItems& g : optionGroups) {
+        if (g.name == name) {
+            return &g;
+        }
+    }
+    return nullptr;
+}
+
+const std::array<Language, 9>& languages() {
+    return kLanguages;
+}
+
+const std::array<Language, 9>& languagesInMenuOrder() {
+    static const std::array<Language, 9> order = {kLanguages[0], kLanguages[1], kLanguages[2],
+                                                  kLanguages[3], kLanguages[4], kLanguages[5],
+                                                  kLanguages[8], kLanguages[7], kLanguages[6]};
+    return order;
+}
+
+const Language* languageOf(int Sprache) {
+    return Sprache >= 0 && Sprache < static_cast<int>(kLanguages.size())
+               ? &kLanguages[static_cast<size_t>(Sprache)]
+               : nullptr;
+}
+
+const Language* languageOfCode(const std::string& code) {
+    for (const Language& l : kLanguages) {
+        if (code == l.code) {
+            return &l;
+        }
+    }
+    return nullptr;
+}
+
+std::string languageFolder(const MainState& state) {
+    const std::string own = state.Home + "land/";
+    if (isFolder(own)) {
+        return own;
+    }
+    if (const std::string shared = sharedDataFolder(); !shared.empty()) {
+        if (const std::string folder = withTrailingSlash(shared) + "land/"; isFolder(folder)) {
+            return folder;
+        }
+    }
+    if (const std::string beside = withTrailingSlash(programFolder()) + "land/"; isFolder(beside)) {
+        return beside;
+    }
+    return own;
+}
+
+std::string baseCaptionFile(const MainState& state) {
+    return languageFolder(state) + "bezeich.txt";
+}
+
+bool readLanguageFile(const std::string& path, std::vector<std::string>& lines) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return false;
+    }
+    std::string bytes;
+    if (!readTextFile(path, bytes, kMaxLanguageFileBytes)) {
+        return false;
+    }
+    lines = splitLines(decodeText(bytes));
+    return true;
+}
+
+void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateiname,
+                      const std::string& Sprache) {
+    std::vector<std::string> base;
+    if (!readLanguageFile(Dateiname, base)) {
+        return;
+    }
+    std::vector<std::string> translation;
+    const bool translated = readLanguageFile(Dateiname + "." + Sprache, translation);
+
+    size_t p = 0;
+    for (UiElement& element : ui.elements) {
+        size_t found = 0;
+        bool matched = false;
+        for (size_t i = p; i < p + kSearchWindow && !matched; ++i) {
+            if (trim(lineAt(base, 5 * i)) == element.owner &&
+                trim(lineAt(base, 5 * i + 1)) == element.name) {
+                found = i;
+                matched = true;
+            }
+        }
+        if (!matched) {
+            continue;
+        }
+        p = found;
+        const std::string& caption =
+            translated ? lineAt(translation, 2 * found) : lineAt(base, 5 * found + 2);
+        const std::string& hint =
+            translated ? lineAt(translation, 2 * found + 1) : lineAt(base, 5 * found + 3);
+        if (element.kind != ElementKind::Edit) {
+            element.caption = caption;
+        }
+        element.hint = hint;
+        if (!translated) {
+            if (const auto charset = toInt(lineAt(base, 5 * found + 4))) {
+                element.charset = *charset;
+            }
+        }
+    }
+
+    const std::string folder = folderOf(Dateiname);
+    const struct {
+        const char* file;
+        std::vector<const char*> groups;
+    } optionFiles[] = {
+        {"Radio1.txt.", {"RadioGroup1"}},
+        {"Radio2.txt.", {"RadioGroup2"}},
+        {"Radio3.txt.", {"RadioGroup3", "RadioGroup4"}},
+    };
+    for (const auto& f : optionFiles) {
+        std::vector<std::string> items;
+        if (!readLanguageFile(folder + f.file + Sprache, items)) {
+            continue;
+        }
+        for (const char* name : f.groups) {
+            if (OptionGroupItems* group = ui.group(name)) {
+                replaceItems(*group, items);
+            }
+        }
+    }
+
+    std::vector<std::string> messages;
+    if (readLanguageFile(folder + "meldungen.txt." + Sprache, messages)) {
+        state.messages.replace(std::move(messages));
+    }
+}
+
+void chooseLanguage(MainState& state, UiTexts& ui, int Sprache) {
+    const Language* language = languageOf(Sprache);
+    if (language == nullptr) {
+        return;
+    }
+    const std::string baseFile = baseCaptionFile(state);
+    DateiLaden1Click(state, ui, baseFile, language->code);
+    state.Sprache = Sprache;
+
+    // Beyond the captions and messages: the wording of system errors and the program's own
+    // texts follow the language (German where it has no file of its own), and the labels built
+    // from messages are rebuilt.
+    std::vector<std::string> errors;
+    if (!readLanguageFile(folderOf(baseFile) + "systemfehler.txt." + language->code, errors)) {
+        errors.clear();
+    }
+    setSystemErrorTexts(errors);
+    std::vector<std::string> german;
+    std::vector<std::string> own;
+    if (!readLanguageFile(folderOf(baseFile) + "texte.txt", german) ||
+        !readLanguageFile(folderOf(baseFile) + "texte.txt." + language->code, own)) {
+        german.clear();
+        own.clear();
+    }
+    setOwnTexts(german, own);
+    state.lotLabel = lotNumberLabel(state);
+    followInModel(state, ui);
+}
+
+void Deutsch1Click(MainState& state, UiTexts& ui) {
+    chooseLanguage(state, ui, 0);
+}
+void Englisch1Click(MainState& state, UiTexts& ui) {
+    chooseLanguage(state, ui, 1);
+}
+void Franzsisch1Click(MainState& state, UiTexts& ui) {
+    chooseLanguage(state, ui, 2);
+}
+void Spanisch1Click(MainState& state, UiTexts& ui) {
+    chooseLanguage(state, ui, 3);
+}
+void Trkisch1Click(MainState& state, UiTexts& ui) {
+    chooseLanguage(state, ui, 4);
+}
+void Russisch1Click(MainState& state, UiTexts& ui) {
+    chooseLanguage(state, ui, 5);
+}
+void Niederlndisch1Click(MainState& state, UiTexts& ui) {
+    chooseLanguage(state, ui, 6);
+}
+void schechisch1Click(MainState& state, UiTexts& ui) {
+    chooseLanguage(state, ui, 7);
+}
+void Polnisch1Click(MainState& state, UiTexts& ui) {
+    chooseLanguage(state, ui, 8);
+}
+
+void applyStoredLanguage(MainState& state, UiTexts& ui) {
+    if (languageOf(state.Sprache) != nullptr) {
+        chooseLanguage(state, ui, state.Sprache);
+    }
+}
+
+std::vector<std::string> languageFilesPresent(const std::string& folder, const Language& language) {
+    std::vector<std::string> present;
+    // German captions are the base file's own.
+    const std::string base = withTrailingSlash(folder) + "bezeich.txt";
+    std::error_code baseError;
+    if (std::string(language.code) == "de" && std::filesystem::is_regular_file(base, baseError)) {
+        present.emplace_back("bezeich.txt");
+    }
+    for (const char* name : {"bezeich.txt.", "Radio1.txt.", "Radio2.txt.", "Radio3.txt.",
+                             "meldungen.txt.", "systemfehler.txt.", "texte.txt."}) {
+        const std::string file = std::string(name) + language.code;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(withTrailingSlash(folder) + file, ec)) {
+            present.push_back(file);
+        }
+    }
+    return present;
+}
+
+} // namespace tessaro

@@ -1,0 +1,3 @@
+﻿losowa supercyfra
+najdłużej zaległa supercyfra
+najczęściej losowana supercyfra

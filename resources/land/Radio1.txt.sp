@@ -1,0 +1,3 @@
+﻿Supernúmero al azar
+Supernúmero más atrasado
+Supernúmero más frecuente
