@@ -230,7 +230,8 @@ std::string decodeText(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     const auto unit = [&](size_t i) -> char32_t {
-        return littleEndian ? byte(i) | (byte(i + 1) << 8) : (byte(i) << 8) | byte(i + 1);
+        return static_cast<char32_t>(littleEndian ? byte(i) | (byte(i + 1) << 8)
+                                                  : (byte(i) << 8) | byte(i + 1));
     };
     size_t i = 2;
     while (i + 1 < bytes.size()) {
