@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -158,6 +159,13 @@ int main(int argc, char* argv[]) {
             settle();
             window.grab().save(prefix + shot.name + ".png");
             clipped += reportClipped(QString::fromStdString(code), &window, reported);
+        }
+        if (auto* entry = window.findChild<QDialog*>("TForm3")) {
+            entry->show();
+            settle();
+            entry->grab().save(prefix + "eingabe.png");
+            clipped += reportClipped(QString::fromStdString(code), entry, reported);
+            entry->hide();
         }
         auto& selection = window.numberSelectionDialog();
         selection.show();

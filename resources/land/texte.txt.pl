@@ -55,7 +55,7 @@ Plik "%1" nie został wczytany, błędne wiersze (%2):
 Wiersz %1: %2
 … i jeszcze %1
 Wczytane losowania: %1 (nowe: %2, zastąpione: %3)
-losowań
+losowania.csv
 Wyeksportowane losowania: %1
 Liczba %1 występuje w rzędzie kilka razy i liczy się tylko raz
 Port proxy "%1" nie jest liczbą

@@ -55,7 +55,7 @@ No se ha importado el archivo "%1" porque %2 líneas son incorrectas:
 Línea %1: %2
 … y %1 más
 %1 sorteos importados (%2 nuevos, %3 reemplazados)
-sorteos
+sorteos.csv
 %1 sorteos exportados
 El número %1 aparece varias veces en la apuesta y solo cuenta una vez
 El puerto del proxy "%1" no es un número
