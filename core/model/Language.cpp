@@ -239,6 +239,15 @@ void chooseLanguage(MainState& state, UiTexts& ui, int Sprache) {
         own.clear();
     }
     setOwnTexts(german, own);
+    std::vector<std::string> days;
+    state.weekdayNames = WeekdayNames::german();
+    if (readLanguageFile(folderOf(baseFile) + "wochentage.txt." + language->code, days) &&
+        days.size() >= 14) {
+        for (size_t d = 0; d < 7; ++d) {
+            state.weekdayNames.shortNames[d] = days[d];
+            state.weekdayNames.longNames[d] = days[7 + d];
+        }
+    }
     state.lotLabel = lotNumberLabel(state);
     followInModel(state, ui);
 }
@@ -285,8 +294,9 @@ std::vector<std::string> languageFilesPresent(const std::string& folder, const L
     if (std::string(language.code) == "de" && std::filesystem::is_regular_file(base, baseError)) {
         present.emplace_back("bezeich.txt");
     }
-    for (const char* name : {"bezeich.txt.", "Radio1.txt.", "Radio2.txt.", "Radio3.txt.",
-                             "meldungen.txt.", "systemfehler.txt.", "texte.txt."}) {
+    for (const char* name :
+         {"bezeich.txt.", "Radio1.txt.", "Radio2.txt.", "Radio3.txt.", "meldungen.txt.",
+          "systemfehler.txt.", "texte.txt.", "wochentage.txt."}) {
         const std::string file = std::string(name) + language.code;
         std::error_code ec;
         if (std::filesystem::is_regular_file(withTrailingSlash(folder) + file, ec)) {
