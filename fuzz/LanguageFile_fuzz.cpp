@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (translated && now.charset != was.charset) {
             std::abort();
         }
-        const bool changed = now.caption != was.caption || now.hint != was.hint;
-        if (changed && (!isLineOf(now.caption, source) || !isLineOf(now.hint, source))) {
+        if ((now.caption != was.caption && !isLineOf(now.caption, source)) ||
+            (now.hint != was.hint && !isLineOf(now.hint, source))) {
             std::abort();
         }
     }

@@ -217,7 +217,9 @@ int removeStaleTemporaries(const std::string& tempPrefix) {
 
 std::string decodeText(std::string_view bytes) {
     constexpr char32_t kReplacement = 0xFFFD;
-    const auto byte = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const auto byte = [&bytes](size_t i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]));
+    };
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         std::string out;
         forEachCodePoint(bytes.substr(3), [&out](char32_t c) { appendUtf8(out, c); });
