@@ -44,7 +44,7 @@ def german_sources():
         texts += [base[i + 2], base[i + 3]]
     yield "bezeich.txt.", texts
     for name in ("Radio1.txt.", "Radio2.txt.", "Radio3.txt.", "meldungen.txt.",
-                 "systemfehler.txt."):
+                 "systemfehler.txt.", "wochentage.txt."):
         yield name, read_lines(LAND / (name + "de"))
     yield "texte.txt.", read_lines(LAND / "texte.txt")
 

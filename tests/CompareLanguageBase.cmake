@@ -7,7 +7,7 @@ if(NOT written EQUAL 0)
     message(FATAL_ERROR "tessaro-captions failed")
 endif()
 foreach(name bezeich.txt Radio1.txt.de Radio2.txt.de Radio3.txt.de meldungen.txt.de
-             systemfehler.txt.de)
+             systemfehler.txt.de wochentage.txt.de)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${LAND}/${name}
                     RESULT_VARIABLE differs)
     if(differs)

@@ -2,10 +2,11 @@
 // cannot drift from the layout: "bezeich.txt" (five lines per labelled element in walk order:
 // owner, component name, caption, hint, character set) and the German option items, messages
 // and error wordings with the code "de", which choosing "Deutsch" after another language reads
-// back. UTF-8 with a byte-order mark, CR LF after every line.
+// back, and the weekday names. UTF-8 with a byte-order mark, CR LF after every line.
 #include "MainWindow.h"
 
 #include "base/DataFolder.h"
+#include "base/Date.h"
 #include "base/MessageTable.h"
 #include "base/SystemError.h"
 #include "base/TextFile.h"
@@ -26,6 +27,14 @@ Status writeLines(const std::string& path, const std::vector<std::string>& lines
         text += line + "\r\n";
     }
     return tessaro::writeTextFile(path, text);
+}
+
+/// The short weekday names, Sunday first, then the long ones.
+std::vector<std::string> weekdays() {
+    const tessaro::WeekdayNames& names = tessaro::WeekdayNames::german();
+    std::vector<std::string> lines(names.shortNames.begin(), names.shortNames.end());
+    lines.insert(lines.end(), names.longNames.begin(), names.longNames.end());
+    return lines;
 }
 
 } // namespace
@@ -52,6 +61,7 @@ int main(int argc, char* argv[]) {
         {"bezeich.txt", base},
         {"meldungen.txt.de", tessaro::MessageTable::germanDefaults()},
         {"systemfehler.txt.de", tessaro::germanSystemErrorTexts()},
+        {"wochentage.txt.de", weekdays()},
         // The frequency statistic's two views.
         {"Radio3.txt.de", {"wie oft", "ausstehend"}},
     };

@@ -7,11 +7,13 @@
 #include "formats/Csv.h"
 #include "history/DrawFile.h"
 #include "model/Language.h"
+#include "model/SettingsStore.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -122,9 +124,6 @@ int main(int argc, char* argv[]) {
 
     tessaro::StartupOptions options;
     options.dataFolder = home;
-    tessaro::ui::MainWindow window(options);
-    window.show();
-    settle();
     int clipped = 0;
     for (const std::string& code : codes) {
         const tessaro::Language* language = tessaro::languageOfCode(code);
@@ -132,7 +131,12 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "tessaro-screens: unknown language %s\n", code.c_str());
             return 2;
         }
-        window.findChild<QAction*>(language->menuItem)->trigger();
+        // A start with the language stored, as a user who chose it sees the window.
+        tessaro::MemorySettingsStore store;
+        store.writeInteger("Sprache", language->Sprache);
+        tessaro::ui::MainWindow window(options);
+        window.setSettingsStore(&store);
+        window.show();
         settle();
         const QString prefix = out + "/" + QString::fromStdString(code) + "-";
         QSet<QString> reported;
@@ -159,12 +163,20 @@ int main(int argc, char* argv[]) {
             window.grab().save(prefix + shot.name + ".png");
             clipped += reportClipped(QString::fromStdString(code), &window, reported);
         }
+        if (auto* entry = window.findChild<QDialog*>("TForm3")) {
+            entry->show();
+            settle();
+            entry->grab().save(prefix + "eingabe.png");
+            clipped += reportClipped(QString::fromStdString(code), entry, reported);
+            entry->hide();
+        }
         auto& selection = window.numberSelectionDialog();
         selection.show();
         settle();
         selection.grab().save(prefix + "zahlenwahl.png");
         clipped += reportClipped(QString::fromStdString(code), &selection, reported);
         selection.hide();
+        window.close();
     }
     std::printf("%d texts do not fit\n", clipped);
     return 0;

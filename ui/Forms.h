@@ -2,8 +2,8 @@
 // (print positions, created once and kept; it only carries values that are stored and restored).
 #pragma once
 
-#include "model/PrintPositions.h"
 #include "model/Host.h"
+#include "model/PrintPositions.h"
 
 #include <QDialog>
 

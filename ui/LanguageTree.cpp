@@ -305,17 +305,17 @@ LanguageTree::LanguageTree(std::vector<LanguageWindow> windows) {
     }
 }
 
-void LanguageTree::apply() const {
+void LanguageTree::apply(bool all) const {
     for (size_t i = 0; i < m_targets.size() && i < m_texts.elements.size(); ++i) {
         const Target& t = m_targets[i];
         const UiElement& now = m_texts.elements[i];
         if (t.object == nullptr) {
             continue;
         }
-        if (t.kind != ElementKind::Edit && now.caption != t.exported.caption) {
+        if (t.kind != ElementKind::Edit && (all || now.caption != t.exported.caption)) {
             setCaption(t.object, t.kind, qs(now.caption));
         }
-        if (now.hint != t.exported.hint) {
+        if (all || now.hint != t.exported.hint) {
             setHint(t.object, t.kind, qs(now.hint));
         }
         if (now.charset != t.exported.charset) {

@@ -34,8 +34,9 @@ public:
     /// The elements and the generator's two option groups as they are now.
     const UiTexts& texts() const { return m_texts; }
     UiTexts& texts() { return m_texts; }
-    /// Writes what differs from the export back into the widgets.
-    void apply() const;
+    /// Writes what differs from the export back into the widgets; everything with all set
+    /// (after Qt has put back its own texts, say those of a dialog's standard buttons).
+    void apply(bool all = false) const;
 
     /// Copies captions, hints and character sets from one window to a window of the same
     /// kind (a fresh entry window takes the language of the one created at start).

@@ -193,6 +193,10 @@ void MainWindow::applyLanguage(void (*handler)(MainState&, UiTexts&)) {
     }
     if (const Language* language = languageOf(m_state.Sprache)) {
         m_qtLanguage.apply(*language, {this, m_form3, m_form6, m_form8});
+        // A new translator makes dialogs put back Qt's texts of their standard buttons; ours
+        // win.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        tree.apply(true);
     }
 }
 

@@ -217,7 +217,9 @@ int removeStaleTemporaries(const std::string& tempPrefix) {
 
 std::string decodeText(std::string_view bytes) {
     constexpr char32_t kReplacement = 0xFFFD;
-    const auto byte = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const auto byte = [&bytes](size_t i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]));
+    };
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         std::string out;
         forEachCodePoint(bytes.substr(3), [&out](char32_t c) { appendUtf8(out, c); });
@@ -230,8 +232,7 @@ std::string decodeText(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     const auto unit = [&](size_t i) -> char32_t {
-        return static_cast<char32_t>(littleEndian ? byte(i) | (byte(i + 1) << 8)
-                                                  : (byte(i) << 8) | byte(i + 1));
+        return littleEndian ? byte(i) | (byte(i + 1) << 8) : (byte(i) << 8) | byte(i + 1);
     };
     size_t i = 2;
     while (i + 1 < bytes.size()) {

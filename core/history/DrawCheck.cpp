@@ -180,7 +180,8 @@ std::vector<DrawRecord> repairedDraws(std::span<const DrawRecord> records) {
     return kept;
 }
 
-std::vector<std::string> describeHealth(const DrawFileHealth& health, size_t maxMissingDays) {
+std::vector<std::string> describeHealth(const DrawFileHealth& health, size_t maxMissingDays,
+                                        const WeekdayNames& names) {
     std::vector<std::string> lines;
     auto list = [&lines](const std::vector<RecordFinding>& findings, bool damaged) {
         for (const RecordFinding& f : findings) {
@@ -198,7 +199,7 @@ std::vector<std::string> describeHealth(const DrawFileHealth& health, size_t max
     const size_t missing = health.missingDrawDays.size();
     for (size_t i = 0; i < missing && i < maxMissingDays; ++i) {
         lines.push_back(
-            ownText("Keine Ziehung am %1", {formatLongWeekday(health.missingDrawDays[i])}));
+            ownText("Keine Ziehung am %1", {formatLongWeekday(health.missingDrawDays[i], names)}));
     }
     if (missing > maxMissingDays) {
         lines.push_back(ownText("… und %1 weitere fehlende Ziehungstage",

@@ -65,6 +65,7 @@ struct RepairResult {
 Status repairDrawFile(const DrawFile& file, DayNumber today, RepairResult& result);
 
 /// The findings as text lines, one per finding, for the CLI and the window.
-std::vector<std::string> describeHealth(const DrawFileHealth& health, size_t maxMissingDays = 50);
+std::vector<std::string> describeHealth(const DrawFileHealth& health, size_t maxMissingDays = 50,
+                                        const WeekdayNames& names = WeekdayNames::german());
 
 } // namespace tessaro

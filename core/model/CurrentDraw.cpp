@@ -124,7 +124,7 @@ std::string crossSumCaption(const MainNumbers& numbers) {
 
 void showDrawCaption(MainState& state, DayNumber date, const MainNumbers& numbers, int32_t bonus,
                      CaptionRule rule) {
-    showDrawCaption(state, formatShortWeekday(date), numbers, bonus, rule);
+    showDrawCaption(state, formatShortWeekday(date, state.weekdayNames), numbers, bonus, rule);
 }
 
 void loadDraw(MainState& state, const DrawRecord& record) {
@@ -133,14 +133,14 @@ void loadDraw(MainState& state, const DrawRecord& record) {
 }
 
 void showLotteryDigits(MainState& state, const DrawRecord& record, CaptionRule rule) {
-    showLotteryDigits(state, record, rule, formatShortWeekday(record.Date));
+    showLotteryDigits(state, record, rule, formatShortWeekday(record.Date, state.weekdayNames));
 }
 
 void showRecord(MainState& state, const DrawRecord& record, CaptionRule rule) {
     loadDraw(state, record);
     // The three captions share the date text: the navigator shows records thousands of times
     // per analysis.
-    const std::string dateText = formatShortWeekday(record.Date);
+    const std::string dateText = formatShortWeekday(record.Date, state.weekdayNames);
     showLotteryDigits(state, record, rule, dateText);
     showDrawCaption(state, dateText, mainNumbers(record), record.Bonus, rule);
 }

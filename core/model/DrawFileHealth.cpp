@@ -44,7 +44,7 @@ Status showDrawFileFindings(MainState& state) {
         return s;
     }
     std::string text;
-    for (const std::string& line : describeHealth(health, 20)) {
+    for (const std::string& line : describeHealth(health, 20, state.weekdayNames)) {
         text += line + "\n";
     }
     if (health.healthy()) {

@@ -72,7 +72,7 @@ Status Exportieren(MainState& state) {
     if (Status s = state.drawFile().readAll(records); !s) {
         return s;
     }
-    const auto path = state.host->chooseSaveFile(ownText("Ziehungen") + ".csv", csvFilter(), "csv");
+    const auto path = state.host->chooseSaveFile(ownText("Ziehungen.csv"), csvFilter(), "csv");
     if (!path) {
         return Status::Ok();
     }

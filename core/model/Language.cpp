@@ -148,15 +148,9 @@ bool readLanguageFile(const std::string& path, std::vector<std::string>& lines) 
     return true;
 }
 
-void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateiname,
-                      const std::string& Sprache) {
-    std::vector<std::string> base;
-    if (!readLanguageFile(Dateiname, base)) {
-        return;
-    }
-    std::vector<std::string> translation;
-    const bool translated = readLanguageFile(Dateiname + "." + Sprache, translation);
-
+void applyCaptionLines(UiTexts& ui, const std::vector<std::string>& base,
+                       const std::vector<std::string>* translation) {
+    const bool translated = translation != nullptr;
     size_t p = 0;
     for (UiElement& element : ui.elements) {
         size_t found = 0;
@@ -173,9 +167,9 @@ void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateinam
         }
         p = found;
         const std::string& caption =
-            translated ? lineAt(translation, 2 * found) : lineAt(base, 5 * found + 2);
+            translated ? lineAt(*translation, 2 * found) : lineAt(base, 5 * found + 2);
         const std::string& hint =
-            translated ? lineAt(translation, 2 * found + 1) : lineAt(base, 5 * found + 3);
+            translated ? lineAt(*translation, 2 * found + 1) : lineAt(base, 5 * found + 3);
         if (element.kind != ElementKind::Edit) {
             element.caption = caption;
         }
@@ -186,6 +180,18 @@ void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateinam
             }
         }
     }
+}
+
+void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateiname,
+                      const std::string& Sprache) {
+    std::vector<std::string> base;
+    if (!readLanguageFile(Dateiname, base)) {
+        return;
+    }
+    std::vector<std::string> translation;
+    const bool translated = readLanguageFile(Dateiname + "." + Sprache, translation);
+
+    applyCaptionLines(ui, base, translated ? &translation : nullptr);
 
     const std::string folder = folderOf(Dateiname);
     const struct {
@@ -239,6 +245,15 @@ void chooseLanguage(MainState& state, UiTexts& ui, int Sprache) {
         own.clear();
     }
     setOwnTexts(german, own);
+    std::vector<std::string> days;
+    state.weekdayNames = WeekdayNames::german();
+    if (readLanguageFile(folderOf(baseFile) + "wochentage.txt." + language->code, days) &&
+        days.size() >= 14) {
+        for (size_t d = 0; d < 7; ++d) {
+            state.weekdayNames.shortNames[d] = days[d];
+            state.weekdayNames.longNames[d] = days[7 + d];
+        }
+    }
     state.lotLabel = lotNumberLabel(state);
     followInModel(state, ui);
 }
@@ -285,8 +300,9 @@ std::vector<std::string> languageFilesPresent(const std::string& folder, const L
     if (std::string(language.code) == "de" && std::filesystem::is_regular_file(base, baseError)) {
         present.emplace_back("bezeich.txt");
     }
-    for (const char* name : {"bezeich.txt.", "Radio1.txt.", "Radio2.txt.", "Radio3.txt.",
-                             "meldungen.txt.", "systemfehler.txt.", "texte.txt."}) {
+    for (const char* name :
+         {"bezeich.txt.", "Radio1.txt.", "Radio2.txt.", "Radio3.txt.", "meldungen.txt.",
+          "systemfehler.txt.", "texte.txt.", "wochentage.txt."}) {
         const std::string file = std::string(name) + language.code;
         std::error_code ec;
         if (std::filesystem::is_regular_file(withTrailingSlash(folder) + file, ec)) {

@@ -86,6 +86,11 @@ std::string baseCaptionFile(const MainState& state);
 void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateiname,
                       const std::string& Sprache);
 
+/// The walk of DateiLaden1Click over the lines of the base caption file and, in translation
+/// mode, of the translation file (nullptr: base mode).
+void applyCaptionLines(UiTexts& ui, const std::vector<std::string>& base,
+                       const std::vector<std::string>* translation);
+
 /// A language menu item: applies the language, then sets Sprache (the window moves the check
 /// mark from it). Also follows the system error wordings and the model-held captions.
 void chooseLanguage(MainState& state, UiTexts& ui, int Sprache);

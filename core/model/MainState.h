@@ -85,6 +85,7 @@ struct MainState {
     // Language menu: 0 German, 1 English, 2 French, 3 Spanish, 4 Turkish, 5 Russian, 6 Dutch,
     // 7 Czech, 8 Polish
     int Sprache = 0;
+    WeekdayNames weekdayNames = WeekdayNames::german(); ///< "DDD"/"DDDD" in the language
 
     // "Internet-Optionen" page: the update's proxy (empty host: direct connection), the update
     // server's address, the prices and the hidden link option

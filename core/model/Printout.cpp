@@ -22,10 +22,10 @@ std::string printoutPath(const MainState& state) {
 
 Status printoutText(const MainState& state, std::string& text) {
     text.clear();
-    std::string out =
-        "Brandels Tessaro Tipp für " +
-        formatLongWeekday(state.Datum1 + daysToNextDraw(state.settings, state.Datum1)) + "\r\n" +
-        std::string(46, '~') + "\r\n\r\n";
+    std::string out = "Brandels Tessaro Tipp für " +
+                      formatLongWeekday(state.Datum1 + daysToNextDraw(state.settings, state.Datum1),
+                                        state.weekdayNames) +
+                      "\r\n" + std::string(46, '~') + "\r\n\r\n";
     for (int r = 1; r <= kRows; ++r) {
         const TipRow& row = state.sheet.row(r);
         if (row.slots[0].empty()) {

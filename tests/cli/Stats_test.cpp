@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "model/Language.h"
+
+#include <algorithm>
 #include <fstream>
 
 using namespace tessaro;
@@ -103,6 +106,37 @@ TEST_F(StatsCli, AMissingDrawFileIsAnError) {
     const auto r = run({"stats", "overdue"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("ZahlenGR.dat"), std::string::npos) << r.err;
+}
+
+
+TEST_F(StatsCli, LanguageOptionSpeaksTheLanguagesMessagesOnEitherSideOfTheCommand) {
+    std::vector<std::string> messages;
+    ASSERT_TRUE(readLanguageFile(std::string(TESSARO_LAND) + "/meldungen.txt.en", messages));
+    for (const auto& args : {std::vector<std::string>{"--language", "en", "stats", "frequency"},
+                             std::vector<std::string>{"stats", "frequency", "--language", "en"}}) {
+        const auto r = run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(r.out.starts_with(messages.at(0) + "     " + messages.at(1) + ": 3")) << r.out;
+    }
+    const auto bad = run({"--language", "es", "stats", "frequency"});
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_NE(bad.err.find("unknown language"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("sp"), std::string::npos) << "names the codes: " << bad.err;
+}
+
+TEST_F(StatsCli, LanguagesListsTheNineInMenuOrderWithTheirFiles) {
+    const auto r = run({"languages", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json out = json::parse(r.out);
+    std::string codes;
+    for (const json& l : out["languages"]) {
+        codes += l["code"].get<std::string>() + " ";
+    }
+    EXPECT_EQ(codes, "de en fr sp tr ru pl cz nl ");
+    EXPECT_EQ(out["languages"][6]["sprache"], 8) << "Polnisch is stored as 8";
+    const json& files = out["languages"][1]["files"];
+    EXPECT_NE(std::find(files.begin(), files.end(), "bezeich.txt.en"), files.end()) << files;
+    EXPECT_NE(std::find(files.begin(), files.end(), "meldungen.txt.en"), files.end()) << files;
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_F(EntryFixture, RewriteDropsOldWednesdaysAndSaysSo) {
     EXPECT_EQ(stored().front(), oldSaturday);
     EXPECT_EQ(stored().size(), 3u);
     EXPECT_EQ(result.droppedWednesdays, 1u);
-    EXPECT_EQ(m.state.status[1], "1 Mittwochsziehung vor dem 04.06.1986 entfernt");
+    EXPECT_EQ(m.state.status[1], "Eine Mittwochsziehung vor dem 04.06.1986 entfernt");
 }
 
 TEST_F(EntryFixture, DeletesEveryRecordOfTheCurrentDate) {

@@ -100,7 +100,11 @@ void compare(const std::string& file, const std::vector<std::string>& german,
         EXPECT_EQ(std::count(tr.begin(), tr.end(), '&'), std::count(de.begin(), de.end(), '&'))
             << where << ": accelerator";
         EXPECT_EQ(gaps(tr), gaps(de)) << where << ": the gaps for the spinners";
+        // Only the own texts have placeholders; elsewhere "%30" is Turkish for 30 %.
         for (const char* placeholder : {"%1", "%2", "%3"}) {
+            if (!file.starts_with("texte.txt")) {
+                break;
+            }
             EXPECT_EQ(tr.find(placeholder) == std::string::npos,
                       de.find(placeholder) == std::string::npos)
                 << where << ": placeholder " << placeholder;

@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "TestSupport.h"
+#include "base/SystemError.h"
 #include "formats/UpdateAnswer.h"
 
 #include <gtest/gtest.h>
@@ -192,7 +193,8 @@ TEST(CurlUpdateClient, AStalledServerIsLeftAfterTheTimeOutOrOnCancel) {
     EXPECT_FALSE(timedOut.ok());
     EXPECT_GE(since(start), 250ms);
     EXPECT_LT(since(start), 1000ms);
-    EXPECT_NE(timedOut.error.find("imeout"), std::string::npos) << timedOut.error;
+    EXPECT_NE(timedOut.error.find(transferErrorText(TransferProblem::TimedOut)), std::string::npos)
+        << timedOut.error;
 
     CurlUpdateClient client(optionsFor(server.port));
     auto pending = std::async(std::launch::async, [&] { return client.get("/stall"); });

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -364,6 +365,11 @@ void TestMainWindow::languageSwitchesTheWindowAndComesBackAfterARestart() {
         QCOMPARE(firstOption(w), landLine("Radio1.txt.en", 0));
         QCOMPARE(QString::fromStdString(w.state().messages[0]), landLine("meldungen.txt.en", 0));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+        // Qt puts back its own texts of a dialog's standard buttons; the language's stay.
+        QCoreApplication::processEvents();
+        QCOMPARE(
+            w.window->findChild<QDialog*>("TForm3")->findChild<QPushButton*>("BitBtn2")->text(),
+            landLine("bezeich.txt.en", 2 * entryOf("Form3", "BitBtn2")));
         QCOMPARE(w.find<QWidget>("DateTimePicker1")->locale().language(), QLocale::English);
 
         w.find<QAction>("Deutsch1")->trigger();

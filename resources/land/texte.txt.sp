@@ -1,0 +1,75 @@
+﻿No se puede crear el archivo de bloqueo "%1": %2
+No se puede bloquear la carpeta de datos "%1": %2
+Otro proceso de Tessaro está escribiendo en este momento en la carpeta de datos "%1"; vuelva a intentarlo más tarde
+Otro proceso de Tessaro (proceso %2) está escribiendo en este momento en la carpeta de datos "%1"; vuelva a intentarlo más tarde
+No se puede abrir el archivo
+No se puede escribir el archivo
+No se puede leer el archivo
+"%1" no es un archivo normal
+El archivo "%1" es demasiado grande (más de %2 bytes)
+"%1" es una carpeta, no un archivo
+No se puede crear el archivo temporal
+No se puede preparar el archivo temporal
+No se puede guardar el archivo en el disco
+No se puede reemplazar el archivo
+La fecha no es un número (%1)
+La fecha no es un día entero (%1)
+La fecha está fuera del calendario (%1)
+El número %1 es %2 (se permite 1..49)
+Número %1 repetido
+El complementario es %1 (se permite 1..49)
+El complementario %1 también es uno de los números ganadores
+El supernúmero es %1 (se permite 0..9)
+Spiel 77 tiene una cifra mayor que 9
+Super 6 tiene una cifra mayor que 9
+Fecha anterior a la del registro previo (%1)
+copia exacta de un registro anterior
+Fecha ya guardada
+Registro %1 (%2): dañado: %3
+Registro %1 (%2): %3
+No hay sorteo el %1
+… y faltan %1 días de sorteo más
+No se puede leer el archivo de sorteos
+El archivo de sorteos "%1" no es un archivo normal y no se lee
+El archivo temporal no puede ser el propio archivo de sorteos: "%1"
+El archivo de sorteos "%1" no es un archivo normal y no se reemplaza
+Análisis interrumpido tras %1 %2
+Falta el archivo de sorteos "%1". Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
+Aún no hay sorteos guardados. Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
+%1: "%2" no es una cifra del 0 al 9
+La fecha del sorteo no es válida
+El número %1 no está entre 1 y 49
+El complementario %1 no está entre 1 y 49
+El supernúmero %1 no está entre 0 y 9
+Se ha eliminado un sorteo de miércoles anterior al 04.06.1986
+Se han eliminado %1 sorteos de miércoles anteriores al 04.06.1986
+El archivo de sorteos tiene un registro defectuoso (botón "Comprobar archivo de sorteos")
+El archivo de sorteos tiene %1 registros defectuosos (botón "Comprobar archivo de sorteos")
+%1 sorteos; el archivo de sorteos está en orden.
+¿Reparar el archivo de sorteos? Se eliminarán los registros defectuosos y el archivo anterior se conservará como copia.
+Comprobar archivo de sorteos
+Archivo de sorteos reparado: se conservan %1 de %2 registros; copia: %3
+Archivos CSV (fecha, 6 números, complementario)|*.csv|Todos los archivos|*.*
+No se ha importado el archivo "%1" porque una línea es incorrecta:
+No se ha importado el archivo "%1" porque %2 líneas son incorrectas:
+Línea %1: %2
+… y %1 más
+%1 sorteos importados (%2 nuevos, %3 reemplazados)
+sorteos.csv
+%1 sorteos exportados
+El número %1 aparece varias veces en la apuesta y solo cuenta una vez
+El puerto del proxy "%1" no es un número
+No se han podido descargar los sorteos:
+Línea ilegible del %1:
+Ninguna fuente de Internet
+Apuesta %1, número %2: '%3' no es un número entero válido
+'%1' no es un número entero válido
+No se ha encontrado la documentación: %1
+No se ha cargado una entrada del archivo de apuestas (no es un número del 1 al 49 o sobra)
+No se han cargado %1 entradas del archivo de apuestas (no son números del 1 al 49 o sobran)
+no es un archivo de apuestas (no es un archivo de texto)
+no contiene ninguna apuesta legible
+"%1" no es una lista de pesos (no es un archivo de texto)
+Una línea de la lista de pesos no es un peso (número entero desde 0)
+%1 líneas de la lista de pesos no son un peso (número entero desde 0)
+No se ha abierto: %1

@@ -1,0 +1,14 @@
+﻿nd.
+pn.
+wt.
+śr.
+cz.
+pt.
+sob.
+niedziela
+poniedziałek
+wtorek
+środa
+czwartek
+piątek
+sobota

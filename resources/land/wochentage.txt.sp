@@ -1,0 +1,14 @@
+﻿dom
+lun
+mar
+mié
+jue
+vie
+sáb
+domingo
+lunes
+martes
+miércoles
+jueves
+viernes
+sábado
