@@ -18,7 +18,15 @@ for target in build/fuzz/fuzz/*_fuzz; do
     mkdir -p "$work/$name"
     cp -r fuzz/corpus/"$name"/. "$work/$name"/ 2>/dev/null || true
     log="$work/$name.log"
-    if "$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    # Inputs no longer than a target can use: the records target reads at most 64 records of 32
+    # bytes; for CSV four lines at the length limit (256) or some thirty ordinary ones. Longer
+    # inputs only slow each execution down.
+    case "$name" in
+        DrawRecords_fuzz) max_len=2048 ;;
+        Csv_fuzz) max_len=1024 ;;
+        *) max_len=65536 ;;
+    esac
+    if "$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$work/$name-" "$work/$name" >"$log" 2>&1; then
         runs="$(grep -m1 '^stat::number_of_executed_units' "$log" | awk '{print $2}')"
         echo "$name: ${runs:-?} executions in ${seconds}s, no finding"

@@ -69,6 +69,31 @@ void followInModel(MainState& state, UiTexts& ui) {
     }
 }
 
+/// A language file's lines, or none when the file is missing or unreadable.
+std::vector<std::string> linesOrNone(const std::string& path) {
+    std::vector<std::string> lines;
+    if (!readLanguageFile(path, lines)) {
+        lines.clear();
+    }
+    return lines;
+}
+
+/// The language files of our own beside the base file: system error wordings, own texts
+/// (translated line by line against the German list) and weekday names.
+void applyOwnFiles(MainState& state, const std::string& folder, const std::string& code) {
+    setSystemErrorTexts(linesOrNone(folder + "systemfehler.txt." + code));
+    const std::vector<std::string> own = linesOrNone(folder + "texte.txt." + code);
+    setOwnTexts(own.empty() ? own : linesOrNone(folder + "texte.txt"), own);
+    const std::vector<std::string> days = linesOrNone(folder + "wochentage.txt." + code);
+    state.weekdayNames = WeekdayNames::german();
+    if (days.size() >= 14) {
+        for (size_t d = 0; d < 7; ++d) {
+            state.weekdayNames.shortNames[d] = days[d];
+            state.weekdayNames.longNames[d] = days[7 + d];
+        }
+    }
+}
+
 } // namespace
 
 UiElement* UiTexts::find(const std::string& owner, const std::string& name) {
@@ -229,31 +254,10 @@ void chooseLanguage(MainState& state, UiTexts& ui, int Sprache) {
     DateiLaden1Click(state, ui, baseFile, language->code);
     state.Sprache = Sprache;
 
-    // Beyond the captions and messages: the wording of system errors and the program's own
-    // texts follow the language (German where it has no file of its own), and the labels built
-    // from messages are rebuilt.
-    std::vector<std::string> errors;
-    if (!readLanguageFile(folderOf(baseFile) + "systemfehler.txt." + language->code, errors)) {
-        errors.clear();
-    }
-    setSystemErrorTexts(errors);
-    std::vector<std::string> german;
-    std::vector<std::string> own;
-    if (!readLanguageFile(folderOf(baseFile) + "texte.txt", german) ||
-        !readLanguageFile(folderOf(baseFile) + "texte.txt." + language->code, own)) {
-        german.clear();
-        own.clear();
-    }
-    setOwnTexts(german, own);
-    std::vector<std::string> days;
-    state.weekdayNames = WeekdayNames::german();
-    if (readLanguageFile(folderOf(baseFile) + "wochentage.txt." + language->code, days) &&
-        days.size() >= 14) {
-        for (size_t d = 0; d < 7; ++d) {
-            state.weekdayNames.shortNames[d] = days[d];
-            state.weekdayNames.longNames[d] = days[7 + d];
-        }
-    }
+    // Beyond the captions and messages: the wording of system errors, the program's own texts
+    // and the weekday names follow the language (German where it has no file of its own), and
+    // the labels built from messages are rebuilt.
+    applyOwnFiles(state, folderOf(baseFile), language->code);
     state.lotLabel = lotNumberLabel(state);
     followInModel(state, ui);
 }
