@@ -4,45 +4,23 @@
 //
 //   tessaro-guide GUIDE.md SAMPLE.csv OUT.pdf
 #include "MainWindow.h"
-#include "formats/Csv.h"
-#include "history/DrawFile.h"
+#include "SampleWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QThread>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
-
-namespace {
-
-std::string readAll(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void settle() {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
@@ -59,10 +37,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const std::string home = QDir(data.path()).absolutePath().toStdString() + "/";
-    tessaro::ImportReport report;
-    const tessaro::Status imported =
-        tessaro::importDrawCsv(tessaro::DrawFile(home + "ZahlenGR.dat"), readAll(argv[2]),
-                               home + "ZahlenGR.dat~", report);
+    const tessaro::Status imported = tessaro::tools::importSample(home, argv[2]);
     if (!imported) {
         std::fprintf(stderr, "tessaro-guide: %s\n", imported.message().c_str());
         return 1;
@@ -72,7 +47,7 @@ int main(int argc, char* argv[]) {
     options.dataFolder = home;
     tessaro::ui::MainWindow window(options);
     window.show();
-    settle();
+    tessaro::tools::settle();
     const struct {
         tessaro::Page page;
         const char* file;
@@ -84,7 +59,7 @@ int main(int argc, char* argv[]) {
     for (const auto& shot : shots) {
         window.switchToPage(shot.page);
         window.renderAll();
-        settle();
+        tessaro::tools::settle();
         const QImage picture = window.grab().toImage();
         if (picture.isNull()) {
             std::fprintf(stderr, "tessaro-guide: no picture of %s\n", shot.file);
@@ -96,7 +71,12 @@ int main(int argc, char* argv[]) {
 
     QTextDocument guide;
     guide.setDefaultFont(QFont("Liberation Sans", 10));
-    guide.setMarkdown(QString::fromStdString(readAll(argv[1])));
+    std::string markdown;
+    if (const tessaro::Status read = tessaro::readTextFile(argv[1], markdown); !read) {
+        std::fprintf(stderr, "tessaro-guide: %s\n", read.message().c_str());
+        return 1;
+    }
+    guide.setMarkdown(QString::fromStdString(markdown));
     // After the text: setting the text clears the document's resources.
     for (const auto& [name, picture] : pictures) {
         guide.addResource(QTextDocument::ImageResource, QUrl(name), picture);

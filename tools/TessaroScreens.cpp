@@ -4,8 +4,7 @@
 // translation before it ships.
 #include "MainWindow.h"
 #include "NumberSelectionDialog.h"
-#include "formats/Csv.h"
-#include "history/DrawFile.h"
+#include "SampleWindow.h"
 #include "model/Language.h"
 #include "model/SettingsStore.h"
 
@@ -23,27 +22,10 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string readAll(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void settle() {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
 
 /// The width a control's text needs beside its indicator or inside its frame.
 int neededWidth(const QWidget* w, const QString& text) {
@@ -111,10 +93,8 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir data;
     const std::string home = QDir(data.path()).absolutePath().toStdString() + "/";
-    tessaro::ImportReport report;
-    if (!tessaro::importDrawCsv(tessaro::DrawFile(home + "ZahlenGR.dat"), readAll(argv[2]),
-                                home + "ZahlenGR.dat~", report)) {
-        std::fprintf(stderr, "tessaro-screens: the sample history cannot be imported\n");
+    if (const tessaro::Status s = tessaro::tools::importSample(home, argv[2]); !s) {
+        std::fprintf(stderr, "tessaro-screens: %s\n", s.message().c_str());
         return 1;
     }
     QDir().mkpath(QString::fromStdString(home + "land"));
@@ -137,7 +117,7 @@ int main(int argc, char* argv[]) {
         tessaro::ui::MainWindow window(options);
         window.setSettingsStore(&store);
         window.show();
-        settle();
+        tessaro::tools::settle();
         const QString prefix = out + "/" + QString::fromStdString(code) + "-";
         QSet<QString> reported;
         auto* inner = window.findChild<QTabWidget*>("PageControl2");
@@ -159,20 +139,20 @@ int main(int argc, char* argv[]) {
                 inner->setCurrentIndex(shot.innerTab);
             }
             window.renderAll();
-            settle();
+            tessaro::tools::settle();
             window.grab().save(prefix + shot.name + ".png");
             clipped += reportClipped(QString::fromStdString(code), &window, reported);
         }
         if (auto* entry = window.findChild<QDialog*>("TForm3")) {
             entry->show();
-            settle();
+            tessaro::tools::settle();
             entry->grab().save(prefix + "eingabe.png");
             clipped += reportClipped(QString::fromStdString(code), entry, reported);
             entry->hide();
         }
         auto& selection = window.numberSelectionDialog();
         selection.show();
-        settle();
+        tessaro::tools::settle();
         selection.grab().save(prefix + "zahlenwahl.png");
         clipped += reportClipped(QString::fromStdString(code), &selection, reported);
         selection.hide();

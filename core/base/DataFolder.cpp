@@ -35,6 +35,15 @@ std::string defaultDataFolder() {
     return (fs::path(home != nullptr ? home : ".") / ".local/share/Tessaro").string();
 }
 
+std::vector<std::string> shippedPlaces(const std::string& home, const std::string& name) {
+    std::vector<std::string> places = {withTrailingSlash(home) + name};
+    if (const std::string shared = sharedDataFolder(); !shared.empty()) {
+        places.push_back(withTrailingSlash(shared) + name);
+    }
+    places.push_back(withTrailingSlash(programFolder()) + name);
+    return places;
+}
+
 std::string withTrailingSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') {
         folder += '/';

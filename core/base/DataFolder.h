@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tessaro {
 
@@ -15,6 +16,9 @@ std::string sharedDataFolder();
 /// The program's folder when writable and not installed, else $XDG_DATA_HOME/Tessaro or
 /// ~/.local/share/Tessaro.
 std::string defaultDataFolder();
+/// Where a file or folder the program ships is looked for, in this order: the data folder
+/// (a user's own copy wins), the installed share folder, beside the executable.
+std::vector<std::string> shippedPlaces(const std::string& home, const std::string& name);
 /// Appends '/' when missing.
 std::string withTrailingSlash(std::string folder);
 

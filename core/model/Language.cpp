@@ -7,6 +7,7 @@
 #include "base/TextFile.h"
 #include "model/Startup.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tessaro {
@@ -141,19 +142,9 @@ const Language* languageOfCode(const std::string& code) {
 }
 
 std::string languageFolder(const MainState& state) {
-    const std::string own = state.Home + "land/";
-    if (isFolder(own)) {
-        return own;
-    }
-    if (const std::string shared = sharedDataFolder(); !shared.empty()) {
-        if (const std::string folder = withTrailingSlash(shared) + "land/"; isFolder(folder)) {
-            return folder;
-        }
-    }
-    if (const std::string beside = withTrailingSlash(programFolder()) + "land/"; isFolder(beside)) {
-        return beside;
-    }
-    return own;
+    const std::vector<std::string> places = shippedPlaces(state.Home, "land/");
+    const auto found = std::find_if(places.begin(), places.end(), isFolder);
+    return found != places.end() ? *found : places.front();
 }
 
 std::string baseCaptionFile(const MainState& state) {

@@ -117,12 +117,7 @@ StartupResult FormShow(MainState& state, const StartupOptions& options, const St
 
 void DokumentationAnzeigen1Click(MainState& state) {
     // The guide lies in the data folder, or where the program was installed or built.
-    const std::string name = "Tessaro.pdf";
-    std::vector<std::string> places = {state.Home + name};
-    if (const std::string shared = sharedDataFolder(); !shared.empty()) {
-        places.push_back(withTrailingSlash(shared) + name);
-    }
-    places.push_back(withTrailingSlash(programFolder()) + name);
+    const std::vector<std::string> places = shippedPlaces(state.Home, "Tessaro.pdf");
     for (const std::string& path : places) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) {
