@@ -37,27 +37,34 @@ std::optional<int32_t> toInt(std::string_view text) {
     return static_cast<int32_t>(value);
 }
 
+bool nextLine(std::string_view text, size_t& pos, std::string_view& line) {
+    if (pos >= text.size()) {
+        return false;
+    }
+    size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
+        end = text.size();
+    }
+    line = text.substr(pos, end - pos);
+    pos = end;
+    if (pos < text.size()) {
+        const bool crLf = text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
+        pos += crLf ? 2u : 1u;
+    }
+    return true;
+}
+
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            start = i + 1;
-        }
-        ++i;
-    }
-    if (start < text.size()) {
-        lines.emplace_back(text.substr(start));
+    size_t pos = 0;
+    std::string_view line;
+    while (nextLine(text, pos, line)) {
+        lines.emplace_back(line);
     }
     return lines;
 }
 
-std::string trim(std::string_view text) {
+std::string_view trimmedView(std::string_view text) {
     size_t b = 0;
     size_t e = text.size();
     while (b < e && static_cast<unsigned char>(text[b]) <= ' ') {
@@ -66,7 +73,11 @@ std::string trim(std::string_view text) {
     while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') {
         --e;
     }
-    return std::string(text.substr(b, e - b));
+    return text.substr(b, e - b);
+}
+
+std::string trim(std::string_view text) {
+    return std::string(trimmedView(text));
 }
 
 bool isPlainText(std::string_view text) {
@@ -113,6 +124,11 @@ bool isPlainText(std::string_view text) {
 
 std::string quoteInput(std::string_view input, size_t maxChars) {
     std::string out;
+    appendQuotedInput(out, input, maxChars);
+    return out;
+}
+
+void appendQuotedInput(std::string& out, std::string_view input, size_t maxChars) {
     size_t chars = 0;
     size_t i = 0;
     while (i < input.size() && chars < maxChars) {
@@ -137,7 +153,6 @@ std::string quoteInput(std::string_view input, size_t maxChars) {
     if (i < input.size()) {
         out += "…";
     }
-    return out;
 }
 
 } // namespace tessaro

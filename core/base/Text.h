@@ -17,6 +17,13 @@ std::optional<int32_t> toInt(std::string_view text);
 /// Splits text at CR LF, a lone LF or a lone CR; a line break at the very end starts no line.
 std::vector<std::string> splitLines(std::string_view text);
 
+/// The line of text starting at pos, as a view into text without its line break, and pos moved
+/// past the break; false when pos is at the end. The lines are those of splitLines.
+bool nextLine(std::string_view text, size_t& pos, std::string_view& line);
+
+/// text without leading and trailing blanks and control characters, as a view into it.
+std::string_view trimmedView(std::string_view text);
+
 /// Text a person wrote: no NUL bytes and valid UTF-8 (plain ASCII included). Binary data,
 /// UTF-16 and 8-bit (Latin-1) text are not.
 bool isPlainText(std::string_view text);
@@ -25,6 +32,8 @@ bool isPlainText(std::string_view text);
 /// and showing control bytes and broken UTF-8 as '?', so a huge or binary field cannot flood
 /// a message.
 std::string quoteInput(std::string_view input, size_t maxChars = 80);
+/// quoteInput appended to out, for messages built in place.
+void appendQuotedInput(std::string& out, std::string_view input, size_t maxChars = 80);
 
 /// Removes leading and trailing blanks and control characters.
 std::string trim(std::string_view text);

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <concepts>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace tessaro {
 
@@ -16,13 +19,26 @@ namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::array<const char*, 6> kNumberNames = {"n1", "n2", "n3", "n4", "n5", "n6"};
 
+/// The fields of one line. Their text (quotes removed, trimmed) lies in a buffer the parse
+/// reuses, so a line costs no allocation; only the first nine are kept, the rest are counted.
+struct LineFields {
+    std::array<std::string_view, 9> field;
+    size_t count = 0;
+};
+
 /// Splits a line at commas; a field that starts with '"' runs to the closing quote, with ""
-/// standing for one quote. Fields are trimmed. nullopt for an unterminated quote.
-std::optional<std::vector<std::string>> splitFields(std::string_view line) {
-    std::vector<std::string> fields;
+/// standing for one quote, and what follows up to the comma belongs to it too. Fields are
+/// trimmed. False for an unterminated quote.
+bool splitFields(std::string_view line, std::string& buffer, LineFields& out) {
+    // The unquoted text is never longer than the line, so the buffer does not move and the
+    // offsets stay valid.
+    buffer.clear();
+    buffer.reserve(line.size());
+    std::array<std::pair<size_t, size_t>, 9> spans{};
+    out.count = 0;
     size_t i = 0;
     while (true) {
-        std::string field;
+        const size_t start = buffer.size();
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
             ++i;
         }
@@ -30,40 +46,48 @@ std::optional<std::vector<std::string>> splitFields(std::string_view line) {
             ++i;
             while (true) {
                 if (i >= line.size()) {
-                    return std::nullopt;
+                    return false;
                 }
                 if (line[i] == '"') {
                     if (i + 1 < line.size() && line[i + 1] == '"') {
-                        field += '"';
+                        buffer += '"';
                         i += 2;
                         continue;
                     }
                     ++i;
                     break;
                 }
-                field += line[i++];
+                buffer += line[i++];
             }
         }
         const size_t comma = line.find(',', i);
         const size_t end = comma == std::string_view::npos ? line.size() : comma;
-        field += line.substr(i, end - i);
-        fields.push_back(trim(field));
+        buffer += line.substr(i, end - i);
+        if (out.count < spans.size()) {
+            spans[out.count] = {start, buffer.size() - start};
+        }
+        ++out.count;
         if (comma == std::string_view::npos) {
-            return fields;
+            break;
         }
         i = comma + 1;
     }
+    const std::string_view all = buffer;
+    for (size_t k = 0; k < std::min(out.count, spans.size()); ++k) {
+        out.field[k] = trimmedView(all.substr(spans[k].first, spans[k].second));
+    }
+    return true;
 }
 
-bool isHeader(const std::vector<std::string>& fields) {
-    std::string first = fields.front();
-    std::transform(first.begin(), first.end(), first.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    return first == "date";
+bool isHeader(std::string_view first) {
+    return first.size() == 4 &&
+           std::equal(first.begin(), first.end(), "date", [](char c, char lower) {
+               return (c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) == lower;
+           });
 }
 
 /// The field as an integer within [lo, hi], or nullopt.
-std::optional<int> inRange(const std::string& field, int lo, int hi) {
+std::optional<int> inRange(std::string_view field, int lo, int hi) {
     const auto v = toInt(field);
     if (!v || *v < lo || *v > hi) {
         return std::nullopt;
@@ -71,15 +95,32 @@ std::optional<int> inRange(const std::string& field, int lo, int hi) {
     return *v;
 }
 
-std::string quoted(const std::string& s) {
-    return "\"" + quoteInput(s) + "\"";
+/// A field as a reason quotes it: in quotes, cut after 80 characters.
+struct Quoted {
+    std::string_view text;
+};
+
+void appendPart(std::string& out, std::string_view text) {
+    out += text;
+}
+void appendPart(std::string& out, Quoted field) {
+    out += '"';
+    appendQuotedInput(out, field.text);
+    out += '"';
+}
+template <std::integral Number> void appendPart(std::string& out, Number n) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+    out.append(digits.data(), end);
 }
 
-void addReason(std::string& reasons, const std::string& reason) {
+/// Appends one reason made of parts, after "; " when there are reasons already. Built in place:
+/// a damaged file has a reason on nearly every line.
+template <class... Parts> void addReason(std::string& reasons, const Parts&... parts) {
     if (!reasons.empty()) {
         reasons += "; ";
     }
-    reasons += reason;
+    (appendPart(reasons, parts), ...);
 }
 
 struct CheckedLine {
@@ -88,50 +129,51 @@ struct CheckedLine {
     std::string reasons;   ///< empty when the line is good
 };
 
-CheckedLine checkLine(const std::vector<std::string>& fields) {
-    CheckedLine line;
-    DrawRecord& r = line.record;
-    std::string& reasons = line.reasons;
-    if (fields.size() != 8 && fields.size() != 9) {
-        addReason(reasons, "expected 8 or 9 fields (date,n1,n2,n3,n4,n5,n6,bonus[,superzahl]), "
-                           "found " +
-                               std::to_string(fields.size()));
-        return line;
+CheckedLine checkLine(const LineFields& line) {
+    CheckedLine checked;
+    DrawRecord& r = checked.record;
+    std::string& reasons = checked.reasons;
+    const auto& fields = line.field;
+    if (line.count != 8 && line.count != 9) {
+        addReason(reasons,
+                  "expected 8 or 9 fields (date,n1,n2,n3,n4,n5,n6,bonus[,superzahl]), found ",
+                  line.count);
+        return checked;
     }
     if (const auto date = parseDate(fields[0])) {
         r.Date = *date;
-        line.dateRead = true;
+        checked.dateRead = true;
     } else {
-        addReason(reasons, "date " + quoted(fields[0]) + " is not a date YYYY-MM-DD or dd.mm.yyyy");
+        addReason(reasons, "date ", Quoted{fields[0]}, " is not a date YYYY-MM-DD or dd.mm.yyyy");
     }
     std::array<int, 50> seen{};
     for (size_t k = 0; k < 6; ++k) {
         if (const auto n = inRange(fields[k + 1], 1, 49)) {
             r.Numbers[k] = static_cast<uint8_t>(*n);
             if (++seen[static_cast<size_t>(*n)] == 2) {
-                addReason(reasons, "number " + std::to_string(*n) + " appears more than once");
+                addReason(reasons, "number ", *n, " appears more than once");
             }
         } else {
-            addReason(reasons, std::string(kNumberNames[k]) + " " + quoted(fields[k + 1]) +
-                                   " is not a number from 1 to 49");
+            addReason(reasons, kNumberNames[k], " ", Quoted{fields[k + 1]},
+                      " is not a number from 1 to 49");
         }
     }
     if (const auto b = inRange(fields[7], 1, 49)) {
         r.Bonus = static_cast<uint8_t>(*b);
         if (seen[static_cast<size_t>(*b)] > 0) {
-            addReason(reasons, "bonus " + std::to_string(*b) + " is one of the six numbers");
+            addReason(reasons, "bonus ", *b, " is one of the six numbers");
         }
     } else {
-        addReason(reasons, "bonus " + quoted(fields[7]) + " is not a number from 1 to 49");
+        addReason(reasons, "bonus ", Quoted{fields[7]}, " is not a number from 1 to 49");
     }
-    if (fields.size() == 9) {
+    if (line.count == 9) {
         if (const auto s = inRange(fields[8], 0, 9)) {
             r.SuperDigit = static_cast<uint8_t>(*s);
         } else {
-            addReason(reasons, "superzahl " + quoted(fields[8]) + " is not a digit from 0 to 9");
+            addReason(reasons, "superzahl ", Quoted{fields[8]}, " is not a digit from 0 to 9");
         }
     }
-    return line;
+    return checked;
 }
 
 } // namespace
@@ -143,36 +185,39 @@ CsvDraws parseDrawCsv(std::string_view text) {
     CsvDraws result;
     std::map<DayNumber, int> lineOfDate;
     bool first = true;
-    const std::vector<std::string> lines = splitLines(text);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const int lineNo = static_cast<int>(i + 1);
-        if (lines[i].size() > kMaxCsvLineLength) {
+    std::string buffer;
+    LineFields fields;
+    size_t pos = 0;
+    std::string_view line;
+    for (int lineNo = 1; nextLine(text, pos, line); ++lineNo) {
+        if (line.size() > kMaxCsvLineLength) {
             // No valid line comes near this length: refused without splitting it.
             first = false;
-            result.problems.push_back(
-                {lineNo, "the line is longer than " + std::to_string(kMaxCsvLineLength) +
-                             " characters: \"" + quoteInput(lines[i]) + "\""});
+            std::string reason;
+            addReason(reason, "the line is longer than ", kMaxCsvLineLength,
+                      " characters: ", Quoted{line});
+            result.problems.push_back({lineNo, std::move(reason)});
             continue;
         }
-        if (trim(lines[i]).empty()) {
+        if (trimmedView(line).empty()) {
             continue;
         }
-        const auto fields = splitFields(lines[i]);
-        const bool header = first && fields && isHeader(*fields);
+        const bool split = splitFields(line, buffer, fields);
+        const bool header = first && split && isHeader(fields.field[0]);
         first = false;
         if (header) {
             continue;
         }
-        if (!fields) {
+        if (!split) {
             result.problems.push_back({lineNo, "a quoted field has no closing quote"});
             continue;
         }
-        CheckedLine checked = checkLine(*fields);
+        CheckedLine checked = checkLine(fields);
         if (checked.dateRead) {
             const auto [it, isNew] = lineOfDate.emplace(checked.record.Date, lineNo);
             if (!isNew) {
-                addReason(checked.reasons, "date " + formatIso(checked.record.Date) +
-                                               " is already on line " + std::to_string(it->second));
+                addReason(checked.reasons, "date ", formatIso(checked.record.Date),
+                          " is already on line ", it->second);
             }
         }
         if (!checked.reasons.empty()) {
