@@ -18,11 +18,11 @@ for target in build/fuzz/fuzz/*_fuzz; do
     mkdir -p "$work/$name"
     cp -r fuzz/corpus/"$name"/. "$work/$name"/ 2>/dev/null || true
     log="$work/$name.log"
-    # Inputs no longer than a target can use: the records target reads at most 64 records of 32
+    # Inputs no longer than a target can use: the records target reads at most 32 records of 32
     # bytes; for CSV four lines at the length limit (256) or some thirty ordinary ones. Longer
     # inputs only slow each execution down.
     case "$name" in
-        DrawRecords_fuzz) max_len=2048 ;;
+        DrawRecords_fuzz) max_len=1024 ;;
         Csv_fuzz) max_len=1024 ;;
         *) max_len=65536 ;;
     esac

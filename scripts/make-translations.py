@@ -10,7 +10,8 @@ symbols) are kept as they are unless the dictionary says otherwise.
     scripts/make-translations.py CODE [CODE ...]     writes the files
     scripts/make-translations.py --missing CODE      lists German texts the dictionary lacks
     scripts/make-translations.py --own               writes texte.txt, the program's own texts:
-                                                     every ownText("...") literal of core/ and ui/
+                                                     every ownText("...") and appendOwnText(out,
+                                                     "...") literal of core/ and ui/
 """
 import json
 import pathlib
@@ -19,7 +20,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LAND = ROOT / "resources" / "land"
-OWN_TEXT = re.compile(r'ownText\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
+OWN_TEXT = re.compile(r'[oO]wnText\(\s*(?:[\w.]+(?:\([^()]*\))?\s*,\s*)?((?:"(?:[^"\\]|\\.)*"\s*)+)')
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 BOM = "\ufeff"
 

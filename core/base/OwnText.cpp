@@ -1,37 +1,64 @@
 #include "base/OwnText.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace tessaro {
 
 namespace {
 
-std::unordered_map<std::string, std::string>& catalog() {
-    static std::unordered_map<std::string, std::string> texts;
+/// Hashes keys and looked-up views alike, so a lookup builds no string.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+using Catalog = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+
+Catalog& catalog() {
+    static Catalog texts;
     return texts;
 }
 
 } // namespace
 
 std::string ownText(std::string_view german, std::initializer_list<std::string_view> values) {
-    const auto& texts = catalog();
-    const auto found = texts.find(std::string(german));
-    const std::string_view text = found != texts.end() ? std::string_view(found->second) : german;
     std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (text[i] == '%' && next >= '1' && next <= '9') {
+    appendOwnText(out, german, values);
+    return out;
+}
+
+void appendOwnText(std::string& out, std::string_view german,
+                   std::initializer_list<std::string_view> values) {
+    const Catalog& texts = catalog();
+    const auto found = texts.find(german);
+    const std::string_view text = found != texts.end() ? std::string_view(found->second) : german;
+    size_t length = out.size() + text.size();
+    for (const std::string_view value : values) {
+        length += value.size();
+    }
+    out.reserve(length); // one allocation at most, whatever the order of the values
+
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t mark = text.find('%', i);
+        if (mark == std::string_view::npos || mark + 1 == text.size()) {
+            out += text.substr(i);
+            break;
+        }
+        out += text.substr(i, mark - i);
+        const char next = text[mark + 1];
+        if (next >= '1' && next <= '9') {
             const auto index = static_cast<size_t>(next - '1');
             if (index < values.size()) {
                 out += *(values.begin() + index);
             }
-            ++i;
+            i = mark + 2;
         } else {
-            out += text[i];
+            out += '%';
+            i = mark + 1;
         }
     }
-    return out;
 }
 
 void setOwnTexts(const std::vector<std::string>& german,

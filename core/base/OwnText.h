@@ -16,6 +16,9 @@ namespace tessaro {
 
 /// The text in the chosen language, with %1.. replaced by the values.
 std::string ownText(std::string_view german, std::initializer_list<std::string_view> values = {});
+/// ownText appended to out, for texts built of several parts.
+void appendOwnText(std::string& out, std::string_view german,
+                   std::initializer_list<std::string_view> values = {});
 
 /// Makes the catalog current: translated[i] is the translation of german[i]; an empty or
 /// missing translation keeps the German text. Empty lists: German again.

@@ -7,7 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <set>
+#include <iterator>
+#include <numeric>
 #include <sys/stat.h>
 
 namespace tessaro {
@@ -17,17 +18,33 @@ namespace {
 const DayNumber kFirstDay = 1.0;      // 1899-12-31
 const DayNumber kLastDay = 2958465.0; // 9999-12-31
 
-std::string storedDate(DayNumber date) {
-    if (isSoundDrawDate(date)) {
-        return formatIso(date);
+/// A date as the file stores it, as text: ISO for a sound date, else the number itself. Kept in
+/// place: a damaged file quotes one per record.
+class StoredDate {
+public:
+    explicit StoredDate(DayNumber date) {
+        if (isSoundDrawDate(date)) {
+            size_ = formatIso(date).copy(text_.data(), text_.size());
+        } else {
+            const int n = std::snprintf(text_.data(), text_.size(), "%.17g", date);
+            size_ = std::min(static_cast<size_t>(std::max(n, 0)), text_.size() - 1);
+        }
     }
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.17g", date);
-    return buf;
-}
+    operator std::string_view() const { return {text_.data(), size_}; }
 
-void add(std::string& what, const std::string& part) {
-    what += what.empty() ? part : "; " + part;
+private:
+    std::array<char, 48> text_{};
+    size_t size_ = 0;
+};
+
+/// what, ready for one more finding: "; " after those there are.
+std::string& next(std::string& what) {
+    if (what.empty()) {
+        what.reserve(160); // room for the usual few findings in one allocation
+    } else {
+        what += "; ";
+    }
+    return what;
 }
 
 /// A record as its 32 stored bytes: exact copies have equal keys.
@@ -36,6 +53,23 @@ RecordKey keyOf(const DrawRecord& r) {
     RecordKey key;
     encodeRecord(r, key.data());
     return key;
+}
+
+/// repeats[k]: keys[k] equals a key before it. One sort of the positions instead of a tree of
+/// keys: a few allocations however many records there are.
+template <class Key> std::vector<bool> repeatsBefore(const std::vector<Key>& keys) {
+    std::vector<size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    // Stable: of equal keys the earliest comes first.
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+    std::vector<bool> repeats(keys.size(), false);
+    for (size_t k = 1; k < order.size(); ++k) {
+        if (keys[order[k]] == keys[order[k - 1]]) {
+            repeats[order[k]] = true;
+        }
+    }
+    return repeats;
 }
 
 } // namespace
@@ -47,39 +81,41 @@ bool isSoundDrawDate(DayNumber date) {
 std::string recordDamage(const DrawRecord& r) {
     std::string what;
     if (!std::isfinite(r.Date)) {
-        add(what, ownText("Datum ist keine Zahl (%1)", {storedDate(r.Date)}));
+        appendOwnText(next(what), "Datum ist keine Zahl (%1)", {StoredDate(r.Date)});
     } else if (r.Date != std::floor(r.Date)) {
-        add(what, ownText("Datum ist kein ganzer Tag (%1)", {storedDate(r.Date)}));
+        appendOwnText(next(what), "Datum ist kein ganzer Tag (%1)", {StoredDate(r.Date)});
     } else if (r.Date < kFirstDay || r.Date > kLastDay) {
-        add(what, ownText("Datum liegt außerhalb des Kalenders (%1)", {storedDate(r.Date)}));
+        appendOwnText(next(what), "Datum liegt außerhalb des Kalenders (%1)", {StoredDate(r.Date)});
     }
     bool seen[256] = {};
     for (size_t i = 0; i < r.Numbers.size(); ++i) {
         const int n = r.Numbers[i];
         if (n < 1 || n > 49) {
-            add(what, ownText("Zahl %1 ist %2 (erlaubt 1..49)",
-                              {std::to_string(i + 1), std::to_string(n)}));
+            appendOwnText(next(what), "Zahl %1 ist %2 (erlaubt 1..49)",
+                          {std::to_string(i + 1), std::to_string(n)});
         } else if (seen[n]) {
-            add(what, ownText("Zahl %1 doppelt", {std::to_string(n)}));
+            appendOwnText(next(what), "Zahl %1 doppelt", {std::to_string(n)});
         }
         seen[n] = true;
     }
     if (r.Bonus < 1 || r.Bonus > 49) {
-        add(what, ownText("Zusatzzahl ist %1 (erlaubt 1..49)", {std::to_string(r.Bonus)}));
+        appendOwnText(next(what), "Zusatzzahl ist %1 (erlaubt 1..49)", {std::to_string(r.Bonus)});
     } else if (seen[r.Bonus]) {
-        add(what, ownText("Zusatzzahl %1 ist auch eine Gewinnzahl", {std::to_string(r.Bonus)}));
+        appendOwnText(next(what), "Zusatzzahl %1 ist auch eine Gewinnzahl",
+                      {std::to_string(r.Bonus)});
     }
     if (r.SuperDigit > 9) {
-        add(what, ownText("Superzahl ist %1 (erlaubt 0..9)", {std::to_string(r.SuperDigit)}));
+        appendOwnText(next(what), "Superzahl ist %1 (erlaubt 0..9)",
+                      {std::to_string(r.SuperDigit)});
     }
     auto digitsOk = [](auto const& digits) {
         return std::all_of(digits.begin(), digits.end(), [](uint8_t d) { return d <= 9; });
     };
     if (!digitsOk(r.Spiel77Digits)) {
-        add(what, ownText("Spiel 77 hat eine Ziffer über 9"));
+        appendOwnText(next(what), "Spiel 77 hat eine Ziffer über 9");
     }
     if (!digitsOk(r.Super6Digits)) {
-        add(what, ownText("Super 6 hat eine Ziffer über 9"));
+        appendOwnText(next(what), "Super 6 hat eine Ziffer über 9");
     }
     return what;
 }
@@ -102,77 +138,139 @@ bool isSoundRecord(const DrawRecord& r) {
            digitsOk(r.Spiel77Digits) && digitsOk(r.Super6Digits);
 }
 
+namespace {
+
+constexpr int kSaturday = 7; // dayOfWeek: Sunday 1 .. Saturday 7
+constexpr int kWednesday = 4;
+
+/// The first day from `from` on that falls on the weekday.
+DayNumber nextWeekday(DayNumber from, int weekday) {
+    return from + ((weekday - dayOfWeek(from)) % 7 + 7) % 7;
+}
+
+/// The days of from..to that fall on the weekday.
+size_t countWeekday(DayNumber from, DayNumber to, int weekday) {
+    const DayNumber day = nextWeekday(from, weekday);
+    return day > to ? 0 : static_cast<size_t>((to - day) / 7) + 1;
+}
+
+/// The first draw day of a run from `from` on.
+DayNumber firstDrawDay(const MissingDrawDays::Run& run, DayNumber from) {
+    const DayNumber saturday = nextWeekday(from, kSaturday);
+    return run.wednesdays ? std::min(saturday, nextWeekday(from, kWednesday)) : saturday;
+}
+
+} // namespace
+
+void MissingDrawDays::addRun(DayNumber from, DayNumber to, bool wednesdays) {
+    if (from > to) {
+        return;
+    }
+    const size_t days =
+        countWeekday(from, to, kSaturday) + (wednesdays ? countWeekday(from, to, kWednesday) : 0);
+    if (days > 0) {
+        runs_.push_back({from, to, wednesdays});
+        count_ += days;
+    }
+}
+
+MissingDrawDays::Iterator::Iterator(const Run* run, const Run* end) : run_(run), end_(end) {
+    if (run_ != end_) {
+        day_ = firstDrawDay(*run_, run_->from);
+    }
+}
+
+MissingDrawDays::Iterator& MissingDrawDays::Iterator::operator++() {
+    day_ = firstDrawDay(*run_, day_ + 1);
+    if (day_ > run_->to && ++run_ != end_) {
+        day_ = firstDrawDay(*run_, run_->from);
+    }
+    return *this;
+}
+
 DrawFileHealth checkDraws(std::span<const DrawRecord> records) {
     DrawFileHealth health;
+    std::vector<size_t> soundAt; // the sound records' indices
+    soundAt.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (isSoundRecord(records[i])) {
+            soundAt.push_back(i);
+        }
+    }
+    health.damaged.reserve(records.size() - soundAt.size());
+    for (size_t i = 0, k = 0; i < records.size(); ++i) {
+        if (k < soundAt.size() && soundAt[k] == i) {
+            ++k;
+        } else {
+            health.damaged.push_back({i, records[i].Date, recordDamage(records[i])});
+        }
+    }
+    std::vector<RecordKey> keys(soundAt.size());
+    std::vector<DayNumber> dates(soundAt.size());
+    for (size_t k = 0; k < soundAt.size(); ++k) {
+        keys[k] = keyOf(records[soundAt[k]]);
+        dates[k] = records[soundAt[k]].Date;
+    }
+    const std::vector<bool> copy = repeatsBefore(keys);
+    const std::vector<bool> dateAgain = repeatsBefore(dates);
     std::vector<DayNumber> days; // draw days present, a Sunday counted as its Saturday
-    std::set<DayNumber> dates;
-    std::set<RecordKey> sound;
+    days.reserve(soundAt.size());
     DayNumber previous = -1;
     DayNumber first = -1;
     DayNumber firstWednesday = -1;
-    for (size_t i = 0; i < records.size(); ++i) {
-        const DrawRecord& r = records[i];
-        if (!isSoundRecord(r)) {
-            health.damaged.push_back({i, r.Date, recordDamage(r)});
-            continue;
-        }
-        if (r.Date < previous) {
+    for (size_t k = 0; k < soundAt.size(); ++k) {
+        const size_t i = soundAt[k];
+        const DayNumber date = dates[k];
+        if (date < previous) {
             health.outOfOrder.push_back(
-                {i, r.Date,
+                {i, date,
                  ownText("Datum vor dem des vorigen Eintrags (%1)", {formatIso(previous)})});
         }
-        const bool copy = !sound.insert(keyOf(r)).second;
-        if (!dates.insert(r.Date).second) {
-            if (copy) {
-                health.copies.push_back(
-                    {i, r.Date, ownText("genaue Kopie eines früheren Eintrags")});
+        if (dateAgain[k]) {
+            if (copy[k]) {
+                health.copies.push_back({i, date, ownText("genaue Kopie eines früheren Eintrags")});
             } else {
-                health.doubled.push_back({i, r.Date, ownText("Datum schon einmal gespeichert")});
+                health.doubled.push_back({i, date, ownText("Datum schon einmal gespeichert")});
             }
         }
-        previous = std::max(previous, r.Date);
-        first = first < 0 ? r.Date : std::min(first, r.Date);
-        if (isWednesday(r.Date)) {
-            firstWednesday = firstWednesday < 0 ? r.Date : std::min(firstWednesday, r.Date);
+        previous = std::max(previous, date);
+        first = first < 0 ? date : std::min(first, date);
+        if (isWednesday(date)) {
+            firstWednesday = firstWednesday < 0 ? date : std::min(firstWednesday, date);
         }
-        days.push_back(dayOfWeek(r.Date) == 1 ? r.Date - 1 : r.Date);
+        days.push_back(dayOfWeek(date) == 1 ? date - 1 : date);
     }
     if (first < 0) {
         return health;
     }
+    // Between the days present lie runs without a record. The first Wednesday record is one of
+    // those days, so a run lies wholly before it (Saturdays only) or wholly after it.
     std::sort(days.begin(), days.end());
-    // Only the Saturdays and (from the first Wednesday record on) the Wednesdays, in date order:
-    // a damaged but sound-looking date far from the rest spans millions of days.
-    DayNumber saturday = first;
-    while (dayOfWeek(saturday) != 7) {
-        ++saturday;
+    DayNumber from = first;
+    for (const DayNumber present : days) {
+        if (present < from) {
+            continue; // a repeated day, or the Saturday before a first record on a Sunday
+        }
+        health.missingDrawDays.addRun(from, present - 1,
+                                      firstWednesday >= 0 && from > firstWednesday);
+        from = present + 1;
     }
-    DayNumber wednesday = firstWednesday >= 0 ? firstWednesday : previous + 1;
-    auto present = days.begin();
-    health.missingDrawDays.reserve(static_cast<size_t>((previous - first) / 7.0 * 2.0) + 2);
-    for (;;) {
-        const DayNumber d = std::min(saturday, wednesday);
-        if (d > previous) {
-            break;
-        }
-        (d == saturday ? saturday : wednesday) += 7;
-        while (present != days.end() && *present < d) {
-            ++present;
-        }
-        if (present == days.end() || *present != d) {
-            health.missingDrawDays.push_back(d);
-        }
-    }
+    health.missingDrawDays.addRun(from, previous, firstWednesday >= 0 && from > firstWednesday);
     return health;
 }
 
 std::vector<DrawRecord> repairedDraws(std::span<const DrawRecord> records) {
+    std::vector<DrawRecord> sound;
+    sound.reserve(records.size());
+    std::copy_if(records.begin(), records.end(), std::back_inserter(sound), isSoundRecord);
+    std::vector<RecordKey> keys(sound.size());
+    std::transform(sound.begin(), sound.end(), keys.begin(), keyOf);
+    const std::vector<bool> copy = repeatsBefore(keys);
     std::vector<DrawRecord> kept;
-    kept.reserve(records.size());
-    std::set<RecordKey> seen;
-    for (const DrawRecord& r : records) {
-        if (isSoundRecord(r) && seen.insert(keyOf(r)).second) {
-            kept.push_back(r);
+    kept.reserve(sound.size());
+    for (size_t k = 0; k < sound.size(); ++k) {
+        if (!copy[k]) {
+            kept.push_back(sound[k]);
         }
     }
     std::stable_sort(kept.begin(), kept.end(),
@@ -182,24 +280,27 @@ std::vector<DrawRecord> repairedDraws(std::span<const DrawRecord> records) {
 
 std::vector<std::string> describeHealth(const DrawFileHealth& health, size_t maxMissingDays,
                                         const WeekdayNames& names) {
+    const size_t missing = health.missingDrawDays.size();
     std::vector<std::string> lines;
+    lines.reserve(health.damaged.size() + health.outOfOrder.size() + health.copies.size() +
+                  health.doubled.size() + std::min(missing, maxMissingDays) + 1);
     auto list = [&lines](const std::vector<RecordFinding>& findings, bool damaged) {
         for (const RecordFinding& f : findings) {
             const std::string number = std::to_string(f.index + 1);
             lines.push_back(
                 damaged ? ownText("Eintrag %1 (%2): beschädigt: %3",
-                                  {number, storedDate(f.date), f.what})
-                        : ownText("Eintrag %1 (%2): %3", {number, storedDate(f.date), f.what}));
+                                  {number, StoredDate(f.date), f.what})
+                        : ownText("Eintrag %1 (%2): %3", {number, StoredDate(f.date), f.what}));
         }
     };
     list(health.damaged, true);
     list(health.outOfOrder, false);
     list(health.copies, false);
     list(health.doubled, false);
-    const size_t missing = health.missingDrawDays.size();
-    for (size_t i = 0; i < missing && i < maxMissingDays; ++i) {
-        lines.push_back(
-            ownText("Keine Ziehung am %1", {formatLongWeekday(health.missingDrawDays[i], names)}));
+    size_t shown = 0;
+    for (auto day = health.missingDrawDays.begin(); shown < maxMissingDays && shown < missing;
+         ++day, ++shown) {
+        lines.push_back(ownText("Keine Ziehung am %1", {formatLongWeekday(*day, names)}));
     }
     if (missing > maxMissingDays) {
         lines.push_back(ownText("… und %1 weitere fehlende Ziehungstage",

@@ -9,6 +9,8 @@
 #include "history/DrawFile.h"
 #include "history/DrawRecord.h"
 
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,12 +33,66 @@ struct RecordFinding {
     std::string what; ///< what is wrong
 };
 
+/// The draw days without a record, in date order, kept as runs of days between the records: one
+/// far-off date spans hundreds of thousands of them, and counting them or showing the first few
+/// must not walk them all.
+class MissingDrawDays {
+public:
+    /// Days from..to (both included) hold no record; their Saturdays are draw days, and their
+    /// Wednesdays too when wednesdays is set.
+    struct Run {
+        DayNumber from = 0;
+        DayNumber to = 0;
+        bool wednesdays = false;
+    };
+
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = DayNumber;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const DayNumber*;
+        using reference = DayNumber;
+
+        Iterator() = default;
+        DayNumber operator*() const { return day_; }
+        Iterator& operator++();
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const {
+            return run_ == other.run_ && (run_ == end_ || day_ == other.day_);
+        }
+
+    private:
+        friend class MissingDrawDays;
+        Iterator(const Run* run, const Run* end);
+        const Run* run_ = nullptr;
+        const Run* end_ = nullptr;
+        DayNumber day_ = 0;
+    };
+
+    /// Adds the draw days of from..to; runs come in date order. An empty range adds nothing.
+    void addRun(DayNumber from, DayNumber to, bool wednesdays);
+
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    Iterator begin() const { return {runs_.data(), runs_.data() + runs_.size()}; }
+    Iterator end() const { return {runs_.data() + runs_.size(), runs_.data() + runs_.size()}; }
+
+private:
+    std::vector<Run> runs_; ///< only runs with at least one draw day
+    size_t count_ = 0;
+};
+
 struct DrawFileHealth {
-    std::vector<RecordFinding> damaged;     ///< records a repair drops
-    std::vector<RecordFinding> outOfOrder;  ///< sound records dated before their predecessor
-    std::vector<RecordFinding> copies;      ///< exact copies of an earlier record
-    std::vector<RecordFinding> doubled;     ///< other records of a date stored before
-    std::vector<DayNumber> missingDrawDays; ///< Wednesdays and Saturdays without a record
+    std::vector<RecordFinding> damaged;    ///< records a repair drops
+    std::vector<RecordFinding> outOfOrder; ///< sound records dated before their predecessor
+    std::vector<RecordFinding> copies;     ///< exact copies of an earlier record
+    std::vector<RecordFinding> doubled;    ///< other records of a date stored before
+    MissingDrawDays missingDrawDays;       ///< Wednesdays and Saturdays without a record
     /// Nothing a repair would change. Two different records of one date may stand in the file
     /// (an update stores every line of a day's answer) and missing days cannot be repaired:
     /// both are reported only.

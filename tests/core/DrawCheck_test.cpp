@@ -12,6 +12,8 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <random>
+#include <set>
 
 using namespace tessaro;
 using namespace tessaro::test;
@@ -24,6 +26,10 @@ DrawRecord withDate(DrawRecord r, double date) {
 }
 
 const DrawRecord kGood = draw(ymd(2024, 1, 3), {1, 2, 3, 4, 5, 6}, 7, 3);
+
+std::vector<DayNumber> listed(const MissingDrawDays& missing) {
+    return {missing.begin(), missing.end()};
+}
 
 TEST(DrawCheck, NamesWhatIsWrongWithARecord) {
     struct Case {
@@ -89,7 +95,7 @@ TEST(DrawCheck, FindsOrderDoublesAndMissingDrawDaysAndRepairKeepsTheGoodRecords)
     ASSERT_EQ(health.copies.size(), 1u);
     EXPECT_EQ(health.copies[0].index, 4u);
     EXPECT_TRUE(health.doubled.empty());
-    EXPECT_EQ(health.missingDrawDays, std::vector<DayNumber>{ymd(2024, 1, 10)});
+    EXPECT_EQ(listed(health.missingDrawDays), std::vector<DayNumber>{ymd(2024, 1, 10)});
     EXPECT_FALSE(health.healthy());
     EXPECT_EQ(describeHealth(health).size(), 5u);
 
@@ -118,15 +124,67 @@ TEST(DrawCheck, MissingDaysRunFromTheFirstSaturdayAndTheFirstWednesdayRecord) {
                                              draw(ymd(2024, 1, 14), {1, 2, 3, 4, 5, 6}, 8),
                                              draw(ymd(2024, 1, 17), {1, 2, 3, 4, 5, 6}, 9),
                                              draw(ymd(2024, 1, 20), {1, 2, 3, 4, 5, 6}, 10)};
-    EXPECT_EQ(checkDraws(records).missingDrawDays, std::vector<DayNumber>{ymd(2024, 1, 6)});
+    EXPECT_EQ(listed(checkDraws(records).missingDrawDays), std::vector<DayNumber>{ymd(2024, 1, 6)});
     // A sound but far-off date: every draw day up to it is listed, Saturdays and Wednesdays.
     std::vector<DrawRecord> far = records;
     far.push_back(draw(ymd(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 11));
-    const std::vector<DayNumber> missing = checkDraws(far).missingDrawDays;
+    const std::vector<DayNumber> missing = listed(checkDraws(far).missingDrawDays);
     ASSERT_EQ(missing.size(), 12u); // 6.1., Wed 24.1. .. Wed 28.2., Sat 27.1. .. Sat 24.2.
     EXPECT_TRUE(std::is_sorted(missing.begin(), missing.end()));
     EXPECT_EQ(missing[1], ymd(2024, 1, 24));
     EXPECT_EQ(missing.back(), ymd(2024, 2, 28));
+}
+
+TEST(DrawCheck, MissingDaysAreEveryDrawDayWithoutARecord) {
+    // Against the rule walked day by day: from the first to the last sound record, every
+    // Saturday, and every Wednesday from the first Wednesday record on, unless a record stands
+    // on it (a Sunday record for the Saturday before). Random histories over a few months with
+    // records on any weekday, repeated days, out of order and some damaged.
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const DayNumber start = ymd(2024, 1, 1) + static_cast<int>(random() % 7);
+        std::vector<DrawRecord> records(random() % 12);
+        for (DrawRecord& r : records) {
+            r = draw(start + static_cast<int>(random() % 120), {1, 2, 3, 4, 5, 6}, 7);
+            if (random() % 8 == 0) {
+                r.Bonus = 0;
+            }
+        }
+        std::set<DayNumber> present;
+        DayNumber first = 1e9;
+        DayNumber last = -1;
+        DayNumber firstWednesday = 1e9;
+        for (const DrawRecord& r : records) {
+            if (isSoundRecord(r)) {
+                present.insert(dayOfWeek(r.Date) == 1 ? r.Date - 1 : r.Date);
+                first = std::min(first, r.Date);
+                last = std::max(last, r.Date);
+                if (dayOfWeek(r.Date) == 4) {
+                    firstWednesday = std::min(firstWednesday, r.Date);
+                }
+            }
+        }
+        std::vector<DayNumber> expected;
+        for (DayNumber d = first; d <= last; ++d) {
+            const bool drawDay = dayOfWeek(d) == 7 || (dayOfWeek(d) == 4 && d >= firstWednesday);
+            if (drawDay && !present.contains(d)) {
+                expected.push_back(d);
+            }
+        }
+        const MissingDrawDays missing = checkDraws(records).missingDrawDays;
+        EXPECT_EQ(listed(missing), expected);
+        EXPECT_EQ(missing.size(), expected.size());
+    }
+    // A far-off date is counted without walking its days; the list still starts where it should.
+    const std::vector<DrawRecord> far = {draw(ymd(2024, 1, 3), {1, 2, 3, 4, 5, 6}, 7),
+                                         draw(ymd(9999, 12, 29), {1, 2, 3, 4, 5, 6}, 7)};
+    const DrawFileHealth health = checkDraws(far);
+    EXPECT_EQ(health.missingDrawDays.size(), 832333u);
+    EXPECT_EQ(*health.missingDrawDays.begin(), ymd(2024, 1, 6));
+    const std::vector<std::string> lines = describeHealth(health, 2);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "… und 832331 weitere fehlende Ziehungstage");
 }
 
 TEST(DatePickerDates, ImpossibleDaysAreRefused) {

@@ -135,8 +135,10 @@ TEST(LanguageFiles, EveryTranslationFollowsTheGermanFiles) {
 }
 
 TEST(LanguageFiles, TheOwnTextListHoldsEveryOwnTextOfTheSources) {
-    // Literal pieces of ownText("..." "...") calls; a text of its own on every line of the list.
-    const std::regex call(R"re(ownText\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    // Literal pieces of ownText("..." "...") and appendOwnText(out, "...") calls; a text of its
+    // own on every line of the list.
+    const std::regex call(
+        R"re([oO]wnText\(\s*(?:[\w.]+(?:\([^()]*\))?\s*,\s*)?((?:"(?:[^"\\]|\\.)*"\s*)+))re");
     const std::regex piece(R"re("((?:[^"\\]|\\.)*)")re");
     std::set<std::string> inSources;
     for (const char* folder : {"core", "ui"}) {

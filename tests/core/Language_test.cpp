@@ -217,6 +217,7 @@ TEST(OwnText, PlaceholdersTakeTheValuesInTheTranslationsOrder) {
     EXPECT_EQ(ownText("Zeile %1: %2", {"7", "broken"}), "broken (line 7)");
     EXPECT_EQ(ownText("Keine Internetquelle"), "Keine Internetquelle") << "no translation: German";
     EXPECT_EQ(ownText("100%"), "100%");
+    EXPECT_EQ(ownText("%% %0 %1%", {"a"}), "%% %0 a%") << "only %1..%9 stand for values";
     setOwnTexts({}, {});
     EXPECT_EQ(ownText("Zeile %1: %2", {"7"}), "Zeile 7: ") << "a missing value is empty";
 }
