@@ -23,7 +23,7 @@ namespace {
 /// longer inputs only repeat them at a higher cost per run.
 constexpr size_t kMaxRecords = 32;
 /// Missing draw days walked one by one at most.
-constexpr size_t kMaxWalkedDays = 4096;
+constexpr size_t kMaxWalkedDays = 512;
 
 } // namespace
 

@@ -30,15 +30,17 @@ std::string ownText(std::string_view german, std::initializer_list<std::string_v
 
 void appendOwnText(std::string& out, std::string_view german,
                    std::initializer_list<std::string_view> values) {
-    const Catalog& texts = catalog();
-    const auto found = texts.find(german);
-    const std::string_view text = found != texts.end() ? std::string_view(found->second) : german;
+    std::string_view text = german;
+    if (const Catalog& texts = catalog(); !texts.empty()) { // German needs no lookup
+        if (const auto found = texts.find(german); found != texts.end()) {
+            text = found->second;
+        }
+    }
     size_t length = out.size() + text.size();
     for (const std::string_view value : values) {
         length += value.size();
     }
-    out.reserve(length); // one allocation at most, whatever the order of the values
-
+    out.reserve(length); // each value used once: no allocation while appending
     size_t i = 0;
     while (i < text.size()) {
         const size_t mark = text.find('%', i);

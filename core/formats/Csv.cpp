@@ -30,8 +30,8 @@ struct LineFields {
 /// standing for one quote, and what follows up to the comma belongs to it too. Fields are
 /// trimmed. False for an unterminated quote.
 bool splitFields(std::string_view line, std::string& buffer, LineFields& out) {
-    // The unquoted text is never longer than the line, so the buffer does not move and the
-    // offsets stay valid.
+    // The unquoted text is never longer than the line: the buffer grows once, to the longest
+    // line, and the views are taken when the line is done.
     buffer.clear();
     buffer.reserve(line.size());
     std::array<std::pair<size_t, size_t>, 9> spans{};
@@ -123,6 +123,31 @@ template <class... Parts> void addReason(std::string& reasons, const Parts&... p
     (appendPart(reasons, parts), ...);
 }
 
+/// The line each date was first read on. Histories mostly come in date order, so the dates go
+/// to a rising list searched by halving; only a date before the latest one goes to a tree.
+class FirstLineOfDate {
+public:
+    /// The line the date was read on before, or nullopt for a new date (noted with its line).
+    std::optional<int> find(DayNumber date, int line) {
+        if (m_rising.empty() || date > m_rising.back().first) {
+            m_rising.emplace_back(date, line);
+            return std::nullopt;
+        }
+        const auto it = std::lower_bound(
+            m_rising.begin(), m_rising.end(), date,
+            [](const std::pair<DayNumber, int>& entry, DayNumber d) { return entry.first < d; });
+        if (it != m_rising.end() && it->first == date) {
+            return it->second;
+        }
+        const auto [other, isNew] = m_others.emplace(date, line);
+        return isNew ? std::nullopt : std::optional<int>(other->second);
+    }
+
+private:
+    std::vector<std::pair<DayNumber, int>> m_rising;
+    std::map<DayNumber, int> m_others;
+};
+
 struct CheckedLine {
     DrawRecord record;
     bool dateRead = false; ///< the date field was good (other fields may still be bad)
@@ -183,7 +208,7 @@ CsvDraws parseDrawCsv(std::string_view text) {
         text.remove_prefix(kBom.size());
     }
     CsvDraws result;
-    std::map<DayNumber, int> lineOfDate;
+    FirstLineOfDate lineOfDate;
     bool first = true;
     std::string buffer;
     LineFields fields;
@@ -214,10 +239,9 @@ CsvDraws parseDrawCsv(std::string_view text) {
         }
         CheckedLine checked = checkLine(fields);
         if (checked.dateRead) {
-            const auto [it, isNew] = lineOfDate.emplace(checked.record.Date, lineNo);
-            if (!isNew) {
+            if (const auto before = lineOfDate.find(checked.record.Date, lineNo)) {
                 addReason(checked.reasons, "date ", formatIso(checked.record.Date),
-                          " is already on line ", it->second);
+                          " is already on line ", *before);
             }
         }
         if (!checked.reasons.empty()) {

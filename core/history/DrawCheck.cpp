@@ -24,17 +24,17 @@ class StoredDate {
 public:
     explicit StoredDate(DayNumber date) {
         if (isSoundDrawDate(date)) {
-            size_ = formatIso(date).copy(text_.data(), text_.size());
+            m_size = formatIso(date).copy(m_text.data(), m_text.size());
         } else {
-            const int n = std::snprintf(text_.data(), text_.size(), "%.17g", date);
-            size_ = std::min(static_cast<size_t>(std::max(n, 0)), text_.size() - 1);
+            const int n = std::snprintf(m_text.data(), m_text.size(), "%.17g", date);
+            m_size = std::min(static_cast<size_t>(std::max(n, 0)), m_text.size() - 1);
         }
     }
-    operator std::string_view() const { return {text_.data(), size_}; }
+    operator std::string_view() const { return {m_text.data(), m_size}; }
 
 private:
-    std::array<char, 48> text_{};
-    size_t size_ = 0;
+    std::array<char, 48> m_text{};
+    size_t m_size = 0;
 };
 
 /// what, ready for one more finding: "; " after those there are.
@@ -169,21 +169,21 @@ void MissingDrawDays::addRun(DayNumber from, DayNumber to, bool wednesdays) {
     const size_t days =
         countWeekday(from, to, kSaturday) + (wednesdays ? countWeekday(from, to, kWednesday) : 0);
     if (days > 0) {
-        runs_.push_back({from, to, wednesdays});
-        count_ += days;
+        m_runs.push_back({from, to, wednesdays});
+        m_count += days;
     }
 }
 
-MissingDrawDays::Iterator::Iterator(const Run* run, const Run* end) : run_(run), end_(end) {
-    if (run_ != end_) {
-        day_ = firstDrawDay(*run_, run_->from);
+MissingDrawDays::Iterator::Iterator(const Run* run, const Run* end) : m_run(run), m_end(end) {
+    if (m_run != m_end) {
+        m_day = firstDrawDay(*m_run, m_run->from);
     }
 }
 
 MissingDrawDays::Iterator& MissingDrawDays::Iterator::operator++() {
-    day_ = firstDrawDay(*run_, day_ + 1);
-    if (day_ > run_->to && ++run_ != end_) {
-        day_ = firstDrawDay(*run_, run_->from);
+    m_day = firstDrawDay(*m_run, m_day + 1);
+    if (m_day > m_run->to && ++m_run != m_end) {
+        m_day = firstDrawDay(*m_run, m_run->from);
     }
     return *this;
 }

@@ -55,7 +55,7 @@ public:
         using reference = DayNumber;
 
         Iterator() = default;
-        DayNumber operator*() const { return day_; }
+        DayNumber operator*() const { return m_day; }
         Iterator& operator++();
         Iterator operator++(int) {
             Iterator before = *this;
@@ -63,28 +63,28 @@ public:
             return before;
         }
         bool operator==(const Iterator& other) const {
-            return run_ == other.run_ && (run_ == end_ || day_ == other.day_);
+            return m_run == other.m_run && (m_run == m_end || m_day == other.m_day);
         }
 
     private:
         friend class MissingDrawDays;
         Iterator(const Run* run, const Run* end);
-        const Run* run_ = nullptr;
-        const Run* end_ = nullptr;
-        DayNumber day_ = 0;
+        const Run* m_run = nullptr;
+        const Run* m_end = nullptr;
+        DayNumber m_day = 0;
     };
 
     /// Adds the draw days of from..to; runs come in date order. An empty range adds nothing.
     void addRun(DayNumber from, DayNumber to, bool wednesdays);
 
-    size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-    Iterator begin() const { return {runs_.data(), runs_.data() + runs_.size()}; }
-    Iterator end() const { return {runs_.data() + runs_.size(), runs_.data() + runs_.size()}; }
+    size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    Iterator begin() const { return {m_runs.data(), m_runs.data() + m_runs.size()}; }
+    Iterator end() const { return {m_runs.data() + m_runs.size(), m_runs.data() + m_runs.size()}; }
 
 private:
-    std::vector<Run> runs_; ///< only runs with at least one draw day
-    size_t count_ = 0;
+    std::vector<Run> m_runs; ///< only runs with at least one draw day
+    size_t m_count = 0;
 };
 
 struct DrawFileHealth {

@@ -87,6 +87,23 @@ TEST(CsvParse, EveryReasonOfALineAndEveryBadLineAreListed) {
     EXPECT_EQ(parsed.problems[1], (CsvProblem{4, "date 2024-01-06 is already on line 2"}));
 }
 
+TEST(CsvParse, RepeatedDatesAreFoundInAnyOrder) {
+    // Rising dates, a date before them, then each of both kinds again.
+    const CsvDraws parsed = parseDrawCsv("2024-01-06,1,2,3,4,5,6,7\n"
+                                         "2024-01-10,1,2,3,4,5,6,7\n"
+                                         "2024-01-03,1,2,3,4,5,6,7\n"
+                                         "10.01.2024,1,2,3,4,5,6,7\n"
+                                         "2024-01-03,1,2,3,4,5,6,8\n"
+                                         "2024-01-06,1,2,3,4,5,6,9\n"
+                                         "2024-01-13,1,2,3,4,5,6,7\n");
+    EXPECT_EQ(parsed.problems, (std::vector<CsvProblem>{
+                                   {4, "date 2024-01-10 is already on line 2"},
+                                   {5, "date 2024-01-03 is already on line 3"},
+                                   {6, "date 2024-01-06 is already on line 1"},
+                               }));
+    EXPECT_EQ(parsed.lines, (std::vector<int>{1, 2, 3, 7}));
+}
+
 TEST(CsvParse, AcceptsHeaderBomCrLfQuotesBothDateFormsAndSuperzahl) {
     const CsvDraws parsed = parseDrawCsv("\xEF\xBB\xBF"
                                          "Date,Num1,Num2,Num3,Num4,Num5,Num6,Bonus\r\n"
