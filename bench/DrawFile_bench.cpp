@@ -1,6 +1,6 @@
 // Reading a whole draw file of a million records with DrawFile::readAll, against a plain read()
 // of the same bytes into a ready buffer: the price of turning bytes into records.
-#include "base/Date.h"
+#include "ManyDraws.h"
 #include "history/DrawFile.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr size_t kRecords = 1'000'000;
+constexpr size_t kRecords = tessaro::bench::kManyDraws;
 
 /// A draw file of kRecords records in a temporary folder, removed at exit.
 class BigDrawFile {
@@ -24,19 +24,8 @@ public:
             (std::filesystem::temp_directory_path() / "tessaro-bench-XXXXXX").string();
         m_dir = ::mkdtemp(tmpl.data());
         m_path = m_dir + "/ZahlenGR.dat";
-        std::vector<tessaro::DrawRecord> records(kRecords);
-        const tessaro::DayNumber first = tessaro::dayNumber(1955, 10, 9);
-        for (size_t i = 0; i < kRecords; ++i) {
-            auto& r = records[i];
-            r.Date = first + static_cast<double>(i);
-            for (size_t k = 0; k < 6; ++k) {
-                r.Numbers[k] = static_cast<uint8_t>((i * 7 + k * 8) % 49 + 1);
-            }
-            r.Bonus = static_cast<uint8_t>(i % 49 + 1);
-            r.SuperDigit = static_cast<uint8_t>(i % 10);
-        }
         tessaro::DrawFile file(m_path);
-        if (!file.createEmpty().ok() || !file.append(records).ok()) {
+        if (!file.createEmpty().ok() || !file.append(tessaro::bench::manyDraws()).ok()) {
             std::abort();
         }
     }

@@ -1,5 +1,6 @@
 // Reading a CSV history of a million draws and checking the health of a million records: the
 // work of `import` and `verify` on the largest files the program takes.
+#include "ManyDraws.h"
 #include "base/Date.h"
 #include "formats/Csv.h"
 #include "history/DrawCheck.h"
@@ -11,32 +12,14 @@
 
 namespace {
 
-constexpr size_t kRecords = 1'000'000;
-
-/// A million sound draws on consecutive days from 1955-10-09.
-const std::vector<tessaro::DrawRecord>& manyDraws() {
-    static const std::vector<tessaro::DrawRecord> records = [] {
-        std::vector<tessaro::DrawRecord> out(kRecords);
-        const tessaro::DayNumber first = tessaro::dayNumber(1955, 10, 9);
-        for (size_t i = 0; i < kRecords; ++i) {
-            auto& r = out[i];
-            r.Date = first + static_cast<double>(i);
-            for (size_t k = 0; k < 6; ++k) {
-                r.Numbers[k] = static_cast<uint8_t>((i * 7 + k * 8) % 49 + 1);
-            }
-            r.Bonus = static_cast<uint8_t>((i * 7 + 48) % 49 + 1);
-            r.SuperDigit = static_cast<uint8_t>(i % 10);
-        }
-        return out;
-    }();
-    return records;
-}
+using tessaro::bench::kManyDraws;
+using tessaro::bench::manyDraws;
 
 void BM_ParseCsv(benchmark::State& state) {
     const std::string text = tessaro::exportDrawCsv(manyDraws(), {.header = true});
     for (auto _ : state) {
         const tessaro::CsvDraws parsed = tessaro::parseDrawCsv(text);
-        if (parsed.draws.size() != kRecords || !parsed.problems.empty()) {
+        if (parsed.draws.size() != kManyDraws || !parsed.problems.empty()) {
             state.SkipWithError("the CSV text did not read back");
             break;
         }
@@ -44,7 +27,7 @@ void BM_ParseCsv(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(text.size()));
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRecords));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kManyDraws));
 }
 BENCHMARK(BM_ParseCsv)->Unit(benchmark::kMillisecond);
 
