@@ -28,21 +28,28 @@ struct LineFields {
 
 /// Splits a line at commas; a field that starts with '"' runs to the closing quote, with ""
 /// standing for one quote, and what follows up to the comma belongs to it too. Fields are
-/// trimmed. False for an unterminated quote.
+/// trimmed. False for an unterminated quote. A plain field is a view into the line; a quoted
+/// one is unquoted into the buffer.
 bool splitFields(std::string_view line, std::string& buffer, LineFields& out) {
     // The unquoted text is never longer than the line: the buffer grows once, to the longest
-    // line, and the views are taken when the line is done.
+    // line, and views into it are taken when the line is done.
     buffer.clear();
     buffer.reserve(line.size());
-    std::array<std::pair<size_t, size_t>, 9> spans{};
+    struct Span {
+        size_t from = 0;
+        size_t size = 0;
+        bool quoted = false; ///< in the buffer, not in the line
+    };
+    std::array<Span, 9> spans{};
     out.count = 0;
     size_t i = 0;
     while (true) {
-        const size_t start = buffer.size();
+        Span span{i, 0, false};
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
             ++i;
         }
         if (i < line.size() && line[i] == '"') {
+            span = {buffer.size(), 0, true};
             ++i;
             while (true) {
                 if (i >= line.size()) {
@@ -62,9 +69,14 @@ bool splitFields(std::string_view line, std::string& buffer, LineFields& out) {
         }
         const size_t comma = line.find(',', i);
         const size_t end = comma == std::string_view::npos ? line.size() : comma;
-        buffer += line.substr(i, end - i);
+        if (span.quoted) {
+            buffer += line.substr(i, end - i);
+            span.size = buffer.size() - span.from;
+        } else {
+            span.size = end - span.from;
+        }
         if (out.count < spans.size()) {
-            spans[out.count] = {start, buffer.size() - start};
+            spans[out.count] = span;
         }
         ++out.count;
         if (comma == std::string_view::npos) {
@@ -72,9 +84,10 @@ bool splitFields(std::string_view line, std::string& buffer, LineFields& out) {
         }
         i = comma + 1;
     }
-    const std::string_view all = buffer;
+    const std::string_view unquoted = buffer;
     for (size_t k = 0; k < std::min(out.count, spans.size()); ++k) {
-        out.field[k] = trimmedView(all.substr(spans[k].first, spans[k].second));
+        const Span& span = spans[k];
+        out.field[k] = trimmedView((span.quoted ? unquoted : line).substr(span.from, span.size));
     }
     return true;
 }
@@ -117,7 +130,9 @@ template <std::integral Number> void appendPart(std::string& out, Number n) {
 /// Appends one reason made of parts, after "; " when there are reasons already. Built in place:
 /// a damaged file has a reason on nearly every line.
 template <class... Parts> void addReason(std::string& reasons, const Parts&... parts) {
-    if (!reasons.empty()) {
+    if (reasons.empty()) {
+        reasons.reserve(256); // a bad line's reasons in one allocation, mostly
+    } else {
         reasons += "; ";
     }
     (appendPart(reasons, parts), ...);
