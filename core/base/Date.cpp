@@ -57,14 +57,15 @@ void appendDigits(std::string& out, int v, int width) {
     out.append(digits, static_cast<size_t>(width));
 }
 
-std::string dayMonthShortYear(const CivilDate& c) {
+/// "dd.mm.yy" (yearDigits 2) or "dd.mm.yyyy" (4).
+std::string dayMonthYear(const CivilDate& c, int yearDigits) {
     std::string text;
-    text.reserve(8);
+    text.reserve(6 + static_cast<size_t>(yearDigits));
     appendDigits(text, c.day, 2);
     text += '.';
     appendDigits(text, c.month, 2);
     text += '.';
-    appendDigits(text, c.year % 100, 2);
+    appendDigits(text, yearDigits == 2 ? c.year % 100 : c.year, yearDigits);
     return text;
 }
 
@@ -103,28 +104,20 @@ const WeekdayNames& WeekdayNames::german() {
 }
 
 std::string formatDate(DayNumber day) {
-    const CivilDate c = civilDate(day);
-    std::string text;
-    text.reserve(10);
-    appendDigits(text, c.day, 2);
-    text += '.';
-    appendDigits(text, c.month, 2);
-    text += '.';
-    appendDigits(text, c.year, 4);
-    return text;
+    return dayMonthYear(civilDate(day), 4);
 }
 
 std::string formatShortWeekday(DayNumber day, const WeekdayNames& names) {
     const auto w = static_cast<size_t>(dayOfWeek(day) - 1);
     std::string text = names.shortNames[w];
     text += ' ';
-    text += dayMonthShortYear(civilDate(day));
+    text += dayMonthYear(civilDate(day), 2);
     return text;
 }
 
 std::string formatLongWeekday(DayNumber day, const WeekdayNames& names) {
     const auto w = static_cast<size_t>(dayOfWeek(day) - 1);
-    return names.longNames[w] + " " + dayMonthShortYear(civilDate(day));
+    return names.longNames[w] + " " + dayMonthYear(civilDate(day), 2);
 }
 
 std::string formatCompact(DayNumber day) {
