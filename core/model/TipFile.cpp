@@ -25,8 +25,12 @@ std::string proposedTipFileName(DayNumber chosen, DayNumber today) {
 }
 
 std::string tipFileText(const MainState& state) {
+    return tipFileText(state.sheet, state.LosNr);
+}
+
+std::string tipFileText(const TipSheet& sheet, const std::string& lotNumber) {
     std::string text;
-    for (const TipRow& row : state.sheet.rows) {
+    for (const TipRow& row : sheet.rows) {
         for (size_t p = 0; p < row.slots.size(); ++p) {
             if (p > 0) {
                 text += ',';
@@ -35,7 +39,7 @@ std::string tipFileText(const MainState& state) {
         }
         text += "\r\n";
     }
-    text += state.LosNr + "\r\n";
+    text += lotNumber + "\r\n";
     return text;
 }
 
@@ -119,15 +123,22 @@ Status parseTipFile(std::string_view content, ParsedTipFile& parsed) {
     return Status::Ok();
 }
 
-Status Textladen(MainState& state, const std::string& Dateiname, TipLoadReport* report) {
+Status readTipFile(const std::string& path, ParsedTipFile& parsed) {
     std::string content;
-    if (Status st = readTextFile(Dateiname, content, kMaxTipFileBytes); !st) {
+    if (Status st = readTextFile(path, content, kMaxTipFileBytes); !st) {
         return st;
     }
+    if (Status st = parseTipFile(content, parsed); !st) {
+        return Status::Error("\"" + path + "\" " + st.message());
+    }
+    return Status::Ok();
+}
+
+Status Textladen(MainState& state, const std::string& Dateiname, TipLoadReport* report) {
     // The rows are read into a scratch sheet first: a file that is refused leaves the sheet.
     ParsedTipFile parsed;
-    if (Status st = parseTipFile(content, parsed); !st) {
-        return Status::Error("\"" + Dateiname + "\" " + st.message());
+    if (Status st = readTipFile(Dateiname, parsed); !st) {
+        return st;
     }
     SpeedButton11Click(state);
     for (int r = 1; r <= parsed.rowsRead; ++r) {

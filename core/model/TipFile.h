@@ -21,6 +21,8 @@ inline constexpr const char* kTipFileExtension = "qtf";
 std::string proposedTipFileName(DayNumber chosen, DayNumber today);
 /// The file content for the sheet and lot number.
 std::string tipFileText(const MainState& state);
+/// The file content for any sheet and lot number (a wheel's sheets are written this way).
+std::string tipFileText(const TipSheet& sheet, const std::string& lotNumber);
 /// Splits one row line into its six box texts as they come (before the slot validation).
 std::array<std::string, 6> splitTipLine(std::string_view line);
 /// What a load left out: box texts that are no number 1..49, lines after the lot number, a lot
@@ -46,6 +48,8 @@ struct ParsedTipFile {
 /// Reads a tip file's bytes; an error (to follow the file's name) for bytes that are not text
 /// or hold no readable row.
 Status parseTipFile(std::string_view content, ParsedTipFile& parsed);
+/// Reads and parses a tip file; the error names the file.
+Status readTipFile(const std::string& path, ParsedTipFile& parsed);
 
 /// Loads a tip file into the sheet (unlocked rows cleared first) and the lot number. A file
 /// that is not text (NUL bytes, not UTF-8) or has no readable row is refused before anything
