@@ -107,6 +107,7 @@ void registerAnalysisCommands(Command program, CliContext& ctx);
 void registerGenerateCommands(Command program, CliContext& ctx);
 void registerUpdateCommands(Command program, CliContext& ctx);
 void registerLanguageCommands(Command program, CliContext& ctx);
+void registerOddsCommands(Command program, CliContext& ctx);
 
 /// Thrown by a command to end with a message on stderr and exit code 1.
 struct CommandError {

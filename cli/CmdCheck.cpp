@@ -10,6 +10,7 @@
 #include "model/SheetOperations.h"
 #include "model/TicketCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -19,7 +20,7 @@ namespace tessaro::cli {
 namespace {
 
 struct CommonOptions {
-    std::string tips;
+    std::vector<std::string> tips;
     std::vector<std::string> sets;
     bool json = false;
 };
@@ -36,7 +37,11 @@ struct SearchOptions : CommonOptions {
 };
 
 void addCommonOptions(Command cmd, CommonOptions& o) {
-    cmd.option("--tips", o.tips, "Tip file (.qtf) to load").required();
+    cmd.option("--tips", o.tips,
+               "Tip file (.qtf) to load; give it again for more sheets (a wheel's files): their "
+               "rows are numbered on from 13")
+        .oneValuePerUse()
+        .required();
     cmd.option("--set", o.sets,
                "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox17=0; "
                "also Spiel77Ja, Super6Ja (0/1) and Losnummer")
@@ -108,13 +113,20 @@ char colourMark(SlotColour c) {
                                        : ' ';
 }
 
-void printCheckJson(const MainState& state, int best) {
+/// The rows of every sheet checked, their hit statistics added up and the best result.
+struct CheckedSheets {
+    std::vector<TipRow> rows;
+    std::array<std::array<int32_t, 2>, 7> statistik{};
+    int best = 0;
+};
+
+void printCheckJson(const MainState& state, const CheckedSheets& checked) {
     Json numbers = Json::array();
     for (size_t i = 1; i <= 6; ++i) {
         numbers.push(state.Zahl[i]);
     }
     Json rows = Json::array();
-    for (const TipRow& row : state.sheet.rows) {
+    for (const TipRow& row : checked.rows) {
         Json colours = Json::array();
         for (SlotColour c : row.colours) {
             colours.push(colourName(c));
@@ -126,7 +138,7 @@ void printCheckJson(const MainState& state, int best) {
                                 {"crosssum", row.crossSum}}));
     }
     Json statistik = Json::array();
-    for (const auto& counters : state.Statistik) {
+    for (const auto& counters : checked.statistik) {
         statistik.push(Json::array({counters[0], counters[1]}));
     }
     const Json out = Json::object({{"draw", Json::object({{"date", formatIso(state.Datum1)},
@@ -137,18 +149,18 @@ void printCheckJson(const MainState& state, int best) {
                                                           {"position", state.Position}})},
                                    {"rows", rows},
                                    {"statistik", statistik},
-                                   {"best", best}});
+                                   {"best", checked.best}});
     std::cout << out.dump() << "\n";
 }
 
-void printCheckText(const MainState& state, int best) {
+void printCheckText(const MainState& state, const CheckedSheets& checked) {
     std::cout << "Draw: " << state.Label35 << "   (bonus " << state.Zahl[7] << ", Superzahl "
               << state.Zahl[8] << ", " << state.Label13 << ", record " << state.Position + 1
               << ")\n";
-    for (int r = 1; r <= kRows; ++r) {
-        const TipRow& row = state.sheet.row(r);
-        char head[16];
-        std::snprintf(head, sizeof head, "%2d. Tipp ", r);
+    for (size_t r = 0; r < checked.rows.size(); ++r) {
+        const TipRow& row = checked.rows[r];
+        char head[32];
+        std::snprintf(head, sizeof head, "%2zu. Tipp ", r + 1);
         std::string line = head;
         for (size_t p = 0; p < row.slots.size(); ++p) {
             char slot[8];
@@ -164,13 +176,23 @@ void printCheckText(const MainState& state, int best) {
     }
     std::cout << "(* hit, + bonus hit, ! three or more)\n";
     std::cout << "Statistik (hits: without/with bonus):";
-    for (size_t h = 0; h < state.Statistik.size(); ++h) {
-        std::cout << "  " << h << ": " << state.Statistik[h][0] << "/" << state.Statistik[h][1];
+    for (size_t h = 0; h < checked.statistik.size(); ++h) {
+        std::cout << "  " << h << ": " << checked.statistik[h][0] << "/" << checked.statistik[h][1];
     }
-    std::cout << "\nBest: " << best << "\n";
+    std::cout << "\nBest: " << checked.best << "\n";
     if (!state.lotLabel.empty()) {
         std::cout << "Lot number: " << state.lotLabel << (state.lotLabelRed ? " (win)" : "")
                   << "\n";
+    }
+}
+
+/// Empties every slot (the lock flags stay) before the next sheet is loaded, so no row of the
+/// sheet before is checked twice.
+void clearSlots(MainState& state) {
+    for (TipRow& row : state.sheet.rows) {
+        const bool locked = row.locked;
+        row = TipRow{};
+        row.locked = locked;
     }
 }
 
@@ -178,7 +200,7 @@ void runCheck(CliContext& ctx, const CheckOptions& o) {
     const auto state = ctx.makeState();
     applyCheckSets(*state, o.sets);
     lockRows(*state, o.lock);
-    loadTipFile(*state, o.tips);
+    loadTipFile(*state, o.tips.front());
     if (!o.date.empty()) {
         setDatePickerOption(state->DateTimePicker1, "--date", o.date);
     }
@@ -194,12 +216,25 @@ void runCheck(CliContext& ctx, const CheckOptions& o) {
         throw CommandError{"no draws stored in \"" + state->drawFile().path() +
                            "\"; bring in a history with \"tessaro-cli import FILE\""};
     }
-    // Checking again gives the evaluation's best result and changes nothing.
-    const int best = Komplettcheck(*state);
+    // Checking again gives the evaluation's best result and changes nothing; further sheets are
+    // checked against the same draw.
+    CheckedSheets checked;
+    for (size_t file = 0; file < o.tips.size(); ++file) {
+        if (file > 0) {
+            clearSlots(*state);
+            loadTipFile(*state, o.tips[file]);
+        }
+        checked.best = std::max(checked.best, Komplettcheck(*state));
+        checked.rows.insert(checked.rows.end(), state->sheet.rows.begin(), state->sheet.rows.end());
+        for (size_t h = 0; h < checked.statistik.size(); ++h) {
+            checked.statistik[h][0] += state->Statistik[h][0];
+            checked.statistik[h][1] += state->Statistik[h][1];
+        }
+    }
     if (o.json) {
-        printCheckJson(*state, best);
+        printCheckJson(*state, checked);
     } else {
-        printCheckText(*state, best);
+        printCheckText(*state, checked);
     }
 }
 
@@ -221,23 +256,41 @@ void runSearch(CliContext& ctx, const SearchOptions& o) {
     SearchHost host(o.threshold);
     state->host = &host;
     applyCheckSets(*state, o.sets);
-    loadTipFile(*state, o.tips);
     setDateWindowOptions(*state, o.from, o.to);
-    Json finds = Json::array();
-    const Status s = searchHistory(*state, [&](const MainState& st, int row, int hits) {
-        if (o.json) {
-            finds.push(
-                Json::object({{"date", formatIso(st.Datum1)}, {"row", row}, {"hits", hits}}));
-        } else {
-            std::cout << formatIso(st.Datum1) << "  " << st.Label35 << "   row " << row << ": "
-                      << hits << " hits\n";
+    // Every sheet is searched on its own; the finds of all sheets are listed by date, the rows
+    // of the second sheet numbered 13 to 24 and so on.
+    struct Find {
+        double date;
+        std::string caption;
+        int row;
+        int hits;
+    };
+    std::vector<Find> finds;
+    for (size_t file = 0; file < o.tips.size(); ++file) {
+        clearSlots(*state);
+        loadTipFile(*state, o.tips[file]);
+        const int firstRow = static_cast<int>(file) * kRows;
+        const Status s = searchHistory(*state, [&](const MainState& st, int row, int hits) {
+            finds.push_back({st.Datum1, st.Label35, firstRow + row, hits});
+        });
+        if (!s) {
+            throw CommandError{s.message()};
         }
-    });
-    if (!s) {
-        throw CommandError{s.message()};
     }
+    std::stable_sort(finds.begin(), finds.end(),
+                     [](const Find& a, const Find& b) { return a.date < b.date; });
     if (o.json) {
-        std::cout << Json::object({{"finds", finds}}).dump() << "\n";
+        Json list = Json::array();
+        for (const Find& f : finds) {
+            list.push(
+                Json::object({{"date", formatIso(f.date)}, {"row", f.row}, {"hits", f.hits}}));
+        }
+        std::cout << Json::object({{"finds", list}}).dump() << "\n";
+        return;
+    }
+    for (const Find& f : finds) {
+        std::cout << formatIso(f.date) << "  " << f.caption << "   row " << f.row << ": " << f.hits
+                  << " hits\n";
     }
 }
 

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     registerAnalysisCommands(program, ctx);
     registerUpdateCommands(program, ctx);
     registerLanguageCommands(program, ctx);
+    registerOddsCommands(program, ctx);
 
     try {
         if (const int code = commandLine.run(argc, argv); code != 0) {
