@@ -81,6 +81,29 @@ TEST_F(CheckCli, SearchJsonListsEveryFindInTheWindow) {
               json::parse(R"({"finds":[{"date":"2013-10-12","row":1,"hits":6}]})"));
 }
 
+// A second sheet (a wheel's second file) is checked against the same draw and searched in the
+// same history; its rows are numbered on from 13.
+TEST_F(CheckCli, CheckAndSearchTakeEverySheetGiven) {
+    std::ofstream(dir.file("second.qtf"), std::ios::binary) << "10,20,30,40,41,42\r\n";
+    const auto check = run({"check", "--tips", dir.file("tips.qtf"), "--tips",
+                            dir.file("second.qtf"), "--date", "2013-10-16", "--json"});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    const json out = json::parse(check.out);
+    ASSERT_EQ(out["rows"].size(), 24u);
+    EXPECT_EQ(out["rows"][12]["hits"], "6");
+    EXPECT_EQ(out["rows"][13]["slots"], json::parse(R"(["","","","","",""])"));
+    // Rows 2 and 3 of the first sheet have three hits and the bonus, row 1 of the second six.
+    EXPECT_EQ(out["statistik"][3][1], 2);
+    EXPECT_EQ(out["statistik"][6][0], 1);
+    EXPECT_EQ(out["best"], 6);
+
+    const auto search = run({"search", "--tips", dir.file("second.qtf"), "--tips",
+                             dir.file("tips.qtf"), "--threshold", "6", "--json"});
+    ASSERT_EQ(search.exitCode, 0) << search.err;
+    EXPECT_EQ(json::parse(search.out), json::parse(R"({"finds":[
+        {"date":"2013-10-12","row":13,"hits":6},{"date":"2013-10-16","row":1,"hits":6}]})"));
+}
+
 TEST_F(CheckCli, BadInputEndsWithAMessage) {
     struct Case {
         std::vector<std::string> args;
