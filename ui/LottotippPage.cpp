@@ -1,6 +1,7 @@
 #include "LottotippPage.h"
 
 #include "Binding.h"
+#include "OddsWindow.h"
 #include "base/DataFolder.h"
 #include "model/GenerationRun.h"
 #include "model/HistoryTransfer.h"
@@ -265,11 +266,23 @@ void LottotippPage::buildButtons() {
                          "Tipps als Textdatei Tipp.txt zum Ausdrucken");
     print->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     onClick(print, m_context, BitBtn7Click);
+
+    auto* odds = button(this, "Chancen", "Chancen", QRect(x, kRowTop + 346, w, 26),
+                        "Die genauen Gewinnchancen des Tippscheins über alle Ziehungen");
+    connect(odds, &QPushButton::clicked, this, [this] {
+        if (m_odds == nullptr) {
+            m_odds = new OddsWindow(m_context, m_context.topWindow());
+        }
+        m_odds->showForSheet();
+    });
 }
 
 void LottotippPage::slotTextChanged(int row, int position, const QString& text) {
     const std::string valid = Edit1Change(text.toStdString());
     m_context.state().sheet.row(row).slots[static_cast<size_t>(position - 1)] = valid;
+    if (m_odds != nullptr) {
+        m_odds->sheetChanged();
+    }
     const QString shown = qs(valid);
     if (shown != text) {
         // Raises one more change with the valid text, which is then left as it is.
@@ -342,6 +355,9 @@ void LottotippPage::render() {
         setText(row.hits, qs(model.hits));
         setTextColour(row.hits, model.hitsRed ? kRedText : kBlackText);
         setText(row.crossSum, qs(model.crossSum));
+    }
+    if (m_odds != nullptr) {
+        m_odds->sheetChanged();
     }
 }
 

@@ -20,6 +20,8 @@ class QToolButton;
 
 namespace tessaro::ui {
 
+class OddsWindow;
+
 class LottotippPage : public ModelPage {
 public:
     /// selection is the number selection state the row edit buttons work on.
@@ -58,6 +60,7 @@ private:
     QLabel* m_crossSumOfDraw = nullptr;
     QPushButton* m_calculate = nullptr;
     QSpinBox* m_tipCount = nullptr;
+    OddsWindow* m_odds = nullptr; ///< the "Chancen" window, made at its first use
     QColor m_normalBase;
     QColor m_normalText;
 };

@@ -1,6 +1,7 @@
 #include "NumberSelectionDialog.h"
 
 #include "Binding.h"
+#include "WheelWindow.h"
 
 #include "model/WeightList.h"
 
@@ -24,7 +25,8 @@ constexpr int kBoxHeight = 22;
 constexpr int kGridLeft = 10;
 constexpr int kGridTop = 8;
 constexpr int kButtonTop = kGridTop + 7 * kBoxHeight + 10;
-constexpr int kClientWidth = 2 * kGridLeft + 7 * kBoxWidth;
+constexpr int kWheelButtonWidth = 100; // "System …" between "&Zufall" and OK
+constexpr int kClientWidth = 2 * kGridLeft + 7 * kBoxWidth + kWheelButtonWidth;
 constexpr int kStatusHeight = 22;
 constexpr int kClientHeight = kButtonTop + 25 + 8 + kStatusHeight;
 constexpr const char* kDesignCaption = "Welche Zahlen für die Berechnung";
@@ -84,6 +86,11 @@ NumberSelectionDialog::NumberSelectionDialog(QWidget* parent) : QDialog(parent) 
             render();
         }
     });
+
+    m_buildWheel = makeButton(this, "BuildWheel", "&System …", kGridLeft + 224, kWheelButtonWidth);
+    m_buildWheel->setToolTip("Ein System mit Garantie aus den angekreuzten Zahlen (7 bis 20)");
+    m_buildWheel->hide();
+    connect(m_buildWheel, &QPushButton::clicked, this, [this] { buildWheel(); });
 
     m_ok = makeButton(this, "BitBtn1", "OK", kClientWidth - kGridLeft - 80, 80);
     m_ok->setDefault(true);
@@ -183,6 +190,23 @@ void NumberSelectionDialog::fileButton(bool save) {
     }
 }
 
+void NumberSelectionDialog::buildWheel() {
+    if (m_sel == nullptr || m_state == nullptr) {
+        return;
+    }
+    std::vector<int> numbers;
+    for (int n = 1; n <= 49; ++n) {
+        if (m_sel->ticked[static_cast<size_t>(n)]) {
+            numbers.push_back(n);
+        }
+    }
+    // A sheet of the wheel put on the tip sheet replaces the row being edited: the window
+    // closes without writing its ticks.
+    if (WheelWindow(numbers, *m_state, this).run()) {
+        done(Rejected);
+    }
+}
+
 int NumberSelectionDialog::boxNumber(const QObject* object) const {
     for (int n = 1; n <= 49; ++n) {
         if (m_boxes[static_cast<size_t>(n)] == object) {
@@ -211,6 +235,7 @@ void NumberSelectionDialog::render() {
         box->setPalette(p);
     }
     m_rechnen->setVisible(sel.rechnenVisible);
+    m_buildWheel->setVisible(sel.mode == NumberSelection::Mode::TipForm);
     m_zufall->setVisible(sel.zufallVisible);
     m_zufall->setText(qs(sel.zufallCaption));
     m_statusText->setText(qs(sel.statusText));

@@ -38,6 +38,8 @@ private:
     void render();
     void boxClicked(int n, bool checked);
     void fileButton(bool save);
+    /// "System …": a wheel of the ticked numbers in the wheel window.
+    void buildWheel();
     int boxNumber(const QObject* object) const;
 
     NumberSelection* m_sel = nullptr;
@@ -49,6 +51,7 @@ private:
     QPushButton* m_zufall = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_rechnen = nullptr;
+    QPushButton* m_buildWheel = nullptr;
     QLabel* m_statusText = nullptr;
     QTimer* m_timer = nullptr;
 };
