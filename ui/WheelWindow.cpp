@@ -25,10 +25,6 @@ namespace tessaro::ui {
 
 namespace {
 
-QString text(std::string_view german, std::initializer_list<std::string_view> values = {}) {
-    return qs(ownText(german, values));
-}
-
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -51,7 +47,7 @@ QSpinBox* makeSpin(QWidget* parent, const char* name, const QString& accessible,
 WheelWindow::WheelWindow(std::vector<int> numbers, MainState& state, QWidget* parent)
     : QDialog(parent), m_numbers(std::move(numbers)), m_state(state) {
     setObjectName("WheelWindow");
-    setWindowTitle(text("System aus den gewählten Zahlen"));
+    setWindowTitle(qs(ownText("System aus den gewählten Zahlen")));
     setFont(QFont("Arial", 9));
 
     std::string list;
@@ -59,29 +55,29 @@ WheelWindow::WheelWindow(std::vector<int> numbers, MainState& state, QWidget* pa
         list += (list.empty() ? "" : " ") + std::to_string(n);
     }
     m_numbersText = new QLabel(
-        text("Gewählte Zahlen (%1): %2", {std::to_string(m_numbers.size()), list}), this);
+        qs(ownText("Gewählte Zahlen (%1): %2", {std::to_string(m_numbers.size()), list})), this);
     m_numbersText->setObjectName("WheelNumbers");
     m_numbersText->setWordWrap(true);
 
-    m_hits = makeSpin(this, "WheelHits", text("Richtige"), 3);
-    m_drawn = makeSpin(this, "WheelDrawn", text("wenn gezogen"), 3);
-    m_full = new QCheckBox(text("Vollsystem (alle Reihen)"), this);
+    m_hits = makeSpin(this, "WheelHits", qs(ownText("Richtige")), 3);
+    m_drawn = makeSpin(this, "WheelDrawn", qs(ownText("wenn gezogen")), 3);
+    m_full = new QCheckBox(qs(ownText("Vollsystem (alle Reihen)")), this);
     m_full->setObjectName("WheelFull");
     m_full->setAccessibleName(m_full->text());
     connect(m_full, &QCheckBox::toggled, this, [this](bool full) {
         m_hits->setEnabled(!full);
         m_drawn->setEnabled(!full);
     });
-    m_buildButton = makeButton(this, "WheelCompute", text("Berechnen"));
+    m_buildButton = makeButton(this, "WheelCompute", qs(ownText("Berechnen")));
     m_buildButton->setDefault(true);
     connect(m_buildButton, &QPushButton::clicked, this, [this] { build(); });
 
     auto* guarantee = new QHBoxLayout();
-    guarantee->addWidget(new QLabel(text("Garantie:"), this));
+    guarantee->addWidget(new QLabel(qs(ownText("Garantie:")), this));
     guarantee->addWidget(m_hits);
-    guarantee->addWidget(new QLabel(text("Richtige, wenn"), this));
+    guarantee->addWidget(new QLabel(qs(ownText("Richtige, wenn")), this));
     guarantee->addWidget(m_drawn);
-    guarantee->addWidget(new QLabel(text("der gewählten Zahlen gezogen werden"), this));
+    guarantee->addWidget(new QLabel(qs(ownText("der gewählten Zahlen gezogen werden")), this));
     guarantee->addSpacing(12);
     guarantee->addWidget(m_full);
     guarantee->addStretch(1);
@@ -89,7 +85,7 @@ WheelWindow::WheelWindow(std::vector<int> numbers, MainState& state, QWidget* pa
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("WheelProgress");
-    m_progress->setAccessibleName(text("Fortschritt"));
+    m_progress->setAccessibleName(qs(ownText("Fortschritt")));
     m_progress->setRange(0, 1000);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
@@ -107,7 +103,7 @@ WheelWindow::WheelWindow(std::vector<int> numbers, MainState& state, QWidget* pa
 
     m_rows = new QPlainTextEdit(this);
     m_rows->setObjectName("WheelRows");
-    m_rows->setAccessibleName(text("Reihen des Systems"));
+    m_rows->setAccessibleName(qs(ownText("Reihen des Systems")));
     m_rows->setReadOnly(true);
     m_rows->setFont(QFont("Monospace"));
     m_rows->setMinimumWidth(190);
@@ -118,16 +114,16 @@ WheelWindow::WheelWindow(std::vector<int> numbers, MainState& state, QWidget* pa
 
     m_sheet = new QSpinBox(this);
     m_sheet->setObjectName("WheelSheet");
-    m_sheet->setAccessibleName(text("Schein"));
+    m_sheet->setAccessibleName(qs(ownText("Schein")));
     m_sheet->setRange(1, 1);
-    m_place = makeButton(this, "WheelPlace", text("Auf den Tippschein"));
+    m_place = makeButton(this, "WheelPlace", qs(ownText("Auf den Tippschein")));
     connect(m_place, &QPushButton::clicked, this, [this] { placeSheet(); });
-    m_save = makeButton(this, "WheelSave", text("Speichern …"));
+    m_save = makeButton(this, "WheelSave", qs(ownText("Speichern …")));
     connect(m_save, &QPushButton::clicked, this, [this] { saveSheets(); });
-    m_close = makeButton(this, "WheelClose", text("Schließen"));
+    m_close = makeButton(this, "WheelClose", qs(ownText("Schließen")));
     connect(m_close, &QPushButton::clicked, this, [this] { reject(); });
     auto* actions = new QHBoxLayout();
-    actions->addWidget(new QLabel(text("Schein"), this));
+    actions->addWidget(new QLabel(qs(ownText("Schein")), this));
     actions->addWidget(m_sheet);
     actions->addWidget(m_place);
     actions->addWidget(m_save);
@@ -161,7 +157,7 @@ void WheelWindow::reject() {
 
 void WheelWindow::setRunning(bool running) {
     m_running = running;
-    m_buildButton->setText(running ? text("Stoppen") : text("Berechnen"));
+    m_buildButton->setText(running ? qs(ownText("Stoppen")) : qs(ownText("Berechnen")));
     m_buildButton->setAccessibleName(m_buildButton->text());
     for (QWidget* w : {static_cast<QWidget*>(m_hits), static_cast<QWidget*>(m_drawn)}) {
         w->setEnabled(!running && !m_full->isChecked());
@@ -187,7 +183,7 @@ void WheelWindow::build() {
     }
     m_stopRequested = false;
     m_progress->setValue(0);
-    m_status->setText(text("Das System wird berechnet …"));
+    m_status->setText(qs(ownText("Das System wird berechnet …")));
     setRunning(true);
     Wheel wheel;
     const Status s = buildWheel(
@@ -200,8 +196,9 @@ void WheelWindow::build() {
     }
     m_wheel = std::move(wheel);
     m_hasWheel = true;
-    m_status->setText(m_wheel.stopped ? text("Gestoppt: das kleinste bis dahin gefundene System.")
-                                      : text("Fertig."));
+    m_status->setText(m_wheel.stopped
+                          ? qs(ownText("Gestoppt: das kleinste bis dahin gefundene System."))
+                          : qs(ownText("Fertig.")));
     showWheel();
     setRunning(false);
 }
@@ -209,11 +206,12 @@ void WheelWindow::build() {
 bool WheelWindow::progress(const WheelProgress& p) {
     m_progress->setValue(
         static_cast<int>(std::min(1.0, p.budget > 0 ? p.elapsed / p.budget : 1.0) * 1000));
-    m_status->setText(p.greedyRows == 0
-                          ? text("Erste Lösung wird aufgebaut …")
-                          : text("Erste Lösung: %1 Reihen, beste bisher: %2, untere Schranke: %3",
-                                 {std::to_string(p.greedyRows), std::to_string(p.bestRows),
-                                  std::to_string(p.lowerBound)}));
+    m_status->setText(
+        p.greedyRows == 0
+            ? qs(ownText("Erste Lösung wird aufgebaut …"))
+            : qs(ownText("Erste Lösung: %1 Reihen, beste bisher: %2, untere Schranke: %3",
+                         {std::to_string(p.greedyRows), std::to_string(p.bestRows),
+                          std::to_string(p.lowerBound)})));
     QCoreApplication::processEvents();
     return !m_stopRequested;
 }
@@ -227,26 +225,26 @@ void WheelWindow::showWheel() {
                                      ? cost + " €"
                                      : ownText("unbekannt (Preis unter Internet-Optionen)");
     const std::string rowCount = std::to_string(w.rows.size());
-    QString result = w.rows.size() == 1 ? text("Eine Reihe, Kosten %1.", {costText})
-                     : sheets == 1
-                         ? text("%1 Reihen auf einem Schein, Kosten %2.", {rowCount, costText})
-                         : text("%1 Reihen auf %2 Scheinen, Kosten %3.",
-                                {rowCount, std::to_string(sheets), costText});
+    QString result =
+        w.rows.size() == 1 ? qs(ownText("Eine Reihe, Kosten %1.", {costText}))
+        : sheets == 1 ? qs(ownText("%1 Reihen auf einem Schein, Kosten %2.", {rowCount, costText}))
+                      : qs(ownText("%1 Reihen auf %2 Scheinen, Kosten %3.",
+                                   {rowCount, std::to_string(sheets), costText}));
     result += " ";
     if (w.full) {
-        result += text("Vollsystem: jede Reihe aus sechs der Zahlen.");
+        result += qs(ownText("Vollsystem: jede Reihe aus sechs der Zahlen."));
     } else {
-        result += text("Garantie %1 Richtige, wenn %2 der Zahlen gezogen werden: für alle %3 "
-                       "Möglichkeiten geprüft.",
-                       {std::to_string(w.guarantee.hits), std::to_string(w.guarantee.drawn),
-                        std::to_string(binomial(n, w.guarantee.drawn))});
+        result += qs(ownText("Garantie %1 Richtige, wenn %2 der Zahlen gezogen werden: für alle %3 "
+                             "Möglichkeiten geprüft.",
+                             {std::to_string(w.guarantee.hits), std::to_string(w.guarantee.drawn),
+                              std::to_string(binomial(n, w.guarantee.drawn))}));
         result += " ";
-        result += text("Erste (gierige) Lösung: %1 Reihen, untere Schranke: %2.",
-                       {std::to_string(w.greedyRows), std::to_string(w.lowerBound)});
+        result += qs(ownText("Erste (gierige) Lösung: %1 Reihen, untere Schranke: %2.",
+                             {std::to_string(w.greedyRows), std::to_string(w.lowerBound)}));
         if (const auto published = publishedWheelSize(n, w.guarantee)) {
             result += " ";
-            result +=
-                text("Kleinste veröffentlichte Größe: %1.", {std::to_string(published->rows)});
+            result += qs(
+                ownText("Kleinste veröffentlichte Größe: %1.", {std::to_string(published->rows)}));
         }
     }
     m_result->setText(result);
@@ -305,8 +303,8 @@ void WheelWindow::saveSheets() {
         QMessageBox::warning(this, windowTitle(), qs(s.message()));
         return;
     }
-    m_status->setText(text("%1 Scheine gespeichert: %2 bis %3",
-                           {std::to_string(paths.size()), paths.front(), paths.back()}));
+    m_status->setText(qs(ownText("%1 Scheine gespeichert: %2 bis %3",
+                                 {std::to_string(paths.size()), paths.front(), paths.back()})));
 }
 
 } // namespace tessaro::ui

@@ -278,6 +278,8 @@ Usuń zakłady
 Usuń wszystkie zakłady
 Zakład
 Zakłady jako plik tekstowy Tipp.txt do wydruku
+Szanse
+Dokładne szanse kuponu we wszystkich losowaniach
 Obliczanie
 
 Statystyczne
@@ -750,6 +752,8 @@ Wczytaj listę
 
 &Losuj
 
+&System …
+System z gwarancją z zaznaczonych liczb (od 7 do 20)
 OK
 
 &Oblicz

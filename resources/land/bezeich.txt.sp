@@ -278,6 +278,8 @@ Borrar apuestas
 Borrar todas las apuestas
 Apuesta
 Guardar las apuestas en el archivo de texto Tipp.txt para imprimirlas
+Probabilidades
+Las probabilidades exactas del boleto en todos los sorteos
 Cálculo
 
 Estadística
@@ -750,6 +752,8 @@ Cargar la lista
 
 &Azar
 
+&Sistema …
+Un sistema con garantía a partir de los números marcados (7 a 20)
 OK
 
 Ca&lcular

@@ -34,6 +34,16 @@ Plik losowań "%1" nie jest zwykłym plikiem i nie zostanie wczytany
 Plik tymczasowy nie może być samym plikiem losowań: "%1"
 Plik losowań "%1" nie jest zwykłym plikiem i nie zostanie zastąpiony
 Analiza przerwana, przetworzono %1 %2
+Kupon nie zawiera pełnego zakładu (sześć różnych liczb od 1 do 49).
+6 trafień
+5 trafień + liczba dodatkowa
+5 trafień
+4 trafienia + liczba dodatkowa
+4 trafienia
+3 trafienia + liczba dodatkowa
+3 trafienia
+brak wygranej
+Jakakolwiek wygrana
 Brak pliku losowań "%1". Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Nie zapisano jeszcze żadnych losowań. Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 %1: "%2" nie jest cyfrą 0..9
@@ -72,4 +82,51 @@ nie zawiera żadnego czytelnego rzędu zakładu
 "%1" nie jest listą wartości (nie jest plikiem tekstowym)
 Jeden wiersz listy wartości nie jest wagą (liczbą całkowitą od 0)
 Wiersze listy wartości, które nie są wagą (liczbą całkowitą od 0): %1
+System wymaga od %1 do %2 liczb, wybrano %3.
+Liczba %1 nie leży między 1 a 49.
+Liczba %1 jest wybrana dwa razy.
+Gwarancja obowiązuje, gdy padnie od 1 do 6 wybranych liczb, nie %1.
+%1 trafień, gdy padnie %2: trafień musi być od 1 do %2.
+Obliczanie przerwano, zanim system był gotowy.
+Obliczony system nie dotrzymuje gwarancji; nie jest pokazywany.
+System nie ma kuponu %1.
+Cena %1 nie jest kwotą.
+Stopień wygranej
+Twoje zakłady
+Losowe zakłady
+Szansa na stopień wygranej (logarytmicznie)
+%1 różnych pełnych zakładów z %2 możliwych losowań (z liczbą dodatkową). Wygrywających zakładów na losowanie średnio: %3, przy losowych zakładach %4. Żaden wybór liczb nie zwiększa szansy pojedynczego zakładu; nakładające się zakłady tylko zmniejszają szansę na jakąkolwiek wygraną.
+Szanse kuponu
 Nie można otworzyć: %1
+System z wybranych liczb
+Wybrane liczby (%1): %2
+trafień
+gdy padnie
+System pełny (wszystkie zakłady)
+Oblicz
+Gwarancja:
+trafień, gdy
+wybranych liczb padnie
+Postęp
+Zakłady systemu
+Kupon
+Na kupon
+Zapisz …
+Zamknij
+Zatrzymaj
+Obliczanie systemu …
+Zatrzymano: najmniejszy system znaleziony do tej chwili.
+Gotowe.
+Budowanie pierwszego rozwiązania …
+Pierwsze rozwiązanie: %1 zakładów, najlepsze dotąd: %2, dolne ograniczenie: %3
+nieznany (cena w Opcjach internetowych)
+Jeden zakład, koszt %1.
+%1 zakładów na jednym kuponie, koszt %2.
+%1 zakładów na %2 kuponach, koszt %3.
+System pełny: każdy zakład z sześciu liczb.
+Gwarancja %1 trafień, gdy padnie %2 z liczb: sprawdzona dla wszystkich %3 możliwości.
+Pierwsze (zachłanne) rozwiązanie: %1 zakładów, dolne ograniczenie: %2.
+Najmniejszy opublikowany rozmiar: %1.
+%1 z plików od %2 do %3 już istnieje. Zastąpić?
+Zapisz system
+Zapisano kuponów: %1 (od %2 do %3)

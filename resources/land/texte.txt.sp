@@ -34,6 +34,16 @@ El archivo de sorteos "%1" no es un archivo normal y no se lee
 El archivo temporal no puede ser el propio archivo de sorteos: "%1"
 El archivo de sorteos "%1" no es un archivo normal y no se reemplaza
 Análisis interrumpido tras %1 %2
+El boleto no contiene ninguna apuesta completa (seis números distintos del 1 al 49).
+6 aciertos
+5 aciertos + complementario
+5 aciertos
+4 aciertos + complementario
+4 aciertos
+3 aciertos + complementario
+3 aciertos
+sin premio
+Algún premio
 Falta el archivo de sorteos "%1". Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 Aún no hay sorteos guardados. Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 %1: "%2" no es una cifra del 0 al 9
@@ -72,4 +82,51 @@ no contiene ninguna apuesta legible
 "%1" no es una lista de pesos (no es un archivo de texto)
 Una línea de la lista de pesos no es un peso (número entero desde 0)
 %1 líneas de la lista de pesos no son un peso (número entero desde 0)
+Un sistema necesita de %1 a %2 números, hay %3 elegidos.
+El número %1 no está entre 1 y 49.
+El número %1 está elegido dos veces.
+La garantía vale cuando salen de 1 a 6 de los números elegidos, no %1.
+%1 aciertos si salen %2: los aciertos deben estar entre 1 y %2.
+El cálculo se detuvo antes de que un sistema estuviera completo.
+El sistema calculado no cumple su garantía; no se muestra.
+El sistema no tiene boleto %1.
+El precio %1 no es un importe.
+Categoría de premio
+Sus apuestas
+Apuestas al azar
+Probabilidad por categoría de premio (logarítmica)
+%1 apuestas completas distintas de %2 sorteos posibles (con complementario). Apuestas premiadas por sorteo de media: %3, con apuestas al azar %4. Ninguna elección de números hace más probable una sola apuesta; las apuestas que se solapan solo reducen la probabilidad de ganar algo.
+Probabilidades del boleto
 No se ha abierto: %1
+Sistema de los números elegidos
+Números elegidos (%1): %2
+aciertos
+si salen
+Sistema completo (todas las apuestas)
+Calcular
+Garantía:
+aciertos si
+de los números elegidos salen
+Progreso
+Apuestas del sistema
+Boleto
+Poner en el boleto
+Guardar …
+Cerrar
+Detener
+Calculando el sistema …
+Detenido: el sistema más pequeño encontrado hasta entonces.
+Terminado.
+Construyendo la primera solución …
+Primera solución: %1 apuestas, la mejor hasta ahora: %2, cota inferior: %3
+desconocido (precio en Opciones de Internet)
+Una apuesta, coste %1.
+%1 apuestas en un boleto, coste %2.
+%1 apuestas en %2 boletos, coste %3.
+Sistema completo: cada apuesta de seis de los números.
+Garantía de %1 aciertos si salen %2 de los números: comprobada para las %3 posibilidades.
+Primera solución (voraz): %1 apuestas, cota inferior: %2.
+Menor tamaño publicado: %1.
+%1 de los archivos %2 a %3 ya existen. ¿Reemplazarlos?
+Guardar sistema
+%1 boletos guardados: %2 a %3
