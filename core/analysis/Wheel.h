@@ -58,9 +58,13 @@ struct WheelSearchResult {
 /// Builds a small wheel: first the plain greedy covering (take the row that covers the most
 /// uncovered sets of `drawn`, repeat), then a local search that tries one row fewer at a time
 /// within the budget. Returns nothing when stopped before the greedy wheel was complete.
+/// The budget counts the seconds of the clock on the wall, or of the processor for this program
+/// (a table made on a busy machine then shows what the search reaches, not what it was left).
+enum class BudgetClock { Wall, Processor };
 std::optional<WheelSearchResult> searchWheel(int n, WheelGuarantee guarantee, double budgetSeconds,
                                              const WheelProgressCallback& progress = {},
-                                             uint64_t seed = 1);
+                                             uint64_t seed = 1,
+                                             BudgetClock clock = BudgetClock::Wall);
 
 /// The plain greedy wheel alone. Of rows that meet equally many unmet sets it takes the one
 /// whose highest position is lowest, then its second highest, and so on (the smallest mask).

@@ -10,6 +10,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 namespace tessaro {
@@ -100,10 +101,10 @@ private:
 /// The clock, the budget and the caller's progress callback of one search.
 class SearchControl {
 public:
-    SearchControl(double budget, const WheelProgressCallback& callback)
-        : m_start(Clock::now()), m_budget(budget), m_callback(callback) {}
+    SearchControl(double budget, BudgetClock clock, const WheelProgressCallback& callback)
+        : m_clock(clock), m_start(seconds()), m_budget(budget), m_callback(callback) {}
 
-    double elapsed() const { return std::chrono::duration<double>(Clock::now() - m_start).count(); }
+    double elapsed() const { return seconds() - m_start; }
     bool outOfTime() const { return elapsed() >= m_budget; }
     /// Reports at most every 50 ms; false once the caller wants to stop.
     bool report(WheelProgress progress, bool force = false) {
@@ -125,7 +126,15 @@ public:
     bool stopped() const { return m_stopped; }
 
 private:
-    Clock::time_point m_start;
+    double seconds() const {
+        if (m_clock == BudgetClock::Processor) {
+            return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+        }
+        return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    }
+
+    BudgetClock m_clock;
+    double m_start;
     Clock::time_point m_lastReport{};
     double m_budget;
     const WheelProgressCallback& m_callback;
@@ -374,8 +383,9 @@ std::vector<PositionMask> greedyWheel(int n, WheelGuarantee guarantee) {
 }
 
 std::optional<WheelSearchResult> searchWheel(int n, WheelGuarantee g, double budgetSeconds,
-                                             const WheelProgressCallback& callback, uint64_t seed) {
-    SearchControl control(budgetSeconds, callback);
+                                             const WheelProgressCallback& callback, uint64_t seed,
+                                             BudgetClock clock) {
+    SearchControl control(budgetSeconds, clock, callback);
     WheelProgress progress;
     progress.lowerBound = wheelLowerBound(n, g);
     const auto greedyRows = greedy(n, g, [&] { return control.report(progress); });

@@ -21,14 +21,12 @@ Status checkWheelRequest(const WheelRequest& request) {
                                      {std::to_string(kWheelMinNumbers),
                                       std::to_string(kWheelMaxNumbers), std::to_string(count)}));
     }
-    for (size_t i = 0; i < request.numbers.size(); ++i) {
-        const int n = request.numbers[i];
+    for (int n : request.numbers) {
         if (n < 1 || n > 49) {
             return Status::Error(
                 ownText("Die Zahl %1 liegt nicht zwischen 1 und 49.", {std::to_string(n)}));
         }
-        if (std::find(request.numbers.begin(), request.numbers.begin() + static_cast<long>(i), n) !=
-            request.numbers.begin() + static_cast<long>(i)) {
+        if (std::count(request.numbers.begin(), request.numbers.end(), n) > 1) {
             return Status::Error(ownText("Die Zahl %1 ist doppelt gewählt.", {std::to_string(n)}));
         }
     }
