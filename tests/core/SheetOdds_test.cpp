@@ -1,6 +1,7 @@
 // The exact odds of a sheet: one row against the hypergeometric counts, repeated rows, the
 // counts against a plain enumeration of every outcome, and the random-rows comparison.
 #include "PlainOdds.h"
+#include "Sanitizers.h"
 
 #include "analysis/SheetOdds.h"
 #include "model/Chances.h"
@@ -72,6 +73,12 @@ TEST(SheetOdds, AgreesWithAPlainEnumerationOfEveryOutcome) {
     for (const auto& [name, rows] : sheets) {
         SCOPED_TRACE(name);
         const SheetOdds fast = sheetOdds(masks(rows));
+        EXPECT_EQ(std::accumulate(fast.best.begin(), fast.best.end(), uint64_t{0}), kDrawOutcomes);
+        // Under the sanitizers the plain enumeration takes minutes per sheet: there the fast
+        // count's memory use is what is checked.
+        if (test::kUnderSanitizers) {
+            continue;
+        }
         const plain::PlainOdds reference =
             plain::plainSheetOdds(std::vector<plain::PlainRow>(rows.begin(), rows.end()));
         EXPECT_EQ(fast.best, reference.best);

@@ -2,6 +2,7 @@
 // than the greedy covering, which agrees with a plain greedy; the exact check refuses a broken
 // wheel; bad requests; the bounds; sheets, files and the cost.
 #include "PlainWheel.h"
+#include "Sanitizers.h"
 #include "TestSupport.h"
 
 #include "analysis/Wheel.h"
@@ -28,12 +29,17 @@ std::vector<plain::WheelRow> plainRows(const Wheel& wheel) {
     return {wheel.rows.begin(), wheel.rows.end()};
 }
 
+// Under the sanitizers (a debug build) the largest wheels take minutes: there the sweeps stop
+// at fewer numbers; the release build goes through the whole table.
+constexpr int kSweepUpTo = test::kUnderSanitizers ? 12 : kWheelMaxNumbers;
+constexpr int kPlainGreedyUpTo = test::kUnderSanitizers ? 9 : 11;
+
 // The guarantees of the table in docs/wheels.md.
 const std::vector<WheelGuarantee> kTableGuarantees = {{3, 3}, {3, 4}, {3, 5}, {3, 6}, {4, 4},
                                                       {4, 5}, {4, 6}, {5, 5}, {5, 6}};
 
 TEST(Wheel, EveryWheelOfTheTableKeepsItsGuaranteeAndIsNoLargerThanGreedy) {
-    for (int n = kWheelMinNumbers; n <= kWheelMaxNumbers; ++n) {
+    for (int n = kWheelMinNumbers; n <= kSweepUpTo; ++n) {
         for (WheelGuarantee g : kTableGuarantees) {
             SCOPED_TRACE(std::to_string(n) + " numbers, " + std::to_string(g.hits) + " if " +
                          std::to_string(g.drawn));
@@ -50,7 +56,7 @@ TEST(Wheel, EveryWheelOfTheTableKeepsItsGuaranteeAndIsNoLargerThanGreedy) {
 }
 
 TEST(Wheel, GreedyAgreesWithAPlainGreedy) {
-    for (int n = 7; n <= 11; ++n) {
+    for (int n = kWheelMinNumbers; n <= kPlainGreedyUpTo; ++n) {
         for (WheelGuarantee g : kTableGuarantees) {
             SCOPED_TRACE(std::to_string(n) + " numbers, " + std::to_string(g.hits) + " if " +
                          std::to_string(g.drawn));
