@@ -56,8 +56,11 @@ public:
     /// The "enter" command's values, applied to the pre-filled form; without them it is aborted.
     std::optional<DrawEntryForm> entry;
     ModalResult showDrawEntry(DrawEntryForm& form) override;
+    /// The commands print their reports themselves.
+    void showReport(const AnalysisReport&) override {}
 
     void statusChanged(int, const std::string&) override {}
+    void messageChanged(const std::string&) override {}
     void processEvents() override {}
     void repaint() override {}
     void setBusy(bool) override {}

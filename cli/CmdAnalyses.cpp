@@ -90,13 +90,8 @@ void runBackTest(CliContext& ctx, const BackTestOptions& o) {
     }
     std::cout << toCp1252(result.report);
     if (o.baseline) {
-        History history;
-        if (Status st = History::load(state->drawFile(), history); !st) {
-            throw CommandError{st.message()};
-        }
-        const BackTestTotals random =
-            randomBaseline(history, result.schedule, static_cast<uint32_t>(*toInt(o.seed)));
-        std::cout << "\r\n\r\n" << toCp1252(joinCrLf(baselineComparison(result.totals, random)));
+        std::cout << "\r\n\r\n"
+                  << toCp1252(joinCrLf(baselineComparison(result.totals, result.random)));
     }
     std::cout.flush();
 }

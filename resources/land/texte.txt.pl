@@ -1,4 +1,7 @@
-﻿Nie można utworzyć pliku blokady "%1": %2
+﻿liczba pierwsza
+nie pierwsza
+Zapisane losowania nie zawierają supercyfry.
+Nie można utworzyć pliku blokady "%1": %2
 Nie można zablokować folderu danych "%1": %2
 Inny proces Tessaro właśnie zapisuje do folderu danych "%1"; spróbuj ponownie później
 Inny proces Tessaro (proces %2) właśnie zapisuje do folderu danych "%1"; spróbuj ponownie później
@@ -33,7 +36,23 @@ Nie można odczytać pliku losowań
 Plik losowań "%1" nie jest zwykłym plikiem i nie zostanie wczytany
 Plik tymczasowy nie może być samym plikiem losowań: "%1"
 Plik losowań "%1" nie jest zwykłym plikiem i nie zostanie zastąpiony
+* ponad dwa błędy standardowe od przypadku
+Za mało porównań, by ocenić względem przypadku.
+Brak różnicy względem przypadku: żadna z %1 klas trafień nie odbiega o więcej niż dwa błędy standardowe.
+Uwaga: 1 z %1 klas trafień odbiega od przypadku o ponad dwa błędy standardowe, %2 (%3, błąd standardowy %4); przy %1 klasach zdarza się to często także przez czysty przypadek.
+Uwaga: %1 z %2 klas trafień odbiega od przypadku o ponad dwa błędy standardowe, najwyraźniej %3 (%4, błąd standardowy %5); przy %2 klasach zdarza się to często także przez czysty przypadek.
 Analiza przerwana, przetworzono %1 %2
+Analiza historyczna parametrów
+Trafienia
+Sob.
+Śr.
+Przypadek Sob.
+Przypadek Śr.
+Różnica
+Błąd standardowy
+%1 %2, sprawdzono zakładów: %3
+Przypadek: te same losowania z tyloma samymi zakładami z liczb losowych
+Raport zapisano jako %1
 Kupon nie zawiera pełnego zakładu (sześć różnych liczb od 1 do 49).
 6 trafień
 5 trafień + liczba dodatkowa
@@ -44,6 +63,7 @@ Kupon nie zawiera pełnego zakładu (sześć różnych liczb od 1 do 49).
 3 trafienia
 brak wygranej
 Jakakolwiek wygrana
+Dod.: %1
 Brak pliku losowań "%1". Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Nie zapisano jeszcze żadnych losowań. Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 %1: "%2" nie jest cyfrą 0..9
@@ -70,10 +90,33 @@ Wyeksportowane losowania: %1
 Liczba %1 występuje w rzędzie kilka razy i liczy się tylko raz
 Port proxy "%1" nie jest liczbą
 Nie udało się pobrać losowań:
+Dzień %1 z %2
 Nieczytelny wiersz z dnia %1:
+Brak nowych losowań
+Nowe losowania: 1
+Nowe losowania: %1
+Aktualizacja przerwana: %1
+Aktualizacja zatrzymana: %1
 Brak źródła internetowego
 Zakład %1, liczba %2: '%3' nie jest prawidłową liczbą całkowitą
+%1   Zakład %2   %3 trafień
+Zakłady w bazie: brak trafień
+Brak trafień
+Znaleziono: 1
+Znaleziono: %1
+Zakłady w bazie: %1
+%1 (data, zakład, trafienia):
 '%1' nie jest prawidłową liczbą całkowitą
+wcześniejsze
+następne
+drugie następne
+trzecie następne
+Analiza historyczna: wspólne liczby losowań
+Ile liczb każde losowanie miało wspólnych z wcześniejszymi i trzema następnymi losowaniami i jak często zdarzałoby się to przy liczbach losowych?
+Przypadek
+Porównania: wcześniejsze %1, następne %2, drugie następne %3, trzecie następne %4
+Przypadek: oczekiwana liczba, gdyby każde losowanie było sześcioma losowymi liczbami
+Klasy z mniej niż 5 oczekiwanymi przypadkami nie są oceniane.
 Nie znaleziono dokumentacji: %1
 Jeden wpis z pliku zakładów nie został wczytany (nie jest liczbą 1..49 lub jest nadmiarowy)
 Niewczytane wpisy z pliku zakładów: %1 (nie są liczbami 1..49 lub są nadmiarowe)
@@ -91,13 +134,26 @@ Obliczanie przerwano, zanim system był gotowy.
 Obliczony system nie dotrzymuje gwarancji; nie jest pokazywany.
 System nie ma kuponu %1.
 Cena %1 nie jest kwotą.
+Wykres od daty
+Wykres: %1
+Zakład %1, liczba %2
+Edytuj zakład %1
 Stopień wygranej
 Twoje zakłady
 Losowe zakłady
 Szansa na stopień wygranej (logarytmicznie)
 %1 różnych pełnych zakładów z %2 możliwych losowań (z liczbą dodatkową). Wygrywających zakładów na losowanie średnio: %3, przy losowych zakładach %4. Żaden wybór liczb nie zwiększa szansy pojedynczego zakładu; nakładające się zakłady tylko zmniejszają szansę na jakąkolwiek wygraną.
 Szanse kuponu
+Kopiuj
 Nie można otworzyć: %1
+Wynik
+Zapisz
+Drukuj
+Zamknij
+Analiza.txt
+Pliki tekstowe|*.txt|Wszystkie pliki|*.*
+Zapisano jako %1
+Drukuj raport
 System z wybranych liczb
 Wybrane liczby (%1): %2
 trafień
@@ -112,7 +168,6 @@ Zakłady systemu
 Kupon
 Na kupon
 Zapisz …
-Zamknij
 Zatrzymaj
 Obliczanie systemu …
 Zatrzymano: najmniejszy system znaleziony do tej chwili.

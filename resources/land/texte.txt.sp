@@ -1,4 +1,7 @@
-﻿No se puede crear el archivo de bloqueo "%1": %2
+﻿número primo
+no primo
+Los sorteos guardados no contienen supernúmero.
+No se puede crear el archivo de bloqueo "%1": %2
 No se puede bloquear la carpeta de datos "%1": %2
 Otro proceso de Tessaro está escribiendo en este momento en la carpeta de datos "%1"; vuelva a intentarlo más tarde
 Otro proceso de Tessaro (proceso %2) está escribiendo en este momento en la carpeta de datos "%1"; vuelva a intentarlo más tarde
@@ -33,7 +36,23 @@ No se puede leer el archivo de sorteos
 El archivo de sorteos "%1" no es un archivo normal y no se lee
 El archivo temporal no puede ser el propio archivo de sorteos: "%1"
 El archivo de sorteos "%1" no es un archivo normal y no se reemplaza
+* a más de dos errores estándar del azar
+Demasiado pocas comparaciones para juzgar frente al azar.
+Sin diferencia con el azar: ninguna de las %1 clases de aciertos se desvía más de dos errores estándar.
+Llamativo: 1 de %1 clases de aciertos se desvía del azar en más de dos errores estándar, %2 (%3, error estándar %4); con %1 clases esto también ocurre a menudo por puro azar.
+Llamativo: %1 de %2 clases de aciertos se desvían del azar en más de dos errores estándar, sobre todo %3 (%4, error estándar %5); con %2 clases esto también ocurre a menudo por puro azar.
 Análisis interrumpido tras %1 %2
+Análisis histórico de los parámetros
+Aciertos
+Sáb.
+Mié.
+Azar sáb.
+Azar mié.
+Diferencia
+Error estándar
+%1 %2, %3 apuestas comprobadas
+Azar: los mismos sorteos con tantas apuestas de números al azar
+Informe guardado en %1
 El boleto no contiene ninguna apuesta completa (seis números distintos del 1 al 49).
 6 aciertos
 5 aciertos + complementario
@@ -44,6 +63,7 @@ El boleto no contiene ninguna apuesta completa (seis números distintos del 1 al
 3 aciertos
 sin premio
 Algún premio
+Compl.: %1
 Falta el archivo de sorteos "%1". Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 Aún no hay sorteos guardados. Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 %1: "%2" no es una cifra del 0 al 9
@@ -70,10 +90,33 @@ sorteos.csv
 El número %1 aparece varias veces en la apuesta y solo cuenta una vez
 El puerto del proxy "%1" no es un número
 No se han podido descargar los sorteos:
+Día %1 de %2
 Línea ilegible del %1:
+Ningún sorteo nuevo
+1 sorteo nuevo
+%1 sorteos nuevos
+Actualización interrumpida: %1
+Actualización detenida: %1
 Ninguna fuente de Internet
 Apuesta %1, número %2: '%3' no es un número entero válido
+%1   Apuesta %2   %3 aciertos
+Apuestas en la base de datos: ninguna coincidencia
+Ninguna coincidencia
+1 coincidencia
+%1 coincidencias
+Apuestas en la base de datos: %1
+%1 (fecha, apuesta, aciertos):
 '%1' no es un número entero válido
+anteriores
+siguiente
+2.º siguiente
+3.º siguiente
+Análisis histórico: números comunes de los sorteos
+¿Cuántos números compartió cada sorteo con los sorteos anteriores y los tres siguientes, y con qué frecuencia lo harían números al azar?
+Azar
+Comparaciones: anteriores %1, siguiente %2, 2.º siguiente %3, 3.º siguiente %4
+Azar: el número esperado si cada sorteo fuera de seis números al azar
+Las clases con menos de 5 casos esperados no se valoran.
 No se ha encontrado la documentación: %1
 No se ha cargado una entrada del archivo de apuestas (no es un número del 1 al 49 o sobra)
 No se han cargado %1 entradas del archivo de apuestas (no son números del 1 al 49 o sobran)
@@ -91,13 +134,26 @@ El cálculo se detuvo antes de que un sistema estuviera completo.
 El sistema calculado no cumple su garantía; no se muestra.
 El sistema no tiene boleto %1.
 El precio %1 no es un importe.
+Gráfico desde la fecha
+Gráfico: %1
+Apuesta %1, número %2
+Editar apuesta %1
 Categoría de premio
 Sus apuestas
 Apuestas al azar
 Probabilidad por categoría de premio (logarítmica)
 %1 apuestas completas distintas de %2 sorteos posibles (con complementario). Apuestas premiadas por sorteo de media: %3, con apuestas al azar %4. Ninguna elección de números hace más probable una sola apuesta; las apuestas que se solapan solo reducen la probabilidad de ganar algo.
 Probabilidades del boleto
+Copiar
 No se ha abierto: %1
+Resultado
+Guardar
+Imprimir
+Cerrar
+Analisis.txt
+Archivos de texto|*.txt|Todos los archivos|*.*
+Guardado en %1
+Imprimir informe
 Sistema de los números elegidos
 Números elegidos (%1): %2
 aciertos
@@ -112,7 +168,6 @@ Apuestas del sistema
 Boleto
 Poner en el boleto
 Guardar …
-Cerrar
 Detener
 Calculando el sistema …
 Detenido: el sistema más pequeño encontrado hasta entonces.

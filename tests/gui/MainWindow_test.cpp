@@ -5,7 +5,12 @@
 #include "model/GenerationRun.h"
 #include "model/Language.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -19,12 +24,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedBarSeries>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 
 using namespace tessaro;
@@ -36,11 +43,13 @@ class TestMainWindow : public QObject {
 private Q_SLOTS:
     void opensWithPagesMenuAndStatusBar();
     void startsOnAFreshDataFolder();
+    void sampleDataDrawsTheChartAndTheDrawBar();
     void damagedDrawFileIsNotedAtStartAndRepairedFromTheButton();
     void commandLineModeLoadsTipsAndCloses();
     void scalingTheHeightScalesTheContentDownToAMinimum();
     void inputDialogsShowTitleAndPrompt();
     void hintOfTheControlUnderTheMouseGoesIntoPanel1();
+    void everyControlHasAnAccessibleName();
     void menuItemsReachTheirHandlers();
     void hostPumpsAtMostEvery40ms();
     void settingsSurviveARestart();
@@ -56,7 +65,9 @@ void TestMainWindow::opensWithPagesMenuAndStatusBar() {
     QCOMPARE(win.objectName(), QString("TForm1"));
     QCOMPARE(win.windowTitle(), QString("Brandels Tessaro Griechenland"));
     QCOMPARE(win.width(), 563);
-    QCOMPARE(win.height() - win.menuBar()->height(), 482);
+    // The message line under the pages comes on top of the design's client area.
+    QCOMPARE(win.height() - win.menuBar()->height() - w.find<QLabel>("MessageLine")->height() - 2,
+             482);
     const QString family = QFontInfo(win.font()).family();
     QVERIFY2(family == "Arial" || family == "Liberation Sans", qPrintable(family));
 
@@ -123,10 +134,31 @@ void TestMainWindow::startsOnAFreshDataFolder() {
     QVERIFY(w.state().sortieren);
     QVERIFY(w.find<QLabel>("Label35")->text().startsWith("Mi 10.01.24"));
     QCOMPARE(w.find<QLabel>("Label13")->text(), QString("QS: 139"));
+    QCOMPARE(w.find<QLabel>("DrawBonus")->text(), QString("ZZ: 8"));
     QCOMPARE(w.find<QLabel>("Label29")->text(), w.find<QLabel>("Label35")->text());
     QCOMPARE(w.find<QDateEdit>("DateTimePicker1")->date(), QDate(2024, 1, 10));
     QVERIFY(w.host->messages.empty());
     QVERIFY(w.window->isVisible());
+}
+
+void TestMainWindow::sampleDataDrawsTheChartAndTheDrawBar() {
+    StartedWindow w; // an empty history: start-up built a chart of no draw
+    std::filesystem::copy_file(TESSARO_SOURCE "/resources/sample/lotto649.csv",
+                               w.dir.file("lotto649.csv"));
+    QTest::mouseClick(w.find<QPushButton>("Beispieldaten"), Qt::LeftButton);
+    QVERIFY(!w.state().historyEmpty);
+    QVERIFY(w.state().Zahl[7] > 0);
+    QCOMPARE(w.find<QLabel>("DrawBonus")->text(), "ZZ: " + QString::number(w.state().Zahl[7]));
+
+    w.window->switchToPage(Page::Diagramm);
+    auto* chart = w.find<QChartView>("Chart1")->chart();
+    auto* series = qobject_cast<QStackedBarSeries*>(chart->series().at(0));
+    qreal drawn = 0;
+    for (QBarSet* set : series->barSets()) {
+        drawn += set->sum();
+    }
+    QVERIFY(drawn > 0);
+    QVERIFY(chart->axes(Qt::Horizontal).at(0)->titleText().startsWith("Zahlenverteilung"));
 }
 
 void TestMainWindow::damagedDrawFileIsNotedAtStartAndRepairedFromTheButton() {
@@ -252,9 +284,38 @@ void TestMainWindow::inputDialogsShowTitleAndPrompt() {
     QCOMPARE(ui::inputDialogWidth(metrics, "A", "B"), ui::kMinInputDialogWidth);
 }
 
+// What a screen reader reads, and what the tests of the real program find controls by.
+void TestMainWindow::everyControlHasAnAccessibleName() {
+    StartedWindow w({test::draw(test::ymd(2024, 1, 6), {3, 11, 19, 27, 35, 44}, 8)});
+    QStringList nameless;
+    for (QWidget* control : w.window->findChildren<QWidget*>()) {
+        const bool isControl = qobject_cast<QAbstractButton*>(control) != nullptr ||
+                               qobject_cast<QAbstractSpinBox*>(control) != nullptr ||
+                               qobject_cast<QLineEdit*>(control) != nullptr;
+        if (!isControl || control->window() != w.window.get() ||
+            control->objectName().startsWith("qt_") ||
+            qobject_cast<QAbstractSpinBox*>(control->parentWidget()) != nullptr) {
+            continue;
+        }
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        if (face == nullptr || face->text(QAccessible::Name).trimmed().isEmpty()) {
+            nameless << control->objectName() + " in " + control->parentWidget()->objectName();
+        }
+    }
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(", ")));
+    QCOMPARE(w.find<QLineEdit>("Edit2")->accessibleName(), QString("Tipp 1, Zahl 2"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.find<QDateEdit>("DateTimePicker1"))
+                 ->text(QAccessible::Name),
+             QString("Ziehung vom:"));
+}
+
 void TestMainWindow::hintOfTheControlUnderTheMouseGoesIntoPanel1() {
     StartedWindow w;
     auto* panel = w.find<QLabel>("StatusPanel1");
+    // A result is said in panel 1 and the message line; hints replace it only in the panel.
+    w.state().setStatus(1, "3622 Ziehungen übernommen (3622 neu, 0 ersetzt)");
+    w.window->renderAll();
+    auto* messageLine = w.find<QLabel>("MessageLine");
     const struct {
         const char* control;
         const char* hint;
@@ -270,7 +331,17 @@ void TestMainWindow::hintOfTheControlUnderTheMouseGoesIntoPanel1() {
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QCoreApplication::sendEvent(control, &enter);
         QTRY_COMPARE(panel->text(), QString(c.hint));
+        QCOMPARE(messageLine->text(), QString("3622 Ziehungen übernommen (3622 neu, 0 ersetzt)"));
     }
+    // A text too long for the line's two rows is cut with "…"; its tooltip holds all of it.
+    std::string longText;
+    for (int i = 0; i < 30; ++i) {
+        longText += "Die Ziehungsdatei hat einen fehlerhaften Eintrag. ";
+    }
+    w.state().setStatus(1, longText);
+    w.window->renderAll();
+    QVERIFY(messageLine->text().endsWith(QChar(0x2026)));
+    QCOMPARE(messageLine->toolTip(), QString::fromStdString(longText));
 }
 
 void TestMainWindow::menuItemsReachTheirHandlers() {

@@ -40,9 +40,15 @@ public:
                                           const std::string&) override {
         return std::nullopt;
     }
+    std::deque<std::string> saveAnswers; ///< files the save dialog chooses, in order
     std::optional<std::string> chooseSaveFile(const std::string&, const std::string&,
                                               const std::string&) override {
-        return std::nullopt;
+        if (saveAnswers.empty()) {
+            return std::nullopt;
+        }
+        std::string a = saveAnswers.front();
+        saveAnswers.pop_front();
+        return a;
     }
     std::optional<std::string> chooseOpenFile(const std::string&, const std::string&) override {
         return std::nullopt;
@@ -80,8 +86,10 @@ struct StartedWindow {
         window->show();
         // Focus changes (leaving a slot) only happen in the active window.
         window->activateWindow();
-        // A start in command-line mode closes the window instead.
-        (void)QTest::qWaitFor([this] { return !window->isVisible() || window->isActiveWindow(); });
+        // The update runs once the window shows; a start in command-line mode then closes it.
+        (void)QTest::qWaitFor([this] {
+            return window->startupFinished() && (!window->isVisible() || window->isActiveWindow());
+        });
     }
 
     MainState& state() { return window->state(); }
