@@ -84,10 +84,11 @@ void printOddsText(const OddsReport& report, size_t read) {
     for (size_t c = 0; c < lines.size(); ++c) {
         const std::string key =
             c < kWinClasses ? std::string(winClassKey(static_cast<WinClass>(c))) : "any";
-        std::snprintf(
-            line, sizeof line, "%-6s %16s %14s %16s %14s\n", key.c_str(),
-            ratioText(lines[c].sheetChance).c_str(), percentText(lines[c].sheetChance).c_str(),
-            ratioText(lines[c].randomChance).c_str(), percentText(lines[c].randomChance).c_str());
+        std::snprintf(line, sizeof line, "%-6s %16s %14s %16s %14s\n", key.c_str(),
+                      oddsRatioText(lines[c].sheetChance).c_str(),
+                      oddsPercentText(lines[c].sheetChance).c_str(),
+                      oddsRatioText(lines[c].randomChance).c_str(),
+                      oddsPercentText(lines[c].randomChance).c_str());
         std::cout << line;
     }
     std::cout << "Winning rows per draw (mean): "

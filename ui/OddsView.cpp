@@ -109,10 +109,10 @@ void OddsView::showReport(const OddsReport& report) {
         const auto row = static_cast<int>(i);
         const OddsLine& line = lines[i];
         m_table->setItem(row, 0, cell(qs(line.label), false));
-        m_table->setItem(row, 1, cell(qs(ratioText(line.sheetChance)), true));
-        m_table->setItem(row, 2, cell(qs(percentText(line.sheetChance)), true));
-        m_table->setItem(row, 3, cell(qs(ratioText(line.randomChance)), true));
-        m_table->setItem(row, 4, cell(qs(percentText(line.randomChance)), true));
+        m_table->setItem(row, 1, cell(qs(oddsRatioText(line.sheetChance)), true));
+        m_table->setItem(row, 2, cell(qs(oddsPercentText(line.sheetChance)), true));
+        m_table->setItem(row, 3, cell(qs(oddsRatioText(line.randomChance)), true));
+        m_table->setItem(row, 4, cell(qs(oddsPercentText(line.randomChance)), true));
     }
     m_summary->setText(qs(ownText(
         "%1 verschiedene vollständige Reihen von %2 möglichen Ziehungen (mit Zusatzzahl). "

@@ -72,7 +72,7 @@ std::string groupedText(double value) {
 
 } // namespace
 
-std::string ratioText(double chance) {
+std::string oddsRatioText(double chance) {
     if (!(chance > 0)) {
         return "–";
     }
@@ -80,7 +80,7 @@ std::string ratioText(double chance) {
     return "1 : " + (odds >= 100 ? groupedText(odds) : decimalText(odds, 2));
 }
 
-std::string percentText(double chance) {
+std::string oddsPercentText(double chance) {
     const double percent = chance * 100;
     if (!(percent > 0)) {
         return "0 %";

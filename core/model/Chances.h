@@ -35,9 +35,9 @@ struct OddsLine {
 std::vector<OddsLine> oddsLines(const OddsReport& report);
 
 /// "1 : 13.983.816", "1 : 53,66"; "–" for a chance of 0.
-std::string ratioText(double chance);
+std::string oddsRatioText(double chance);
 /// "1,86 %", "0,0000072 %": two significant digits below one percent; "0 %" for 0.
-std::string percentText(double chance);
+std::string oddsPercentText(double chance);
 /// A plain decimal with a comma: decimalText(0.2236, 4) is "0,2236".
 std::string decimalText(double value, int decimals);
 

@@ -135,8 +135,8 @@ TEST(SheetChances, RatiosAndPercentagesReadTheGermanWay) {
         {0, "–", "0 %"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ratioText(c.chance), c.ratio);
-        EXPECT_EQ(percentText(c.chance), c.percent);
+        EXPECT_EQ(oddsRatioText(c.chance), c.ratio);
+        EXPECT_EQ(oddsPercentText(c.chance), c.percent);
     }
 }
 

@@ -34,7 +34,11 @@ def start_x_server():
     if display:
         server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x900x24", "-nolisten",
                                    "tcp"], stderr=subprocess.DEVNULL)
-        time.sleep(1)
+        # Ready once its socket is there (a busy machine may take some seconds).
+        socket = "/tmp/.X11-unix/X" + display.lstrip(":")
+        wait_for("the X server", lambda: os.path.exists(socket) or server.poll() is not None)
+        if server.poll() is not None:
+            raise AssertionError(f"Xvfb could not start on {display}")
         return server, display
     read, write = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x900x24",
