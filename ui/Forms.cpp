@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Binding.h"
+#include "DateField.h"
 #include "LanguageTree.h"
 #include "model/DrawEntry.h"
 
@@ -42,7 +43,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 
     auto* dateLabel = new QLabel("Datum:", this);
     dateLabel->setGeometry(12, 14, 60, 22);
-    m_date = new QDateEdit(this);
+    m_date = new DateField(this);
     m_date->setObjectName("DateTimePicker1");
     m_date->setDisplayFormat("dd.MM.yyyy");
     m_date->setCalendarPopup(true);

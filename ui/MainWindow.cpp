@@ -5,6 +5,7 @@
 #include "CurlUpdateClient.h"
 #include "DatenbankPage.h"
 #include "DiagrammPage.h"
+#include "EditMenu.h"
 #include "Forms.h"
 #include "InternetPage.h"
 #include "LanguageTree.h"
@@ -58,7 +59,7 @@ MainWindow::MainWindow(StartupOptions options, std::unique_ptr<QtHost> host)
     // Below some 80 % of the design the text becomes unreadable and the last tip row is cut.
     setMinimumSize(kDesignClientWidth * 4 / 5,
                    kDesignClientHeight * 4 / 5 + menuBar()->sizeHint().height());
-    m_scaling = Scaling(m_pageControl);
+    m_scaling = Scaling(m_pageControl, {menuBar(), statusBar()});
 
     // The secondary windows are created once, after the main window, and kept for the run.
     m_form3 = new TForm3(this);
@@ -125,6 +126,8 @@ void MainWindow::buildMenu() {
     calculate->setShortcut(QKeySequence("Ctrl+R"));
     connect(calculate, &QAction::triggered, this,
             [this] { runHandler(*this, static_cast<Status (*)(MainState&)>(Label28Click)); });
+
+    m_editMenu = std::make_unique<EditMenu>(bar, *this);
 
     QMenu* languages = bar->addMenu("Sprache/Language/Langue");
     languages->setObjectName("SpracheLanguageLangue1");
@@ -227,6 +230,7 @@ void MainWindow::renderAll() {
         page->render();
     }
     m_updateItem->setEnabled(!m_state.updateRunning);
+    m_editMenu->render();
     for (QAction* item : m_languages->actions()) {
         item->setChecked(item->data().toInt() == m_state.Sprache);
     }

@@ -27,6 +27,7 @@ class QTabWidget;
 
 namespace tessaro::ui {
 
+class EditMenu;
 class NumberSelectionDialog;
 class TForm3;
 class TForm8;
@@ -97,6 +98,7 @@ private:
     QActionGroup* m_languages = nullptr;
     QtLanguage m_qtLanguage;
     QAction* m_updateItem = nullptr;
+    std::unique_ptr<EditMenu> m_editMenu;
     /// The update's HTTP client, kept for the run (cookies, connection) while the server
     /// address stays the same.
     std::unique_ptr<UpdateClient> m_updateClient;

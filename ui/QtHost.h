@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class QFileDialog;
 class QFontMetrics;
 class QSoundEffect;
 class QWidget;
@@ -75,6 +76,9 @@ protected:
     QWidget* dialogParent() const;
 
 private:
+    /// The folder the file dialogs open in: where the last one was left.
+    QString lastFolder() const;
+    void rememberFolder(const QFileDialog& dialog);
     /// True when at least the pump interval has passed since the last pump or repaint.
     bool due(QElapsedTimer& timer) const;
 
@@ -85,7 +89,6 @@ private:
     QElapsedTimer m_lastPump;
     QElapsedTimer m_lastRender;
     int m_busyDepth = 0;
-    QString m_lastFolder;
     std::unique_ptr<QSoundEffect> m_sound;
 };
 

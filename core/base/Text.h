@@ -38,4 +38,8 @@ void appendQuotedInput(std::string& out, std::string_view input, size_t maxChars
 /// Removes leading and trailing blanks and control characters.
 std::string trim(std::string_view text);
 
+/// A whole number with "." between groups of three digits, as the program shows counts:
+/// 30000000 is "30.000.000".
+std::string withThousands(int64_t value);
+
 } // namespace tessaro

@@ -8,6 +8,7 @@
 #include "model/AnalysisRun.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
+#include "model/SheetOperations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +100,7 @@ Status BitBtn9Click(MainState& state) {
 Status BitBtn9Click(MainState& state, BackTestResult& result) {
     result = {};
     ListBoxGuard listBox(state.settings);
+    SheetChange change(state, SheetAction::BackTest);
     AnalysisScope scope(state);
     DayNumber current = state.DateTimePicker1.date;
 
@@ -125,6 +127,7 @@ Status BitBtn9Click(MainState& state, BackTestResult& result) {
     while (current != previous) {
         if (state.analysisStopRequested) {
             result.stopped = true;
+            change.interrupted();
             noteAnalysisStopped(state, totals.passes);
             return Status::Ok();
         }

@@ -13,6 +13,7 @@
 #include "history/DrawFile.h"
 #include "model/Host.h"
 #include "model/PrintPositions.h"
+#include "model/SheetHistory.h"
 #include "model/TipSheet.h"
 
 #include <array>
@@ -105,6 +106,7 @@ struct MainState {
     int Land = 1;
     int GlueckJa = 0;
     PrintPositions printPositions; ///< the print-position window TForm8
+    std::string lastFileFolder;    ///< where the last file dialog was left; "" at first
 
     // Online update ("&Datenbank aktualisieren", the navigator's round button, "&Aktualisieren")
     bool updateRunning = false;       ///< both update buttons are disabled while it is true
@@ -112,6 +114,7 @@ struct MainState {
 
     // Tip sheet and generator
     TipSheet sheet;
+    SheetHistory sheetHistory; ///< what "Rückgängig" brings back
     GenerationSettings settings;
     RandomGenerator random;
     int32_t LaufMax = 100000;

@@ -158,6 +158,7 @@ Status SpeedButton15Click(MainState& state) {
 }
 
 Status SpeedButton16Click(MainState& state) {
+    const SheetChange change(state, SheetAction::LoadTips);
     Status loaded;
     if (const auto path = state.host->chooseOpenFile(kTipFileFilter, kTipFileExtension)) {
         loaded = Textladen(state, *path);

@@ -1,4 +1,6 @@
-﻿Nie można utworzyć pliku blokady "%1": %2
+﻿Najmniejsza suma (%1) nie może być większa od największej (%2)
+Największa suma (%1) nie może być mniejsza od najmniejszej (%2)
+Nie można utworzyć pliku blokady "%1": %2
 Nie można zablokować folderu danych "%1": %2
 Inny proces Tessaro właśnie zapisuje do folderu danych "%1"; spróbuj ponownie później
 Inny proces Tessaro (proces %2) właśnie zapisuje do folderu danych "%1"; spróbuj ponownie później
@@ -49,6 +51,21 @@ Liczba losowań: %1, plik losowań jest w porządku.
 Naprawić plik losowań? Błędne wpisy zostaną usunięte, a stary plik zostanie zachowany jako kopia.
 Sprawdź plik losowań
 Plik losowań naprawiony: zachowano %1 z %2 wpisów, kopia: %3
+Próba %1 z %2
+„żadnych %2 trafień w ostatnich %3 losowaniach” odrzuciło %1 % prób
+limity wspólnych liczb z innymi zakładami odrzuciły %1 % prób
+wymuszona para odrzuciła %1 % prób
+zakaz trójek i czwórek z rzędu odrzucił %1 % prób
+granice sumy odrzuciły %1 % prób
+limit liczb z ostatniego losowania odrzucił %1 % prób
+limit liczb z przedostatniego losowania odrzucił %1 % prób
+limit liczb z trzeciego od końca losowania odrzucił %1 % prób
+minimum liczb parzystych odrzuciło %1 % prób
+minimum liczb nieparzystych odrzuciło %1 % prób
+„jeszcze żadnego losowania z %2 trafieniami” odrzuciło %1 % prób
+minimum liczb pierwszych odrzuciło %1 % prób
+pula liczb ma mniej niż sześć różnych liczb
+Obliczanie zakładów przerwane po %1 próbach
 Pliki CSV (data,6 liczb,liczba dodatkowa)|*.csv|Wszystkie pliki|*.*
 Plik "%1" nie został wczytany, jeden wiersz jest błędny:
 Plik "%1" nie został wczytany, błędne wiersze (%2):
@@ -64,6 +81,18 @@ Nieczytelny wiersz z dnia %1:
 Brak źródła internetowego
 Zakład %1, liczba %2: '%3' nie jest prawidłową liczbą całkowitą
 '%1' nie jest prawidłową liczbą całkowitą
+Oblicz zakłady
+Analiza historyczna parametrów
+Analiza historyczna losowań
+Wczytaj zakłady
+Usuń zakłady
+Formularz zakładu
+Wpisywanie
+Cofanie i ponawianie jest możliwe dopiero po zakończeniu obliczeń lub analizy
+Nie ma czego cofnąć
+Nie ma czego ponowić
+Cofnięto: zakłady są znów takie jak przed „%1”
+Ponowiono: zakłady są znów takie jak po „%1”
 Nie znaleziono dokumentacji: %1
 Jeden wpis z pliku zakładów nie został wczytany (nie jest liczbą 1..49 lub jest nadmiarowy)
 Niewczytane wpisy z pliku zakładów: %1 (nie są liczbami 1..49 lub są nadmiarowe)

@@ -1,4 +1,6 @@
-﻿No se puede crear el archivo de bloqueo "%1": %2
+﻿La suma mínima (%1) no puede ser mayor que la máxima (%2)
+La suma máxima (%1) no puede ser menor que la mínima (%2)
+No se puede crear el archivo de bloqueo "%1": %2
 No se puede bloquear la carpeta de datos "%1": %2
 Otro proceso de Tessaro está escribiendo en este momento en la carpeta de datos "%1"; vuelva a intentarlo más tarde
 Otro proceso de Tessaro (proceso %2) está escribiendo en este momento en la carpeta de datos "%1"; vuelva a intentarlo más tarde
@@ -49,6 +51,21 @@ El archivo de sorteos tiene %1 registros defectuosos (botón "Comprobar archivo 
 ¿Reparar el archivo de sorteos? Se eliminarán los registros defectuosos y el archivo anterior se conservará como copia.
 Comprobar archivo de sorteos
 Archivo de sorteos reparado: se conservan %1 de %2 registros; copia: %3
+Intento %1 de %2
+«sin %2 aciertos en los últimos %3 sorteos» rechazó el %1 % de los intentos
+los límites de coincidencias con otras apuestas rechazaron el %1 % de los intentos
+la pareja forzada rechazó el %1 % de los intentos
+la prohibición de series de tres o cuatro rechazó el %1 % de los intentos
+los límites de la suma rechazaron el %1 % de los intentos
+el límite de números del último sorteo rechazó el %1 % de los intentos
+el límite de números del penúltimo sorteo rechazó el %1 % de los intentos
+el límite de números del antepenúltimo sorteo rechazó el %1 % de los intentos
+el mínimo de números pares rechazó el %1 % de los intentos
+el mínimo de números impares rechazó el %1 % de los intentos
+«ningún sorteo con %2 aciertos» rechazó el %1 % de los intentos
+el mínimo de números primos rechazó el %1 % de los intentos
+la reserva de números tiene menos de seis números distintos
+Cálculo de apuestas interrumpido tras %1 intentos
 Archivos CSV (fecha, 6 números, complementario)|*.csv|Todos los archivos|*.*
 No se ha importado el archivo "%1" porque una línea es incorrecta:
 No se ha importado el archivo "%1" porque %2 líneas son incorrectas:
@@ -64,6 +81,18 @@ Línea ilegible del %1:
 Ninguna fuente de Internet
 Apuesta %1, número %2: '%3' no es un número entero válido
 '%1' no es un número entero válido
+Calcular apuestas
+Análisis histórico de los parámetros
+Análisis histórico de los sorteos
+Cargar apuestas
+Borrar apuestas
+Formulario de apuesta
+Entrada
+Deshacer y rehacer solo son posibles cuando termine el cálculo o el análisis
+Nada que deshacer
+Nada que rehacer
+Deshecho: las apuestas vuelven a estar como antes de «%1»
+Rehecho: las apuestas vuelven a estar como después de «%1»
 No se ha encontrado la documentación: %1
 No se ha cargado una entrada del archivo de apuestas (no es un número del 1 al 49 o sobra)
 No se han cargado %1 entradas del archivo de apuestas (no son números del 1 al 49 o sobran)

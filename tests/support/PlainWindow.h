@@ -322,6 +322,11 @@ private:
     void emptyDrawNumbers(const Row& draw8);
 
     bool accept(const Row& c, int crossSum, int row);
+    /// 0 when the candidate passes, else the number of the test that rejects it (1..14).
+    int rejectingTest(const Row& c, int crossSum, int row);
+    /// The give-up note: the test that rejected the most candidates of the run.
+    std::string mostRejecting() const;
+    static std::string grouped(long long n);
     int hitsIn(const Row& c, const Record& r);
     bool dreierodervierer(const Row& c, int N, int M);
     bool Secheroderfuenfer(const Row& c);
@@ -354,6 +359,7 @@ private:
     std::string m_status;
     std::vector<std::string> m_statusTexts;
     int m_pumps = 0;
+    std::array<long long, 15> m_rejectedBy{}; ///< candidates rejected, by test number
     int m_runCounter = 0;
     int m_LaufMax = 0;
 
