@@ -382,15 +382,14 @@ Status generationRun(MainState& state, const History* given) {
         showAttempts(state);
     }
     saved.restore(state.settings);
-    // Names the setting that refused most, with the values the user set.
-    const std::string reason = poolTooSmall
-                                   ? ownText("der Zahlenvorrat hat weniger als sechs "
-                                             "verschiedene Zahlen")
-                                   : giveUpReason(state.settings, acceptance, state.runCounter);
     if (state.runStopRequested) {
         state.setStatus(1, ownText("Tippberechnung abgebrochen nach %1 Versuchen",
                                    {withThousands(state.runCounter)}));
     } else if (limitReached()) {
+        // Names the setting that refused most, with the values the user set.
+        const std::string reason =
+            poolTooSmall ? ownText("der Zahlenvorrat hat weniger als sechs verschiedene Zahlen")
+                         : giveUpReason(state.settings, acceptance, state.runCounter);
         state.setStatus(1, reason.empty() ? state.messages.get(25)
                                           : state.messages.get(25) + " – " + reason);
     } else {

@@ -64,8 +64,8 @@ minimum liczb parzystych odrzuciło %1 % prób
 minimum liczb nieparzystych odrzuciło %1 % prób
 „jeszcze żadnego losowania z %2 trafieniami” odrzuciło %1 % prób
 minimum liczb pierwszych odrzuciło %1 % prób
-pula liczb ma mniej niż sześć różnych liczb
 Obliczanie zakładów przerwane po %1 próbach
+pula liczb ma mniej niż sześć różnych liczb
 Pliki CSV (data,6 liczb,liczba dodatkowa)|*.csv|Wszystkie pliki|*.*
 Plik "%1" nie został wczytany, jeden wiersz jest błędny:
 Plik "%1" nie został wczytany, błędne wiersze (%2):

@@ -64,8 +64,8 @@ el mínimo de números pares rechazó el %1 % de los intentos
 el mínimo de números impares rechazó el %1 % de los intentos
 «ningún sorteo con %2 aciertos» rechazó el %1 % de los intentos
 el mínimo de números primos rechazó el %1 % de los intentos
-la reserva de números tiene menos de seis números distintos
 Cálculo de apuestas interrumpido tras %1 intentos
+la reserva de números tiene menos de seis números distintos
 Archivos CSV (fecha, 6 números, complementario)|*.csv|Todos los archivos|*.*
 No se ha importado el archivo "%1" porque una línea es incorrecta:
 No se ha importado el archivo "%1" porque %2 líneas son incorrectas:
