@@ -58,6 +58,7 @@ public:
     ModalResult showDrawEntry(DrawEntryForm& form) override;
 
     void statusChanged(int, const std::string&) override {}
+    void messageChanged(const std::string&) override {}
     void processEvents() override {}
     void repaint() override {}
     void setBusy(bool) override {}

@@ -18,6 +18,7 @@ constexpr const char* kDesignGeometry = "designGeometry";
 constexpr const char* kDesignFont = "designFont";
 constexpr const char* kDesignIconSize = "designIconSize";
 constexpr const char* kDesignFixedWidth = "designFixedWidth";
+constexpr const char* kDesignFixedHeight = "designFixedHeight";
 constexpr const char* kFillsParent = "fillsParent";
 
 int scaled(int value, double factor) {
@@ -71,6 +72,9 @@ void Scaling::remember(QWidget* widget) {
         if (widget->minimumWidth() == widget->maximumWidth()) {
             widget->setProperty(kDesignFixedWidth, widget->minimumWidth());
         }
+        if (widget->minimumHeight() == widget->maximumHeight()) {
+            widget->setProperty(kDesignFixedHeight, widget->minimumHeight());
+        }
     }
 }
 
@@ -99,6 +103,9 @@ void Scaling::apply(QWidget* widget) const {
     }
     if (const QVariant fixed = widget->property(kDesignFixedWidth); fixed.isValid()) {
         widget->setFixedWidth(scaled(fixed.toInt(), m_factor)); // a status panel
+    }
+    if (const QVariant fixed = widget->property(kDesignFixedHeight); fixed.isValid()) {
+        widget->setFixedHeight(scaled(fixed.toInt(), m_factor)); // the message line
     }
     if (widget != m_root && !placedByParent(widget)) {
         const QRect design = widget->property(kDesignGeometry).toRect();

@@ -1,8 +1,8 @@
 // The resize rule of the main window: when the window height changes, everything on the page
 // control is scaled by new height / Groesse (positions, sizes and fonts), and Groesse becomes the
-// new height; the menu and the status bar around it grow and shrink with it. Each widget's
-// design geometry and font are remembered, so scaling down and back up again returns to the
-// design exactly instead of accumulating rounding errors.
+// new height; the menu, the message line and the status bar around it grow and shrink with it. Each
+// widget's design geometry and font are remembered, so scaling down and back up again returns to
+// the design exactly instead of accumulating rounding errors.
 #pragma once
 
 #include <QList>
@@ -15,8 +15,8 @@ namespace tessaro::ui {
 class Scaling {
 public:
     /// Scales root's font and everything below it; root's own geometry belongs to its parent.
-    /// The frame widgets (menu bar, status bar) have their fonts and fixed widths scaled, and
-    /// so do their menus.
+    /// The frame widgets (menu bar, message line, status bar) have their fonts and fixed sizes
+    /// scaled, and so do their menus.
     explicit Scaling(QWidget* root, QList<QWidget*> frame = {})
         : m_root(root), m_frame(std::move(frame)) {}
 

@@ -558,6 +558,8 @@ Pokaż poprzednie losowanie
 
 
 Pokaż następne losowanie
+
+
 &Aktualizuj
 
 &Oblicz

@@ -558,6 +558,8 @@ Mostrar el sorteo anterior
 
 
 Mostrar el sorteo siguiente
+
+
 &Actualizar
 
 &Calcular

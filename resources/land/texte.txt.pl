@@ -77,9 +77,22 @@ Wyeksportowane losowania: %1
 Liczba %1 występuje w rzędzie kilka razy i liczy się tylko raz
 Port proxy "%1" nie jest liczbą
 Nie udało się pobrać losowań:
+Dzień %1 z %2
 Nieczytelny wiersz z dnia %1:
+Brak nowych losowań
+Nowe losowania: 1
+Nowe losowania: %1
+Aktualizacja przerwana: %1
+Aktualizacja zatrzymana: %1
 Brak źródła internetowego
 Zakład %1, liczba %2: '%3' nie jest prawidłową liczbą całkowitą
+%1   Zakład %2   %3 trafień
+Zakłady w bazie: brak trafień
+Brak trafień
+Znaleziono: 1
+Znaleziono: %1
+Zakłady w bazie: %1
+%1 (data, zakład, trafienia):
 '%1' nie jest prawidłową liczbą całkowitą
 Oblicz zakłady
 Analiza historyczna parametrów
@@ -101,4 +114,9 @@ nie zawiera żadnego czytelnego rzędu zakładu
 "%1" nie jest listą wartości (nie jest plikiem tekstowym)
 Jeden wiersz listy wartości nie jest wagą (liczbą całkowitą od 0)
 Wiersze listy wartości, które nie są wagą (liczbą całkowitą od 0): %1
+Wykres od daty
+Wykres: %1
+Zakład %1, liczba %2
+Edytuj zakład %1
+Kopiuj
 Nie można otworzyć: %1
