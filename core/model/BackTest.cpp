@@ -37,6 +37,7 @@ private:
 } // namespace
 
 void noteAnalysisStopped(MainState& state, int passes) {
+    state.sheetHistory.interruptAction();
     state.setStatus(
         1, ownText("Analyse abgebrochen nach %1 %2", {std::to_string(passes), state.messages[1]}));
 }
@@ -104,7 +105,7 @@ Status BitBtn9Click(MainState& state) {
 Status BitBtn9Click(MainState& state, BackTestResult& result) {
     result = {};
     ListBoxGuard listBox(state.settings);
-    SheetChange change(state, SheetAction::BackTest);
+    const SheetChange change(state, SheetAction::BackTest);
     AnalysisScope scope(state);
     DayNumber current = state.DateTimePicker1.date;
 
@@ -131,7 +132,6 @@ Status BitBtn9Click(MainState& state, BackTestResult& result) {
     while (current != previous) {
         if (state.analysisStopRequested) {
             result.stopped = true;
-            change.interrupted();
             noteAnalysisStopped(state, totals.passes);
             return Status::Ok();
         }

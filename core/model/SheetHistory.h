@@ -11,6 +11,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tessaro {
 
@@ -57,8 +58,12 @@ public:
     bool close() { return --m_openActions == 0; }
     bool actionOpen() const { return m_openActions > 0; }
 
-    /// The action just recorded stopped half way: until the sheet changes again, the sheet to
-    /// keep is the one from before it.
+    /// The open action stops half way (an analysis stopped or answered No): until the sheet
+    /// changes again after it, the sheet to keep is the one from before it.
+    void interruptAction() { m_actionInterrupted = m_openActions > 0; }
+    /// Whether the action that just closed was interrupted; asked once, by the outermost.
+    bool takeInterrupted() { return std::exchange(m_actionInterrupted, false); }
+    /// The action just recorded was interrupted.
     void markInterrupted() { m_interrupted = !m_undo.empty(); }
     /// The sheet from before an interrupted action, while the sheet still shows what it left.
     const SheetSlots* beforeInterrupted() const;
@@ -73,6 +78,7 @@ private:
     std::deque<Step> m_redo;
     std::optional<std::pair<int, int>> m_typingSlot; ///< the slot whose typing is one step
     bool m_interrupted = false;
+    bool m_actionInterrupted = false;
     int m_openActions = 0;
 };
 

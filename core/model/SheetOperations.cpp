@@ -57,13 +57,15 @@ SheetChange::SheetChange(MainState& state, SheetAction action)
 }
 
 SheetChange::~SheetChange() {
-    if (!m_state.sheetHistory.close()) {
+    SheetHistory& history = m_state.sheetHistory;
+    if (!history.close()) {
         return;
     }
+    const bool interrupted = history.takeInterrupted();
     if (sheetSlots(m_state.sheet) != m_before) {
-        m_state.sheetHistory.push(std::move(m_before), m_action);
-        if (m_interrupted) {
-            m_state.sheetHistory.markInterrupted();
+        history.push(std::move(m_before), m_action);
+        if (interrupted) {
+            history.markInterrupted();
         }
     }
 }

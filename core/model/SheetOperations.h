@@ -29,7 +29,8 @@ void redoSheet(MainState& state);
 
 /// An action that may change the sheet: the sheet before it becomes an undo step when the
 /// action has changed it. Actions inside another one (the runs of a back-test, the clearing at
-/// the start of a run) belong to the outer one.
+/// the start of a run) belong to the outer one. An action that the history was told was
+/// interrupted (SheetHistory::interruptAction) is not what closing the window keeps.
 class SheetChange {
 public:
     SheetChange(MainState& state, SheetAction action);
@@ -37,14 +38,10 @@ public:
     SheetChange(const SheetChange&) = delete;
     SheetChange& operator=(const SheetChange&) = delete;
 
-    /// The action stopped half way: closing the window keeps the sheet from before it.
-    void interrupted() { m_interrupted = true; }
-
 private:
     MainState& m_state;
     SheetAction m_action;
     bool m_outermost;
-    bool m_interrupted = false;
     SheetSlots m_before;
 };
 

@@ -97,7 +97,7 @@ Status BitBtn19Click(MainState& state) {
 
 Status BitBtn19Click(MainState& state, SimilarityResult& result) {
     result = {};
-    SheetChange change(state, SheetAction::Similarity);
+    const SheetChange change(state, SheetAction::Similarity);
     History history;
     if (Status st = openAndEvaluate(state, history); !st) {
         return st;
@@ -142,7 +142,6 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
     int passes = 0;
     while (limit > state.Datum1) {
         if (state.analysisStopRequested) {
-            change.interrupted();
             noteAnalysisStopped(state, passes);
             return Status::Ok();
         }
@@ -182,7 +181,7 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
                     state.messages[6] + formatDate(record.Date) + "  " + state.messages[7];
                 busy.reset();
                 if (!state.host->askYesNo(question, state.messages[8])) {
-                    change.interrupted();
+                    state.sheetHistory.interruptAction();
                     return Status::Ok();
                 }
                 busy.emplace(*state.host);
