@@ -59,7 +59,7 @@ std::vector<std::string> splitList(const std::string& list) {
     return items;
 }
 
-std::unique_ptr<MainState> prepare(CliContext& ctx, const DateOptions& o) {
+std::shared_ptr<MainState> prepare(CliContext& ctx, const DateOptions& o) {
     auto state = ctx.makeState();
     if (!state->drawFile().exists()) {
         throw CommandError{"no draw file at \"" + state->drawFile().path() +
@@ -91,7 +91,7 @@ void runBackTest(CliContext& ctx, const BackTestOptions& o) {
     std::cout << toCp1252(result.report);
     if (o.baseline) {
         History history;
-        if (Status st = History::load(state->drawFile(), history); !st) {
+        if (Status st = loadHistory(*state, history); !st) {
             throw CommandError{st.message()};
         }
         const BackTestTotals random =

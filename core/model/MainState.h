@@ -67,6 +67,7 @@ struct MainState {
     std::string Label79; ///< Spiel 77 caption (hidden page)
     bool historyEmpty =
         false; ///< the last evaluation found no draw: the navigator says how to get some
+    size_t damagedSkipped = 0; ///< damaged records the last operation's snapshot left out
 
     // Check results
     std::array<uint8_t, 9> Treffer{}; ///< [1..6] 0 none, 1 main hit, 2 bonus hit

@@ -107,7 +107,7 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
         state.host->inputQuery(state.messages[4], state.messages[39], "6").value_or("6");
     const auto threshold = toInt(answer);
     if (!threshold) {
-        return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {answer}));
+        return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {quoteInput(answer)}));
     }
 
     const std::span<const DrawRecord> records = history.records();

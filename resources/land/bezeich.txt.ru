@@ -610,6 +610,8 @@ Sprache/Language/Langue
 
 
 
+
+
 Spiel 77:
 
 

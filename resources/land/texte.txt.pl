@@ -1,7 +1,12 @@
-﻿Nie można utworzyć pliku blokady "%1": %2
+﻿Plik blokady "%1" jest dowiązaniem symbolicznym i nie jest używany; usuń go
+Nie można utworzyć pliku blokady "%1": %2
+Plik blokady "%1" nie jest zwykłym plikiem i nie jest używany; usuń go
 Nie można zablokować folderu danych "%1": %2
 Inny proces Tessaro właśnie zapisuje do folderu danych "%1"; spróbuj ponownie później
 Inny proces Tessaro (proces %2) właśnie zapisuje do folderu danych "%1"; spróbuj ponownie później
+Serwer przekierowuje bez końca (ponad %1 przekierowań)
+Adres nie jest adresem HTTP ani HTTPS
+Serwer przekierowuje do "%1"; pobieranie tylko przez HTTP i HTTPS
 Nie można otworzyć pliku
 Nie można zapisać pliku
 Nie można odczytać pliku
@@ -27,6 +32,7 @@ dokładna kopia wcześniejszego wpisu
 data już raz zapisana
 Wpis %1 (%2): uszkodzony: %3
 Wpis %1 (%2): %3
+Plik kończy się %1 bajtami, które nie tworzą całego wpisu
 Brak losowania: %1
 … i dalsze brakujące dni losowań: %1
 Nie można odczytać pliku losowań
@@ -34,17 +40,32 @@ Plik losowań "%1" nie jest zwykłym plikiem i nie zostanie wczytany
 Plik tymczasowy nie może być samym plikiem losowań: "%1"
 Plik losowań "%1" nie jest zwykłym plikiem i nie zostanie zastąpiony
 Analiza przerwana, przetworzono %1 %2
+Po "D" brakuje nazwy pliku zakładów
 Brak pliku losowań "%1". Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Nie zapisano jeszcze żadnych losowań. Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
-%1: "%2" nie jest cyfrą 0..9
-Data losowania jest nieprawidłowa
-Liczba %1 nie mieści się w zakresie 1..49
-Liczba dodatkowa %1 nie mieści się w zakresie 1..49
-Supercyfra %1 nie mieści się w zakresie 0..9
+Data
+Liczba %1
+Liczba dodatkowa
+Supercyfra
+%1 nie mieści się w %2..%3
+"%1" nie jest cyfrą 0..9
+jedno losowanie środowe
+%1 losowań środowych
+Zapis usunie z pliku losowań %1 sprzed 04.06.1986 (takie losowania nie są przenoszone przy przepisywaniu pliku). Stary plik zostanie zachowany jako kopia. Zapisać mimo to?
+Zapisz losowanie
 Usunięto jedno losowanie środowe sprzed 04.06.1986
 Usunięte losowania środowe sprzed 04.06.1986: %1
-Plik losowań zawiera jeden błędny wpis (przycisk "Sprawdź plik losowań")
-Plik losowań zawiera błędne wpisy: %1 (przycisk "Sprawdź plik losowań")
+liczba dodatkowa %1
+Usunąć losowanie z %1? Stary plik zostanie zachowany jako kopia.
+Usunąć %1 losowania z %2? Stary plik zostanie zachowany jako kopia.
+Usuń losowanie
+Usunięto losowanie z %1; kopia starego pliku: %2
+(przycisk "Sprawdź plik losowań")
+Plik losowań zawiera błędny wpis
+Plik losowań zawiera błędne wpisy: %1
+Plik losowań zawiera uszkodzony wpis; wszystkie analizy go pomijają
+Plik losowań zawiera uszkodzone wpisy: %1; wszystkie analizy je pomijają
+Plik losowań zawiera błędne wpisy: %1; wszystkie analizy pomijają uszkodzone spośród nich (%2)
 Liczba losowań: %1, plik losowań jest w porządku.
 Naprawić plik losowań? Błędne wpisy zostaną usunięte, a stary plik zostanie zachowany jako kopia.
 Sprawdź plik losowań
@@ -58,9 +79,10 @@ Wczytane losowania: %1 (nowe: %2, zastąpione: %3)
 losowania.csv
 Wyeksportowane losowania: %1
 Liczba %1 występuje w rzędzie kilka razy i liczy się tylko raz
+Nieczytelny wiersz z dnia %1:
+Odpowiedź za %1 ma %2 wierszy; dzień ma najwyżej jedno losowanie i jedną poprawkę. Pozostałych %3 wierszy nie przyjęto.
 Port proxy "%1" nie jest liczbą
 Nie udało się pobrać losowań:
-Nieczytelny wiersz z dnia %1:
 Brak źródła internetowego
 Zakład %1, liczba %2: '%3' nie jest prawidłową liczbą całkowitą
 '%1' nie jest prawidłową liczbą całkowitą

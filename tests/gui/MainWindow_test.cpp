@@ -141,8 +141,8 @@ void TestMainWindow::damagedDrawFileIsNotedAtStartAndRepairedFromTheButton() {
     QVERIFY(button);
     QVERIFY(button->isVisible());
     QCOMPARE(w.find<QLabel>("StatusPanel1")->text(),
-             QString("Die Ziehungsdatei hat einen fehlerhaften Eintrag (Schaltfläche "
-                     "\"Ziehungsdatei prüfen\")"));
+             QString("Die Ziehungsdatei hat einen beschädigten Eintrag; alle Auswertungen "
+                     "lassen ihn aus (Schaltfläche \"Ziehungsdatei prüfen\")"));
     // The good draws around the damaged record are evaluated as usual.
     QVERIFY(w.find<QLabel>("Label35")->text().startsWith("Mi 10.01.24"));
 
