@@ -8,9 +8,10 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6charts6-dev qt6-multimedia-dev libqt6opengl6-dev
   qt6-translations-l10n
   libgl-dev libxkbcommon-dev
-  libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev libcpp-httplib-dev
+  libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev libcpp-httplib-dev libmicrohttpd-dev
   libgtest-dev libgmock-dev libbenchmark-dev nginx-light
   xvfb xauth x11-apps x11-utils imagemagick fonts-liberation desktop-file-utils appstream unrtf
+  xdotool dbus-x11 at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -30,7 +30,8 @@ int exportTo(const std::string& drawsPath, const std::string& dir) {
     return 0;
 }
 
-int serve(const std::string& drawsPath, const std::string& address, int port) {
+int serve(const std::string& drawsPath, const std::string& address, int port,
+          const FeedServerLimits& limits) {
     // SIGINT and SIGTERM are taken by a thread of their own that stops the server cleanly;
     // blocked before any other thread starts so that every thread inherits the mask.
     sigset_t stopSignals;
@@ -44,7 +45,7 @@ int serve(const std::string& drawsPath, const std::string& address, int port) {
         std::cerr << status.message() << "\n";
         return 1;
     }
-    FeedServer server(source);
+    FeedServer server(source, limits);
     int boundPort = 0;
     if (Status status = server.bind(address, port, boundPort); !status) {
         std::cerr << status.message() << "\n";
@@ -79,6 +80,14 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--bind", address, "Address to listen on")->capture_default_str();
+    FeedServerLimits limits;
+    int headerTimeout = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::seconds>(limits.requestTime).count());
+    app.add_option("--header-timeout", headerTimeout,
+                   "Seconds a connection has to send a request's headers, from its start or its "
+                   "last answer; it is closed after that")
+        ->check(CLI::Range(1, 3600))
+        ->capture_default_str();
     app.add_option(
         "--export", exportDir,
         "Write one answer file per draw day and an nginx location block to DIR, then end");
@@ -87,5 +96,6 @@ int main(int argc, char** argv) {
     if (!exportDir.empty()) {
         return exportTo(drawsPath, exportDir);
     }
-    return serve(drawsPath, address, port);
+    limits.requestTime = std::chrono::seconds(headerTimeout);
+    return serve(drawsPath, address, port, limits);
 }

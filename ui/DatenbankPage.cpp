@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -144,11 +143,10 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
     similarity->setToolTip(hint);
     similarity->setGeometry(12, 68, 420, 24);
     onClick(similarity, m_context, BitBtn19Click);
-    // Only reachable while an analysis pumps events; Escape does the same.
+    // Only reachable while an analysis pumps events; Escape does the same on every page.
     m_analysisStop = new QPushButton("Stoppen", history);
     m_analysisStop->setObjectName("AnalyseStoppen");
     m_analysisStop->setGeometry(444, 20, 84, 72);
-    m_analysisStop->setShortcut(QKeySequence(Qt::Key_Escape));
     m_analysisStop->setEnabled(false);
     connect(m_analysisStop, &QPushButton::clicked, this,
             [this] { requestAnalysisStop(m_context.state()); });

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AccessibleNames.h"
 #include "BerechnungPage.h"
 #include "Binding.h"
 #include "CurlUpdateClient.h"
@@ -26,6 +27,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace tessaro::ui {
 
@@ -34,6 +36,19 @@ namespace {
 constexpr int kDesignClientWidth = 563;
 constexpr int kDesignClientHeight = 482;
 constexpr int kStatusPanel0Width = 150;
+constexpr int kMessageLines = 2;
+
+/// The text as it fits into a label of so many lines; cut with "…" when it does not.
+QString fittedText(const QLabel* label, const QString& text, int lines) {
+    const QFontMetrics metrics(label->font());
+    const int width = std::max(1, label->contentsRect().width());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text);
+    if (needed.height() <= metrics.lineSpacing() * lines) {
+        return text;
+    }
+    // Word wrapping loses part of each line; a little less than the full area always fits.
+    return metrics.elidedText(text, Qt::ElideRight, width * lines - width / 4);
+}
 
 // The language menu's handlers by Sprache.
 using LanguageHandler = void (*)(MainState&, UiTexts&);
@@ -54,10 +69,11 @@ MainWindow::MainWindow(StartupOptions options, std::unique_ptr<QtHost> host)
     buildPages();
     buildMenu();
     buildStatusBar();
-    resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());
+    // The message line comes on top of the design, so the pages keep their room.
+    const int extra = menuBar()->sizeHint().height() + m_messageLine->height() + 2;
+    resize(kDesignClientWidth, kDesignClientHeight + extra);
     // Below some 80 % of the design the text becomes unreadable and the last tip row is cut.
-    setMinimumSize(kDesignClientWidth * 4 / 5,
-                   kDesignClientHeight * 4 / 5 + menuBar()->sizeHint().height());
+    setMinimumSize(kDesignClientWidth * 4 / 5, kDesignClientHeight * 4 / 5 + extra);
     m_scaling = Scaling(m_pageControl);
 
     // The secondary windows are created once, after the main window, and kept for the run.
@@ -75,9 +91,24 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildPages() {
-    m_pageControl = new QTabWidget(this);
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    m_pageControl = new QTabWidget(central);
     m_pageControl->setObjectName("PageControl1");
-    setCentralWidget(m_pageControl);
+    column->addWidget(m_pageControl, 1);
+    // Results of operations, in full and kept while the mouse moves; hints go to the status bar.
+    m_messageLine = new QLabel(central);
+    m_messageLine->setObjectName("MessageLine");
+    m_messageLine->setWordWrap(true);
+    m_messageLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_messageLine->setFrameShape(QFrame::Panel);
+    m_messageLine->setFrameShadow(QFrame::Sunken);
+    m_messageLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_messageLine->setFixedHeight(m_messageLine->fontMetrics().lineSpacing() * kMessageLines + 6);
+    column->addWidget(m_messageLine);
+    setCentralWidget(central);
 
     auto add = [this](ModelPage* page, const QString& caption) {
         m_pages.push_back(page);
@@ -125,6 +156,14 @@ void MainWindow::buildMenu() {
     calculate->setShortcut(QKeySequence("Ctrl+R"));
     connect(calculate, &QAction::triggered, this,
             [this] { runHandler(*this, static_cast<Status (*)(MainState&)>(Label28Click)); });
+
+    // Escape stops whatever runs, whichever page shows; it is free for other uses otherwise.
+    m_stopRunning = new QAction(this);
+    m_stopRunning->setObjectName("StopRunning");
+    m_stopRunning->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_stopRunning->setEnabled(false);
+    addAction(m_stopRunning);
+    connect(m_stopRunning, &QAction::triggered, this, &MainWindow::stopRunning);
 
     QMenu* languages = bar->addMenu("Sprache/Language/Langue");
     languages->setObjectName("SpracheLanguageLangue1");
@@ -198,6 +237,7 @@ void MainWindow::applyLanguage(void (*handler)(MainState&, UiTexts&)) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         tree.apply(true);
     }
+    nameControls(this);
 }
 
 void MainWindow::run(const std::function<Status()>& operation) {
@@ -227,11 +267,13 @@ void MainWindow::renderAll() {
         page->render();
     }
     m_updateItem->setEnabled(!m_state.updateRunning);
+    m_stopRunning->setEnabled(m_state.updateRunning || m_state.runActive || m_state.analysisActive);
     for (QAction* item : m_languages->actions()) {
         item->setChecked(item->data().toInt() == m_state.Sprache);
     }
     showStatusPanel(0, qs(m_state.status[0]));
     showStatusPanel(1, qs(m_state.status[1]));
+    showMessageLine(qs(m_state.message));
 }
 
 void MainWindow::startUpdate() {
@@ -257,6 +299,16 @@ void MainWindow::stopUpdate() {
     }
 }
 
+void MainWindow::stopRunning() {
+    stopUpdate();
+    if (m_state.analysisActive) {
+        requestAnalysisStop(m_state);
+    } else if (m_state.runActive) {
+        (void)Label28Click(m_state);
+    }
+    renderAll();
+}
+
 void MainWindow::switchToPage(Page page) {
     if (auto it = m_pageOf.find(page); it != m_pageOf.end()) {
         m_pageControl->setCurrentWidget(it->second);
@@ -267,6 +319,17 @@ void MainWindow::showStatusPanel(int panel, const QString& text) {
     QLabel* label = m_statusPanels.at(static_cast<size_t>(panel));
     if (label->text() != text) {
         label->setText(text);
+        // A panel cuts a long text; the whole of it shows on hover.
+        label->setToolTip(text);
+    }
+}
+
+void MainWindow::showMessageLine(const QString& text) {
+    const QString shown = fittedText(m_messageLine, text, kMessageLines);
+    if (m_messageLine->text() != shown) {
+        m_messageLine->setText(shown);
+        m_messageLine->setToolTip(shown == text ? QString() : text);
+        m_messageLine->setAccessibleDescription(text);
     }
 }
 
@@ -296,7 +359,8 @@ void MainWindow::FormShow() {
         // Whatever the update meets, it ends on its own and the start-up goes on.
         hooks.onlineUpdate = [this](MainState&) { startUpdate(); };
     }
-    const StartupResult result = tessaro::FormShow(m_state, m_options, hooks);
+    startupBeforeUpdate(m_state, m_options, hooks);
+    showHistoryBeforeUpdate(m_state);
     // Said once: the status panel keeps the note until the next status text.
     if (const std::string note = drawFileHealthNote(m_state); !note.empty()) {
         m_state.setStatus(1, note);
@@ -309,9 +373,16 @@ void MainWindow::FormShow() {
         resize(m_storedSize.width, m_storedSize.height);
     }
     renderAll();
-    if (result.closeWindow) {
-        QTimer::singleShot(0, this, &QWidget::close);
-    }
+    // The window goes on the screen with the history it has; the update, which may wait for a
+    // slow server, and the evaluation after it run once it is there.
+    QTimer::singleShot(0, this, [this, hooks] {
+        const StartupResult result = startupFromUpdate(m_state, m_options, hooks);
+        m_startupFinished = true;
+        renderAll();
+        if (result.closeWindow) {
+            close();
+        }
+    });
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -344,13 +415,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Every window of the program, the dialogs included, names its controls when it shows.
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+        nameControls(static_cast<QWidget*>(watched));
+    }
     if (event->type() == QEvent::Enter && watched->isWidgetType()) {
         const auto* widget = static_cast<QWidget*>(watched);
-        if (widget->window() == this && !widget->toolTip().isEmpty()) {
-            const std::string hint = widget->toolTip().toStdString();
-            if (m_state.status[1] != hint) {
-                m_state.setStatus(1, hint);
-            }
+        if (m_pageControl->isAncestorOf(widget) && !widget->toolTip().isEmpty()) {
+            // Only shown: the model keeps the last result, which the next render brings back.
+            showStatusPanel(1, widget->toolTip());
         }
     }
     return QMainWindow::eventFilter(watched, event);

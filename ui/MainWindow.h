@@ -52,11 +52,17 @@ public:
     void startUpdate() override;
     void stopUpdate() override;
 
+    /// Escape: stops whatever runs (the update, an analysis, a generation run).
+    void stopRunning();
     void switchToPage(Page page);
     void showStatusPanel(int panel, const QString& text);
+    /// The message line under the pages: results stay there, whatever the mouse points at.
+    void showMessageLine(const QString& text);
     NumberSelectionDialog& numberSelectionDialog() { return *m_form6; }
     /// The windows a language walks, in the order they were created.
     std::vector<LanguageWindow> languageWindows();
+    /// True once the start-up sequence has run to its end, the update included.
+    bool startupFinished() const { return m_startupFinished; }
     /// The height the page content was last scaled for.
     int Groesse() const { return m_scaling.Groesse(); }
 
@@ -66,7 +72,8 @@ protected:
     /// Closing during a generation run asks the run to stop, so no hidden run goes on; then
     /// every setting is stored.
     void closeEvent(QCloseEvent* event) override;
-    /// Writes the hint of the control under the mouse into status panel 1.
+    /// Shows the hint of the control under the mouse in status panel 1 (the model's texts and
+    /// the message line stay as they are).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -86,6 +93,7 @@ private:
     MainState m_state;
     NumberSelection m_selection; ///< the number selection state of the row edit buttons
     bool m_started = false;
+    bool m_startupFinished = false;
     bool m_storeAfterRun = false; ///< closed during a run: store when it has ended
     WindowSize m_closingSize;     ///< the window's size when it was closed
 
@@ -93,10 +101,12 @@ private:
     std::map<Page, QWidget*> m_pageOf;
     std::vector<ModelPage*> m_pages;
     std::array<QLabel*, 2> m_statusPanels{};
+    QLabel* m_messageLine = nullptr;
     QPushButton* m_drawFileCheck = nullptr;
     QActionGroup* m_languages = nullptr;
     QtLanguage m_qtLanguage;
     QAction* m_updateItem = nullptr;
+    QAction* m_stopRunning = nullptr; ///< Escape while something runs
     /// The update's HTTP client, kept for the run (cookies, connection) while the server
     /// address stays the same.
     std::unique_ptr<UpdateClient> m_updateClient;

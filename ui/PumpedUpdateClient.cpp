@@ -10,7 +10,7 @@ UpdateResult PumpedUpdateClient::get(const std::string& target) {
     // the one call that may cross, and the inner client allows it from any thread.
     auto answer = std::async(std::launch::async, [this, &target] { return m_inner.get(target); });
     while (answer.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
-        m_progress.processEvents();
+        m_host.pumpWhileWaiting();
     }
     return answer.get();
 }

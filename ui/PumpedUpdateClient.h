@@ -3,15 +3,14 @@
 // server does not answer. The stop aborts the request in flight through the inner client.
 #pragma once
 
+#include "QtHost.h"
 #include "formats/UpdateClient.h"
-#include "model/Host.h"
 
 namespace tessaro::ui {
 
 class PumpedUpdateClient final : public UpdateClient {
 public:
-    PumpedUpdateClient(UpdateClient& inner, Progress& progress)
-        : m_inner(inner), m_progress(progress) {}
+    PumpedUpdateClient(UpdateClient& inner, QtHost& host) : m_inner(inner), m_host(host) {}
 
     UpdateResult get(const std::string& target) override;
     Status setProxy(const std::string& host, int port) override {
@@ -22,7 +21,7 @@ public:
 
 private:
     UpdateClient& m_inner;
-    Progress& m_progress;
+    QtHost& m_host;
 };
 
 } // namespace tessaro::ui

@@ -11,19 +11,26 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -34,6 +41,9 @@ namespace {
 /// About 25 pumps a second: the window repaints and a stop click acts within 0.1 s, while a
 /// generation run does not pay for a pump on each of its attempts.
 constexpr qint64 kPumpIntervalMs = 40;
+
+/// A message of more lines is a list: shown scrollable, with a button that copies it.
+constexpr qsizetype kLongMessageLines = 4;
 
 /// Dialogs take the default extension without its dot.
 QString fileSuffix(const std::string& extension) {
@@ -91,9 +101,35 @@ QWidget* QtHost::dialogParent() const {
 }
 
 void QtHost::showMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, kMessageCaption, qs(text), QMessageBox::Ok,
-                    dialogParent());
-    box.exec();
+    const QString message = qs(text);
+    if (message.count('\n') < kLongMessageLines) {
+        QMessageBox box(QMessageBox::NoIcon, kMessageCaption, message, QMessageBox::Ok,
+                        dialogParent());
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        box.exec();
+        return;
+    }
+    // A list (the finds of a search): its first line over the rest, scrollable and copyable.
+    QDialog dialog(dialogParent());
+    dialog.setObjectName("MessageList");
+    dialog.setWindowTitle(kMessageCaption);
+    auto* layout = new QVBoxLayout(&dialog);
+    const qsizetype firstBreak = message.indexOf('\n');
+    auto* heading = new QLabel(message.left(firstBreak), &dialog);
+    heading->setWordWrap(true);
+    layout->addWidget(heading);
+    auto* list = new QPlainTextEdit(message.mid(firstBreak + 1), &dialog);
+    list->setReadOnly(true);
+    list->setAccessibleName(heading->text());
+    list->setMinimumSize(360, 240);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QPushButton* copy = buttons->addButton(qs(ownText("Kopieren")), QDialogButtonBox::ActionRole);
+    QObject::connect(copy, &QPushButton::clicked, &dialog,
+                     [message] { QGuiApplication::clipboard()->setText(message); });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.exec();
 }
 
 bool QtHost::askYesNo(const std::string& text, const std::string& caption) {
@@ -106,7 +142,11 @@ std::optional<std::string> QtHost::inputQuery(const std::string& caption, const 
                                               const std::string& proposal) {
     QInputDialog dialog(dialogParent());
     dialog.setWindowTitle(qs(caption));
-    dialog.setLabelText(qs(prompt));
+    // A title bar cuts a long question; the dialog shows it in full above the prompt.
+    dialog.setLabelText(caption.empty() || caption == prompt
+                            ? qs(prompt)
+                            : "<b>" + qs(caption).toHtmlEscaped() + "</b><br>" +
+                                  qs(prompt).toHtmlEscaped());
     dialog.setTextValue(qs(proposal));
     dialog.setMinimumWidth(inputDialogWidth(dialog.fontMetrics(), qs(caption), qs(prompt)));
     if (dialog.exec() != QDialog::Accepted) {
@@ -188,6 +228,11 @@ void QtHost::statusChanged(int panel, const std::string& text) {
     }
 }
 
+void QtHost::messageChanged(const std::string& /*text*/) {
+    // The window reads the message from the model when it flushes.
+    statusChanged(1, m_status[1]);
+}
+
 void QtHost::flushStatus() {
     if (!m_statusPending) {
         return;
@@ -195,6 +240,7 @@ void QtHost::flushStatus() {
     m_statusPending = false;
     m_window->showStatusPanel(0, qs(m_status[0]));
     m_window->showStatusPanel(1, qs(m_status[1]));
+    m_window->showMessageLine(qs(m_window->state().message));
 }
 
 bool QtHost::due(QElapsedTimer& timer) const {
@@ -212,11 +258,24 @@ void QtHost::processEvents() {
     m_lastRender.restart();
     m_window->renderAll();
     flushStatus();
-    // Only the stop button, the menu item that stops and closing the window act meanwhile.
-    RunInputFilter filter({"TippsBerechnen", "Berechnen1", "AnalyseStoppen", "SpeedButton8"});
+    pumpFiltered();
+}
+
+void QtHost::pumpFiltered() {
+    // Only the stop controls, the page tabs and closing the window act meanwhile.
+    RunInputFilter filter(
+        {"TippsBerechnen", "Berechnen1", "AnalyseStoppen", "SpeedButton8", "StopRunning"});
     QCoreApplication::instance()->installEventFilter(&filter);
     QCoreApplication::processEvents();
     QCoreApplication::instance()->removeEventFilter(&filter);
+}
+
+void QtHost::pumpWhileWaiting() {
+    if (due(m_lastPump)) {
+        processEvents();
+    } else {
+        pumpFiltered();
+    }
 }
 
 void QtHost::repaint() {

@@ -60,6 +60,7 @@ public:
     void openWithShell(const std::string& target) override;
 
     void statusChanged(int panel, const std::string& text) override;
+    void messageChanged(const std::string& text) override;
     void processEvents() override;
     void repaint() override;
     void setBusy(bool busy) override;
@@ -70,6 +71,9 @@ public:
 
     /// Writes the latest status texts into the status bar now.
     void flushStatus();
+    /// While a worker thread does the waiting: events (input, a screen reader's questions) are
+    /// handled at once, the model is shown at the pace of processEvents().
+    void pumpWhileWaiting();
 
 protected:
     QWidget* dialogParent() const;
@@ -77,6 +81,8 @@ protected:
 private:
     /// True when at least the pump interval has passed since the last pump or repaint.
     bool due(QElapsedTimer& timer) const;
+    /// Handles pending events with only the stop controls open to input.
+    void pumpFiltered();
 
     MainWindow* m_window = nullptr;
     std::array<std::string, 2> m_status; ///< latest texts, converted only when shown

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTabBar>
 
 namespace tessaro::ui {
 
@@ -30,7 +31,7 @@ bool isUserInput(QEvent::Type type) {
 
 bool RunInputFilter::allowed(const QObject* target) const {
     for (const QObject* o = target; o != nullptr; o = o->parent()) {
-        if (m_allowed.contains(o->objectName())) {
+        if (m_allowed.contains(o->objectName()) || qobject_cast<const QTabBar*>(o) != nullptr) {
             return true;
         }
     }
@@ -38,7 +39,9 @@ bool RunInputFilter::allowed(const QObject* target) const {
 }
 
 bool RunInputFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (!isUserInput(event->type()) || allowed(watched)) {
+    // The window system hands input to the top-level window first, which passes it on to the
+    // widget under the pointer or with the focus: that widget is judged when it gets it.
+    if (!isUserInput(event->type()) || watched->isWindowType() || allowed(watched)) {
         return false;
     }
     // The menu bar passes only clicks on an allowed item.

@@ -50,7 +50,7 @@ public:
             (std::filesystem::temp_directory_path() / "tessaro-feed-XXXXXX").string();
         m_dir = ::mkdtemp(tmpl.data());
         const char* other = std::getenv("TESSARO_FEED_DRAWS");
-        const std::string draws = other != nullptr ? other : writeFixture(m_dir);
+        draws = other != nullptr ? other : writeFixture(m_dir);
         m_process = test::startFeed(TESSARO_FEED_PATH, draws, port);
     }
     ~Feed() {
@@ -58,6 +58,13 @@ public:
         std::filesystem::remove_all(m_dir);
     }
     int port = 0;
+    std::string draws; ///< the served history
+
+    /// A fresh folder inside the run's temporary one.
+    std::string folder(const std::string& name) const {
+        std::filesystem::create_directories(m_dir / name);
+        return (m_dir / name).string();
+    }
 
 private:
     std::filesystem::path m_dir;

@@ -54,6 +54,10 @@ Status openAndEvaluate(MainState& state, History& history) {
 void requestAnalysisStop(MainState& state) {
     if (state.analysisActive) {
         state.analysisStopRequested = true;
+        // A pass of the back-test may be inside a long generation run: it ends too.
+        if (state.runActive) {
+            state.runStopRequested = true;
+        }
     }
 }
 
@@ -167,6 +171,12 @@ Status BitBtn9Click(MainState& state, BackTestResult& result) {
         }
     }
 
+    // A stop during the last pass (its generator cut short) ends as stopped, without a report.
+    if (state.analysisStopRequested) {
+        result.stopped = true;
+        noteAnalysisStopped(state, totals.passes);
+        return Status::Ok();
+    }
     result.report = joinCrLf(backTestReport(state.messages, totals));
     const std::string path = backTestReportPath(state);
     if (Status st = writeTextFile(path, toCp1252(result.report)); !st) {

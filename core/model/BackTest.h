@@ -81,7 +81,8 @@ struct SimilarityResult {
 Status BitBtn19Click(MainState& state);
 Status BitBtn19Click(MainState& state, SimilarityResult& result);
 
-/// "Stoppen" or Escape while an analysis runs: it ends before its next pass.
+/// "Stoppen" or Escape while an analysis runs: it ends before its next pass, and a generation
+/// run of the pass in progress ends at its next attempt.
 void requestAnalysisStop(MainState& state);
 
 /// The report paths in the data folder.

@@ -213,9 +213,13 @@ namespace {
 Status generationRun(MainState& state, const History* given) {
     if (state.runActive) {
         // The running loop sees the request at its next attempt and stops; the button's
-        // caption goes blank until then.
+        // caption goes blank until then. A back-test would start its next pass at once, so
+        // the stop ends the analysis that runs the generator too.
         state.calcCaption.clear();
         state.runStopRequested = true;
+        if (state.analysisActive) {
+            state.analysisStopRequested = true;
+        }
         return Status::Ok();
     }
     const std::string caption = state.calcCaption;

@@ -11,7 +11,8 @@
 namespace tessaro {
 
 /// "Tipps &berechnen" and the menu "&Berechnen". While a run is in progress a call only asks it
-/// to stop. The attempts the run made are left in state.runCounter.
+/// to stop, and the back-test running it with it. The attempts the run made are left in
+/// state.runCounter.
 Status Label28Click(MainState& state);
 /// The same run over a snapshot the calling operation has read (the back-test's passes).
 Status Label28Click(MainState& state, const History& history);

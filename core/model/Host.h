@@ -48,6 +48,8 @@ public:
     virtual ~Progress() = default;
     /// A status panel (0 or 1) has a new text.
     virtual void statusChanged(int panel, const std::string& text) = 0;
+    /// The message line has a new text.
+    virtual void messageChanged(const std::string& text) = 0;
     /// Lets the window handle pending events (long runs call it; it must be cheap).
     virtual void processEvents() = 0;
     /// The window should show the model's current state now.
@@ -95,6 +97,7 @@ public:
     ModalResult showDrawEntry(DrawEntryForm& form) override;
 
     void statusChanged(int, const std::string&) override {}
+    void messageChanged(const std::string&) override {}
     void processEvents() override {}
     void repaint() override {}
     void setBusy(bool) override {}

@@ -54,7 +54,7 @@ bool checkRow(MainState& state, TipRow& row) {
     // rather than writing past the counters.
     const size_t bucket = std::min<size_t>(state.Gewinn, state.Statistik.size() - 1);
     ++state.Statistik[bucket][state.Zusatz ? 1 : 0];
-    if (state.Gewinn >= 3) {
+    if (state.Gewinn >= 3 && !state.SoundName.empty()) {
         state.host->playSound(state.SoundName);
     }
     if (state.Zusatz) {

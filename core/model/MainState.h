@@ -45,7 +45,7 @@ struct MainState {
     // Files
     std::string Home;                        ///< data folder, with a trailing '/'
     std::string ZahlenFile = "ZahlenGR.dat"; ///< draw file name
-    std::string SoundName = "yippee.wav";    ///< sound for three or more hits
+    std::string SoundName = "yippee.wav";    ///< sound for three or more hits; empty: none
     DrawFile drawFile() const { return DrawFile(Home + ZahlenFile); }
 
     // Date window
@@ -132,6 +132,9 @@ struct MainState {
     // Window-level texts
     MessageTable messages;
     std::array<std::string, 2> status; ///< status bar panels 0 and 1
+    /// The message line: the latest result or progress of an operation, in full. Every text of
+    /// status panel 1 lands here too; hover hints never do.
+    std::string message;
     Page visiblePage = Page::Lottotipp;
 
     /// Takes a row's check result as the current one (Treffer, Gewinn, Zusatz).
@@ -140,9 +143,11 @@ struct MainState {
         Gewinn = hits.Gewinn;
         Zusatz = hits.Zusatz;
     }
-    /// Sets a status panel and tells the host.
+    /// Sets a status panel (panel 1 also sets the message line) and tells the host.
     void setStatus(int panel, std::string text);
-    /// Shows a page and tells the host.
+    /// Sets the message line alone and tells the host.
+    void setMessage(std::string text);
+    /// Shows a page and tells the host; nothing while an analysis runs.
     void showPage(Page page);
     /// Today as the host's clock tells it.
     double today() const { return host->today(); }

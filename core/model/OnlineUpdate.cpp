@@ -131,6 +131,8 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
     (void)state.DateTimePicker1.set(day);
     const DayNumber today = std::floor(state.today());
     const DrawFile file = state.drawFile();
+    const DayNumber firstDay = day;
+    const std::string days = std::to_string(static_cast<int64_t>(today - firstDay + 1));
 
     while (day <= today) {
         // The stop button is read once per day: the click arrives through the pump.
@@ -162,6 +164,8 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
         request.statusCode = response.statusCode;
         state.setStatus(0, answerStatus(response, day));
         state.setStatus(1, kAccuracyNotice);
+        state.setMessage(ownText("Tag %1 von %2",
+                                 {std::to_string(static_cast<int64_t>(day - firstDay + 1)), days}));
 
         if (response.statusCode == 200) {
             std::vector<DrawRecord> fresh;
@@ -185,6 +189,18 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
         state.host->repaint();
     }
     return {};
+}
+
+/// What the update brought, for the message line.
+std::string updateSummary(const UpdateReport& report) {
+    const std::string draws = report.appended == 0 ? ownText("Keine neuen Ziehungen")
+                              : report.appended == 1
+                                  ? ownText("1 neue Ziehung")
+                                  : ownText("%1 neue Ziehungen", {std::to_string(report.appended)});
+    if (!report.error.empty()) {
+        return ownText("Aktualisierung abgebrochen: %1", {draws});
+    }
+    return report.stopped ? ownText("Aktualisierung gestoppt: %1", {draws}) : draws;
 }
 
 } // namespace
@@ -218,6 +234,10 @@ void TessaroClick(MainState& state, UpdateClient& client, UpdateReport* reportOu
         state.host->showMessage(report.error);
     }
     SpeedButton5Click(state, history);
+    // Said last, so it stays readable until the next operation.
+    if (!state.URLEdit.empty()) {
+        state.setMessage(updateSummary(report));
+    }
 }
 
 void SpeedButton8Click(MainState& state, UpdateClient& client) {

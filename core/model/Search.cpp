@@ -27,7 +27,31 @@ void labelRow(const MainState& state, TipRow& row) {
 } // namespace
 
 Status SpeedButton4Click(MainState& state) {
-    return searchHistory(state, {});
+    // Every find is asked about on its own; at the end one message lists them all, so none is
+    // lost behind the next question, and a search without a find says so.
+    std::vector<std::string> finds;
+    const Status status = searchHistory(state, [&](const MainState& s, int row, int hits) {
+        finds.push_back(ownText("%1   Tipp %2   %3 Richtige",
+                                {formatDate(s.Datum1), std::to_string(row), std::to_string(hits)}));
+    });
+    if (!status) {
+        return status;
+    }
+    if (finds.empty()) {
+        state.setStatus(1, ownText("Tipps in der Datenbank: keine Treffer"));
+        state.host->showMessage(ownText("Keine Treffer"));
+        return status;
+    }
+    const std::string count = finds.size() == 1
+                                  ? ownText("1 Treffer")
+                                  : ownText("%1 Treffer", {std::to_string(finds.size())});
+    state.setStatus(1, ownText("Tipps in der Datenbank: %1", {count}));
+    std::string list = ownText("%1 (Datum, Tipp, Richtige):", {count});
+    for (const std::string& find : finds) {
+        list += "\n" + find;
+    }
+    state.host->showMessage(list);
+    return status;
 }
 
 Status searchHistory(MainState& state, const SearchFindObserver& onFind) {

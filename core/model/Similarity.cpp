@@ -101,7 +101,7 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
     if (Status st = openAndEvaluate(state, history); !st) {
         return st;
     }
-    state.showPage(Page::Lottotipp);
+    // The analysis stays on the page it was started from, where its stop button is.
     DayNumber limit = state.DateTimePicker1.date + 10;
     const std::string answer =
         state.host->inputQuery(state.messages[4], state.messages[39], "6").value_or("6");
@@ -219,6 +219,11 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
         }
     }
     busy.reset();
+    // A stop during the last pass ends the analysis as stopped, without a report.
+    if (state.analysisStopRequested) {
+        noteAnalysisStopped(state, passes);
+        return Status::Ok();
+    }
 
     result.lines = similarityReport(state.messages, t);
     result.reported = true;

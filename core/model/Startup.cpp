@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tessaro {
@@ -72,7 +73,8 @@ void prepareModel(MainState& state, const std::string& dataFolder, bool createFo
     UpDown7Changing(state);
 }
 
-StartupResult FormShow(MainState& state, const StartupOptions& options, const StartupHooks& hooks) {
+void startupBeforeUpdate(MainState& state, const StartupOptions& options,
+                         const StartupHooks& hooks) {
     prepareModel(state, options.dataFolder);
     state.sortieren = false;
 
@@ -97,7 +99,26 @@ StartupResult FormShow(MainState& state, const StartupOptions& options, const St
     state.random.setState(state.host->clockSeed());
     state.aktDatum = state.DateTimePicker2.date;
     (void)state.DateTimePicker1.set(state.today());
+}
 
+void showHistoryBeforeUpdate(MainState& state) {
+    // The evaluation and the chart move the dates that the update and the evaluation after it
+    // start from; they are put back, so the sequence goes on exactly as without this look.
+    const DayNumber chosen = state.DateTimePicker1.date;
+    const DayNumber start = state.aktDatum;
+    const DayNumber end = state.dfb;
+    // The hits sound once, for the draw the tips are finally checked against.
+    const std::string sound = std::exchange(state.SoundName, std::string());
+    report(state, SpeedButton5Click(state));
+    report(state, SpeedButton2Click(state));
+    state.SoundName = sound;
+    (void)state.DateTimePicker1.set(chosen);
+    state.aktDatum = start;
+    state.dfb = end;
+}
+
+StartupResult startupFromUpdate(MainState& state, const StartupOptions& options,
+                                const StartupHooks& hooks) {
     runHook(hooks.onlineUpdate, state);
     report(state, SpeedButton5Click(state));
     report(state, SpeedButton2Click(state));
@@ -113,6 +134,11 @@ StartupResult FormShow(MainState& state, const StartupOptions& options, const St
         return {.closeWindow = true};
     }
     return {};
+}
+
+StartupResult FormShow(MainState& state, const StartupOptions& options, const StartupHooks& hooks) {
+    startupBeforeUpdate(state, options, hooks);
+    return startupFromUpdate(state, options, hooks);
 }
 
 void DokumentationAnzeigen1Click(MainState& state) {

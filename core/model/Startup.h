@@ -51,6 +51,16 @@ void prepareModel(MainState& state, const std::string& dataFolder, bool createFo
 StartupResult FormShow(MainState& state, const StartupOptions& options,
                        const StartupHooks& hooks = {});
 
+/// FormShow in two halves, so a window can show itself between them: everything before the
+/// update, and the update with everything after it.
+void startupBeforeUpdate(MainState& state, const StartupOptions& options,
+                         const StartupHooks& hooks);
+StartupResult startupFromUpdate(MainState& state, const StartupOptions& options,
+                                const StartupHooks& hooks);
+/// Between the halves: the evaluation and the frequency chart of the history as it is before
+/// the update, leaving the second half with the same start as without them.
+void showHistoryBeforeUpdate(MainState& state);
+
 /// The lot-number label: message 12 + ": " + LosNr, or message 54 without a lot number.
 std::string lotNumberLabel(const MainState& state);
 

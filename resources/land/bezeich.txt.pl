@@ -554,6 +554,8 @@ Pokaż poprzednie losowanie
 
 
 Pokaż następne losowanie
+
+
 &Aktualizuj
 
 &Oblicz

@@ -554,6 +554,8 @@ Mostrar el sorteo anterior
 
 
 Mostrar el sorteo siguiente
+
+
 &Actualizar
 
 &Calcular

@@ -83,8 +83,21 @@ Nieczytelny wiersz z dnia %1:
 Odpowiedź za %1 ma %2 wierszy; dzień ma najwyżej jedno losowanie i jedną poprawkę. Pozostałych %3 wierszy nie przyjęto.
 Port proxy "%1" nie jest liczbą
 Nie udało się pobrać losowań:
+Dzień %1 z %2
+Brak nowych losowań
+Nowe losowania: 1
+Nowe losowania: %1
+Aktualizacja przerwana: %1
+Aktualizacja zatrzymana: %1
 Brak źródła internetowego
 Zakład %1, liczba %2: '%3' nie jest prawidłową liczbą całkowitą
+%1   Zakład %2   %3 trafień
+Zakłady w bazie: brak trafień
+Brak trafień
+Znaleziono: 1
+Znaleziono: %1
+Zakłady w bazie: %1
+%1 (data, zakład, trafienia):
 '%1' nie jest prawidłową liczbą całkowitą
 Nie znaleziono dokumentacji: %1
 Jeden wpis z pliku zakładów nie został wczytany (nie jest liczbą 1..49 lub jest nadmiarowy)
@@ -94,4 +107,9 @@ nie zawiera żadnego czytelnego rzędu zakładu
 "%1" nie jest listą wartości (nie jest plikiem tekstowym)
 Jeden wiersz listy wartości nie jest wagą (liczbą całkowitą od 0)
 Wiersze listy wartości, które nie są wagą (liczbą całkowitą od 0): %1
+Wykres od daty
+Wykres: %1
+Zakład %1, liczba %2
+Edytuj zakład %1
+Kopiuj
 Nie można otworzyć: %1

@@ -83,8 +83,21 @@ Línea ilegible del %1:
 La respuesta para el %1 tiene %2 líneas; un día tiene como mucho un sorteo y una corrección. Las otras %3 líneas no se han tomado.
 El puerto del proxy "%1" no es un número
 No se han podido descargar los sorteos:
+Día %1 de %2
+Ningún sorteo nuevo
+1 sorteo nuevo
+%1 sorteos nuevos
+Actualización interrumpida: %1
+Actualización detenida: %1
 Ninguna fuente de Internet
 Apuesta %1, número %2: '%3' no es un número entero válido
+%1   Apuesta %2   %3 aciertos
+Apuestas en la base de datos: ninguna coincidencia
+Ninguna coincidencia
+1 coincidencia
+%1 coincidencias
+Apuestas en la base de datos: %1
+%1 (fecha, apuesta, aciertos):
 '%1' no es un número entero válido
 No se ha encontrado la documentación: %1
 No se ha cargado una entrada del archivo de apuestas (no es un número del 1 al 49 o sobra)
@@ -94,4 +107,9 @@ no contiene ninguna apuesta legible
 "%1" no es una lista de pesos (no es un archivo de texto)
 Una línea de la lista de pesos no es un peso (número entero desde 0)
 %1 líneas de la lista de pesos no son un peso (número entero desde 0)
+Gráfico desde la fecha
+Gráfico: %1
+Apuesta %1, número %2
+Editar apuesta %1
+Copiar
 No se ha abierto: %1

@@ -219,5 +219,38 @@ TEST(BackTest, StopEndsBetweenPassesWithoutAReport) {
     EXPECT_FALSE(m.state.analysisActive);
 }
 
+// Its generator may run long (here: cross sums no row can meet); every stop ends that run at
+// once and the analysis with it, and no pass switches the page away from its stop button.
+TEST(BackTest, StopDuringAPassEndsItsGeneratorAndTheAnalysisOnItsPage) {
+    struct Case {
+        const char* name;
+        void (*stop)(MainState&);
+    } cases[] = {
+        {"Stoppen or Escape", requestAnalysisStop},
+        {"the generator's own stop", [](MainState& s) { (void)Label28Click(s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackTestModel m(backTestDraws());
+        (void)m.state.DateTimePicker1.set(ymd(2025, 1, 1));
+        m.state.settings.UpDown1 = 60;
+        m.state.settings.UpDown2 = 25;
+        m.state.settings.UpDown7 = 30000;
+        m.host.inputAnswers.push_back("3");
+        m.host.pumpHook = [&] {
+            if (m.state.runActive && m.state.runCounter == 50) {
+                c.stop(m.state);
+            }
+        };
+        BackTestResult result;
+        ASSERT_TRUE(BitBtn9Click(m.state, result).ok());
+        EXPECT_TRUE(result.stopped);
+        EXPECT_LT(m.state.runCounter, 100);
+        EXPECT_TRUE(test::fileBytes(m.dir.file("Test.txt")).empty());
+        EXPECT_EQ(m.state.status[1], "Analyse abgebrochen nach 1 Ziehungen");
+        EXPECT_TRUE(m.host.pages.empty());
+    }
+}
+
 } // namespace
 } // namespace tessaro

@@ -167,6 +167,42 @@ TEST_F(Search, ThresholdAnswers) {
     EXPECT_EQ(state.chart.points.size(), 1u);
 }
 
+TEST_F(Search, EndsWithOneListOfItsFindsOrSaysThereWasNone) {
+    struct Case {
+        const char* name;
+        std::string threshold;
+        std::vector<bool> answers;
+        std::vector<std::string> messages;
+        std::string status;
+    } cases[] = {
+        {"no find", "7", {}, {"Keine Treffer"}, "Tipps in der Datenbank: keine Treffer"},
+        {"every find, each asked about",
+         "3",
+         std::vector<bool>(5, true),
+         {"5 Treffer (Datum, Tipp, Richtige):\n09.10.2013   Tipp 2   3 Richtige\n"
+          "09.10.2013   Tipp 3   3 Richtige\n12.10.2013   Tipp 1   6 Richtige\n"
+          "16.10.2013   Tipp 2   3 Richtige\n16.10.2013   Tipp 3   3 Richtige"},
+         "Tipps in der Datenbank: 5 Treffer"},
+        {"stopped at the second find",
+         "3",
+         {true, false},
+         {"2 Treffer (Datum, Tipp, Richtige):\n09.10.2013   Tipp 2   3 Richtige\n"
+          "09.10.2013   Tipp 3   3 Richtige"},
+         "Tipps in der Datenbank: 2 Treffer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.inputAnswers = {c.threshold};
+        host.yesNoAnswers.assign(c.answers.begin(), c.answers.end());
+        host.messages.clear();
+        host.questions.clear();
+        ASSERT_TRUE(SpeedButton4Click(state).ok());
+        EXPECT_EQ(host.questions.size(), c.answers.size());
+        EXPECT_EQ(host.messages, c.messages);
+        EXPECT_EQ(state.message, c.status);
+    }
+}
+
 TEST_F(Search, EmptyFileAsksNothingAndAddsTenBars) {
     writeDraws(state.drawFile().path(), {});
     host.inputAnswers = {"1"};

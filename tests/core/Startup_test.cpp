@@ -1,11 +1,14 @@
 #include "model/Startup.h"
 
+#include "model/OnlineUpdate.h"
+
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 using namespace tessaro;
 using tessaro::test::ScriptedHost;
@@ -119,6 +122,108 @@ TEST(Startup, EvaluatesTheLatestDrawAndBuildsTheFrequencyChart) {
     EXPECT_EQ(state.Position, 1);
     EXPECT_EQ(state.Label13, "QS: 139");
     EXPECT_EQ(state.chart.points.size(), 49u);
+}
+
+namespace {
+
+/// An update server that has the draws of some days and answers 500 for every other day.
+class FeedClient : public UpdateClient {
+public:
+    std::map<std::string, std::string> bodies; ///< by "yyyymmdd"
+    UpdateResult get(const std::string& target) override {
+        const auto it = bodies.find(target.substr(target.size() - 8));
+        if (it == bodies.end()) {
+            return {{500, "HTTP/1.1 500 Internal Server Error", ""}, {}};
+        }
+        return {{200, "HTTP/1.1 200 OK", it->second}, {}};
+    }
+    Status setProxy(const std::string&, int) override { return Status::Ok(); }
+    void cancel() override {}
+    void resetCancel() override {}
+};
+
+/// Everything the window shows after the start-up sequence.
+struct Shown {
+    DayNumber Datum1, chosen, aktDatum, dfb;
+    int32_t Position;
+    std::string Label29, Label35, Label13, message;
+    std::array<std::string, 2> status;
+    bool historyEmpty;
+    std::vector<std::string> hits;
+    std::vector<SlotColour> colours;
+    StatChart chart;
+    std::vector<std::string> sounds;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown startUp(const std::vector<DrawRecord>& stored, const FeedClient& feed, bool lookFirst) {
+    TempDir dir;
+    test::writeDraws(dir.file("ZahlenGR.dat"), stored);
+    ScriptedHost host;
+    MainState state(host);
+    state.DateTimePicker2.date = ymd(2026, 1, 1);
+    state.URLEdit = "http://127.0.0.1:1";
+    state.sheet.row(1).slots = {"3", "11", "19", "27", "35", "44"};
+    state.sheet.row(2).slots = {"1", "2", "3", "4", "5", "6"};
+    FeedClient client = feed;
+    StartupHooks hooks;
+    hooks.onlineUpdate = [&client](MainState& s) { TessaroClick(s, client); };
+    if (lookFirst) {
+        startupBeforeUpdate(state, inFolder(dir.home()), hooks);
+        showHistoryBeforeUpdate(state);
+        (void)startupFromUpdate(state, inFolder(dir.home()), hooks);
+    } else {
+        (void)FormShow(state, inFolder(dir.home()), hooks);
+    }
+    Shown shown{state.Datum1,
+                state.DateTimePicker1.date,
+                state.aktDatum,
+                state.dfb,
+                state.Position,
+                state.Label29,
+                state.Label35,
+                state.Label13,
+                state.message,
+                state.status,
+                state.historyEmpty,
+                {},
+                {},
+                state.chart,
+                host.sounds};
+    for (int r = 1; r <= kRows; ++r) {
+        shown.hits.push_back(state.sheet.row(r).hits);
+        for (SlotColour c : state.sheet.row(r).colours) {
+            shown.colours.push_back(c);
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+// The window shows the history it has before the update, which may take long; once the update
+// has ended, it must show exactly what the sequence without that look shows.
+TEST(Startup, LookingAtTheHistoryBeforeTheUpdateChangesNothingThatShowsAfterIt) {
+    const std::vector<DrawRecord> history = {
+        test::draw(ymd(2026, 12, 2), {1, 2, 3, 4, 5, 6}, 7),
+        test::draw(ymd(2026, 12, 5), {3, 11, 19, 27, 35, 40}, 8)};
+    FeedClient twoDraws;
+    twoDraws.bodies["20261209"] = "x,3,11,19,27,35,44,8;0;0;";
+    twoDraws.bodies["20261212"] = "x,1,2,3,4,5,9,10;0;0;";
+    struct Case {
+        const char* name;
+        std::vector<DrawRecord> stored;
+        FeedClient feed;
+    } cases[] = {
+        {"two new draws", history, twoDraws},
+        {"nothing new", history, FeedClient{}},
+        {"an empty history", {}, twoDraws},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Shown whole = startUp(c.stored, c.feed, false);
+        EXPECT_TRUE(startUp(c.stored, c.feed, true) == whole);
+    }
 }
 
 TEST(Startup, CommandLineModeLoadsTheTipFileAndEnds) {

@@ -6,6 +6,7 @@
 #include "ChildProcess.h"
 #include "CliRunner.h"
 #include "CurlUpdateClient.h"
+#include "NginxServer.h"
 #include "TestSupport.h"
 #include "base/TextFile.h"
 #include "formats/UpdateAnswer.h"
@@ -25,57 +26,6 @@ using namespace std::chrono_literals;
 using test::draw;
 using test::ymd;
 
-constexpr const char* kNginx = "/usr/sbin/nginx";
-
-std::string nginxConfig(const std::string& prefix, int port, const std::string& feedDir) {
-    return "daemon off;\n"
-           "master_process off;\n"
-           "worker_processes 1;\n"
-           "pid " +
-           prefix +
-           "/nginx.pid;\n"
-           "error_log " +
-           prefix +
-           "/error.log warn;\n"
-           "events { worker_connections 16; }\n"
-           "http {\n"
-           "    access_log off;\n"
-           "    client_body_temp_path " +
-           prefix +
-           "/body;\n"
-           "    server {\n"
-           "        listen 127.0.0.1:" +
-           std::to_string(port) +
-           ";\n"
-           "        include " +
-           feedDir +
-           "/nginx-location.conf;\n"
-           "    }\n"
-           "}\n";
-}
-
-/// nginx in the foreground on a free loopback port, serving the exported feed folder.
-struct Nginx {
-    int port = 0;
-    std::unique_ptr<test::ChildProcess> process;
-    std::string errors; ///< the error log, when it did not come up
-
-    Nginx(const test::TempDir& dir, const std::string& feedDir) {
-        port = test::freeLoopbackPort();
-        if (!writeTextFile(dir.file("nginx.conf"), nginxConfig(dir.file(""), port, feedDir))) {
-            port = 0;
-            return;
-        }
-        process = std::make_unique<test::ChildProcess>(std::vector<std::string>{
-            kNginx, "-p", dir.file(""), "-e", dir.file("error.log"), "-c", dir.file("nginx.conf")});
-        if (!test::waitForLoopbackPort(port, std::chrono::seconds(5))) {
-            errors = test::fileBytes(dir.file("error.log"));
-            port = 0;
-        }
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
-};
-
 /// Runs tessaro-feed --export; returns its exit code.
 int exportFeed(const std::string& draws, const std::string& feedDir, std::string& said) {
     test::ChildProcess exporter({TESSARO_FEED_PATH, "--draws", draws, "--export", feedDir});
@@ -85,7 +35,7 @@ int exportFeed(const std::string& draws, const std::string& feedDir, std::string
 }
 
 TEST(NginxExport, NginxServesTheExportedDaysLikeTheFeed) {
-    if (::access(kNginx, X_OK) != 0) {
+    if (!test::nginxInstalled()) {
         GTEST_SKIP() << "nginx is not installed (scripts/install-deps.sh installs it)";
     }
     test::TempDir dir;
@@ -98,8 +48,8 @@ TEST(NginxExport, NginxServesTheExportedDaysLikeTheFeed) {
     ASSERT_EQ(exportFeed(dir.file("ZahlenGR.dat"), feedDir, said), 0);
     EXPECT_EQ(said, "exported 2 days to " + feedDir);
 
-    const Nginx nginx(dir, feedDir);
-    ASSERT_GT(nginx.port, 0) << nginx.errors;
+    const test::NginxServer nginx(dir.file(""), feedDir);
+    ASSERT_GT(nginx.port, 0) << nginx.errors();
 
     CurlUpdateOptions options;
     options.server = nginx.url();
@@ -121,7 +71,7 @@ TEST(NginxExport, NginxServesTheExportedDaysLikeTheFeed) {
 }
 
 TEST(NginxExport, CutHistoryUpdatedThroughNginxEqualsTheFullImport) {
-    if (::access(kNginx, X_OK) != 0) {
+    if (!test::nginxInstalled()) {
         GTEST_SKIP() << "nginx is not installed (scripts/install-deps.sh installs it)";
     }
     // The whole sample history (3,622 draws from 1982 on) keeps this at a few seconds.
@@ -140,8 +90,8 @@ TEST(NginxExport, CutHistoryUpdatedThroughNginxEqualsTheFullImport) {
 
     std::string said;
     ASSERT_EQ(exportFeed(TESSARO_SAMPLE_CSV, site.file("feed"), said), 0) << said;
-    const Nginx nginx(site, site.file("feed"));
-    ASSERT_GT(nginx.port, 0) << nginx.errors;
+    const test::NginxServer nginx(site.file(""), site.file("feed"));
+    ASSERT_GT(nginx.port, 0) << nginx.errors();
 
     // The day after the newest sample draw has none: nginx answers 500 and the update ends there.
     const auto r = cli(cut, {"update", "--server", nginx.url(), "--json", "--today", "2025-11-20"});

@@ -59,8 +59,8 @@ private Q_SLOTS:
             sawProgress = stop->isEnabled() && !s.status[0].empty();
             if (const QString path = shotPath("backtest-running.png"); !path.isEmpty()) {
                 w.window->grab().save(path);
-                // The generator shows "Lottotipp" in every pass; the page with the analysis'
-                // buttons and its stop button, as it stands meanwhile:
+                // The page with the analysis' buttons and its stop button, as it stands
+                // meanwhile:
                 w.find<QWidget>("Datenbank")->grab().save(shotPath("backtest-datenbank.png"));
             }
             stop->click();

@@ -5,6 +5,8 @@
 #include "model/GenerationRun.h"
 #include "model/Language.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void scalingTheHeightScalesTheContentDownToAMinimum();
     void inputDialogsShowTitleAndPrompt();
     void hintOfTheControlUnderTheMouseGoesIntoPanel1();
+    void everyControlHasAnAccessibleName();
     void menuItemsReachTheirHandlers();
     void hostPumpsAtMostEvery40ms();
     void settingsSurviveARestart();
@@ -56,7 +59,9 @@ void TestMainWindow::opensWithPagesMenuAndStatusBar() {
     QCOMPARE(win.objectName(), QString("TForm1"));
     QCOMPARE(win.windowTitle(), QString("Brandels Tessaro Griechenland"));
     QCOMPARE(win.width(), 563);
-    QCOMPARE(win.height() - win.menuBar()->height(), 482);
+    // The message line under the pages comes on top of the design's client area.
+    QCOMPARE(win.height() - win.menuBar()->height() - w.find<QLabel>("MessageLine")->height() - 2,
+             482);
     const QString family = QFontInfo(win.font()).family();
     QVERIFY2(family == "Arial" || family == "Liberation Sans", qPrintable(family));
 
@@ -252,9 +257,38 @@ void TestMainWindow::inputDialogsShowTitleAndPrompt() {
     QCOMPARE(ui::inputDialogWidth(metrics, "A", "B"), ui::kMinInputDialogWidth);
 }
 
+// What a screen reader reads, and what the tests of the real program find controls by.
+void TestMainWindow::everyControlHasAnAccessibleName() {
+    StartedWindow w({test::draw(test::ymd(2024, 1, 6), {3, 11, 19, 27, 35, 44}, 8)});
+    QStringList nameless;
+    for (QWidget* control : w.window->findChildren<QWidget*>()) {
+        const bool isControl = qobject_cast<QAbstractButton*>(control) != nullptr ||
+                               qobject_cast<QAbstractSpinBox*>(control) != nullptr ||
+                               qobject_cast<QLineEdit*>(control) != nullptr;
+        if (!isControl || control->window() != w.window.get() ||
+            control->objectName().startsWith("qt_") ||
+            qobject_cast<QAbstractSpinBox*>(control->parentWidget()) != nullptr) {
+            continue;
+        }
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        if (face == nullptr || face->text(QAccessible::Name).trimmed().isEmpty()) {
+            nameless << control->objectName() + " in " + control->parentWidget()->objectName();
+        }
+    }
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(", ")));
+    QCOMPARE(w.find<QLineEdit>("Edit2")->accessibleName(), QString("Tipp 1, Zahl 2"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.find<QDateEdit>("DateTimePicker1"))
+                 ->text(QAccessible::Name),
+             QString("Ziehung vom:"));
+}
+
 void TestMainWindow::hintOfTheControlUnderTheMouseGoesIntoPanel1() {
     StartedWindow w;
     auto* panel = w.find<QLabel>("StatusPanel1");
+    // A result is said in panel 1 and the message line; hints replace it only in the panel.
+    w.state().setStatus(1, "3622 Ziehungen übernommen (3622 neu, 0 ersetzt)");
+    w.window->renderAll();
+    auto* messageLine = w.find<QLabel>("MessageLine");
     const struct {
         const char* control;
         const char* hint;
@@ -270,7 +304,17 @@ void TestMainWindow::hintOfTheControlUnderTheMouseGoesIntoPanel1() {
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QCoreApplication::sendEvent(control, &enter);
         QTRY_COMPARE(panel->text(), QString(c.hint));
+        QCOMPARE(messageLine->text(), QString("3622 Ziehungen übernommen (3622 neu, 0 ersetzt)"));
     }
+    // A text too long for the line's two rows is cut with "…"; its tooltip holds all of it.
+    std::string longText;
+    for (int i = 0; i < 30; ++i) {
+        longText += "Die Ziehungsdatei hat einen fehlerhaften Eintrag. ";
+    }
+    w.state().setStatus(1, longText);
+    w.window->renderAll();
+    QVERIFY(messageLine->text().endsWith(QChar(0x2026)));
+    QCOMPARE(messageLine->toolTip(), QString::fromStdString(longText));
 }
 
 void TestMainWindow::menuItemsReachTheirHandlers() {

@@ -80,8 +80,10 @@ struct StartedWindow {
         window->show();
         // Focus changes (leaving a slot) only happen in the active window.
         window->activateWindow();
-        // A start in command-line mode closes the window instead.
-        (void)QTest::qWaitFor([this] { return !window->isVisible() || window->isActiveWindow(); });
+        // The update runs once the window shows; a start in command-line mode then closes it.
+        (void)QTest::qWaitFor([this] {
+            return window->startupFinished() && (!window->isVisible() || window->isActiveWindow());
+        });
     }
 
     MainState& state() { return window->state(); }

@@ -159,11 +159,14 @@ inline bool waitForLoopbackPort(int port, std::chrono::milliseconds timeout) {
     return false;
 }
 
-/// Starts tessaro-feed on a free loopback port; port receives it (0 when it did not start).
+/// Starts tessaro-feed on a free loopback port, with further options when given; port receives
+/// it (0 when it did not start).
 inline std::unique_ptr<ChildProcess> startFeed(const std::string& program, const std::string& draws,
-                                               int& port) {
-    auto feed = std::make_unique<ChildProcess>(
-        std::vector<std::string>{program, "--draws", draws, "--port", "0"});
+                                               int& port,
+                                               const std::vector<std::string>& options = {}) {
+    std::vector<std::string> args{program, "--draws", draws, "--port", "0"};
+    args.insert(args.end(), options.begin(), options.end());
+    auto feed = std::make_unique<ChildProcess>(args);
     const std::string line = feed->readLine(std::chrono::seconds(10));
     const std::string prefix = "listening on 127.0.0.1:";
     port = line.starts_with(prefix) ? std::stoi(line.substr(prefix.size())) : 0;

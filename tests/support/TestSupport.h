@@ -84,6 +84,8 @@ public:
     void statusChanged(int panel, const std::string& text) override {
         status[panel].push_back(text);
     }
+    std::vector<std::string> messageLine; ///< texts of the message line, in order
+    void messageChanged(const std::string& text) override { messageLine.push_back(text); }
     std::function<void()> pumpHook; ///< runs inside each message pump (a click arriving)
     void processEvents() override {
         ++pumps;
