@@ -101,7 +101,8 @@ TEST_F(HostileCli, AnalysesLeaveADamagedRecordOutAndSaySo) {
 
     const auto stats = run({"stats", "frequency", "--from", "2025-11-01", "--json"});
     ASSERT_EQ(stats.exitCode, 0) << stats.err;
-    for (const auto& point : nlohmann::json::parse(stats.out)["points"]) {
+    const auto chart = nlohmann::json::parse(stats.out);
+    for (const auto& point : chart["points"]) {
         EXPECT_LE(point["y"].get<int>(), 1) << point;
     }
     for (const test::CliResult& r : {check, search, stats}) {
