@@ -5,6 +5,7 @@
 #include "base/TextFile.h"
 #include "formats/Csv.h"
 #include "model/Evaluation.h"
+#include "model/Statistics.h"
 
 #include <algorithm>
 
@@ -61,8 +62,14 @@ Status importCsvFile(MainState& state, const std::string& path) {
                    {std::to_string(report.counts.added + report.counts.replaced),
                     std::to_string(report.counts.added), std::to_string(report.counts.replaced)}));
     // The evaluation shows the latest draw: a date after every stored draw selects it.
+    const bool hadNoDraw = state.historyEmpty;
     (void)state.DateTimePicker1.set(state.today() + 1);
-    return SpeedButton5Click(state);
+    if (Status st = SpeedButton5Click(state); !st || !hadNoDraw || state.historyEmpty) {
+        return st;
+    }
+    // The chart start-up built counted no draw; the first history gets the chart start-up
+    // would have shown.
+    return SpeedButton2Click(state);
 }
 
 Status Importieren(MainState& state) {

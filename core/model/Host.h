@@ -17,6 +17,7 @@ enum class ModalResult { Ok, Retry, Abort, Cancel };
 
 struct NumberSelection; // the number selection window's state
 struct DrawEntryForm;   // the draw entry window's fields
+struct AnalysisReport;  // a finished analysis beside chance
 
 /// Modal questions and messages.
 class Dialogs {
@@ -40,6 +41,8 @@ public:
     virtual ModalResult showNumberSelection(NumberSelection& selection) = 0;
     /// Shows the draw entry window modally over the pre-filled form; Ok when confirmed.
     virtual ModalResult showDrawEntry(DrawEntryForm& form) = 0;
+    /// Shows a finished analysis' report to read, save and print; the caller goes on.
+    virtual void showReport(const AnalysisReport& report) = 0;
 };
 
 /// What the window shows while an operation runs, and the pump that keeps it alive.

@@ -1,4 +1,7 @@
-﻿Plik blokady "%1" jest dowiązaniem symbolicznym i nie jest używany; usuń go
+﻿liczba pierwsza
+nie pierwsza
+Zapisane losowania nie zawierają supercyfry.
+Plik blokady "%1" jest dowiązaniem symbolicznym i nie jest używany; usuń go
 Nie można utworzyć pliku blokady "%1": %2
 Plik blokady "%1" nie jest zwykłym plikiem i nie jest używany; usuń go
 Nie można zablokować folderu danych "%1": %2
@@ -39,8 +42,25 @@ Nie można odczytać pliku losowań
 Plik losowań "%1" nie jest zwykłym plikiem i nie zostanie wczytany
 Plik tymczasowy nie może być samym plikiem losowań: "%1"
 Plik losowań "%1" nie jest zwykłym plikiem i nie zostanie zastąpiony
+* ponad dwa błędy standardowe od przypadku
+Za mało porównań, by ocenić względem przypadku.
+Brak różnicy względem przypadku: żadna z %1 klas trafień nie odbiega o więcej niż dwa błędy standardowe.
+Uwaga: 1 z %1 klas trafień odbiega od przypadku o ponad dwa błędy standardowe, %2 (%3, błąd standardowy %4); przy %1 klasach zdarza się to często także przez czysty przypadek.
+Uwaga: %1 z %2 klas trafień odbiega od przypadku o ponad dwa błędy standardowe, najwyraźniej %3 (%4, błąd standardowy %5); przy %2 klasach zdarza się to często także przez czysty przypadek.
 Analiza przerwana, przetworzono %1 %2
+Analiza historyczna parametrów
+Trafienia
+Sob.
+Śr.
+Przypadek Sob.
+Przypadek Śr.
+Różnica
+Błąd standardowy
+%1 %2, sprawdzono zakładów: %3
+Przypadek: te same losowania z tyloma samymi zakładami z liczb losowych
+Raport zapisano jako %1
 Po "D" brakuje nazwy pliku zakładów
+Dod.: %1
 Brak pliku losowań "%1". Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Nie zapisano jeszcze żadnych losowań. Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Data
@@ -99,6 +119,16 @@ Znaleziono: %1
 Zakłady w bazie: %1
 %1 (data, zakład, trafienia):
 '%1' nie jest prawidłową liczbą całkowitą
+wcześniejsze
+następne
+drugie następne
+trzecie następne
+Analiza historyczna: wspólne liczby losowań
+Ile liczb każde losowanie miało wspólnych z wcześniejszymi i trzema następnymi losowaniami i jak często zdarzałoby się to przy liczbach losowych?
+Przypadek
+Porównania: wcześniejsze %1, następne %2, drugie następne %3, trzecie następne %4
+Przypadek: oczekiwana liczba, gdyby każde losowanie było sześcioma losowymi liczbami
+Klasy z mniej niż 5 oczekiwanymi przypadkami nie są oceniane.
 Nie znaleziono dokumentacji: %1
 Jeden wpis z pliku zakładów nie został wczytany (nie jest liczbą 1..49 lub jest nadmiarowy)
 Niewczytane wpisy z pliku zakładów: %1 (nie są liczbami 1..49 lub są nadmiarowe)
@@ -113,3 +143,11 @@ Zakład %1, liczba %2
 Edytuj zakład %1
 Kopiuj
 Nie można otworzyć: %1
+Wynik
+Zapisz
+Drukuj
+Zamknij
+Analiza.txt
+Pliki tekstowe|*.txt|Wszystkie pliki|*.*
+Zapisano jako %1
+Drukuj raport

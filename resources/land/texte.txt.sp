@@ -1,4 +1,7 @@
-﻿El archivo de bloqueo "%1" es un enlace simbólico y no se usa; elimínelo
+﻿número primo
+no primo
+Los sorteos guardados no contienen supernúmero.
+El archivo de bloqueo "%1" es un enlace simbólico y no se usa; elimínelo
 No se puede crear el archivo de bloqueo "%1": %2
 El archivo de bloqueo "%1" no es un archivo normal y no se usa; elimínelo
 No se puede bloquear la carpeta de datos "%1": %2
@@ -39,8 +42,25 @@ No se puede leer el archivo de sorteos
 El archivo de sorteos "%1" no es un archivo normal y no se lee
 El archivo temporal no puede ser el propio archivo de sorteos: "%1"
 El archivo de sorteos "%1" no es un archivo normal y no se reemplaza
+* a más de dos errores estándar del azar
+Demasiado pocas comparaciones para juzgar frente al azar.
+Sin diferencia con el azar: ninguna de las %1 clases de aciertos se desvía más de dos errores estándar.
+Llamativo: 1 de %1 clases de aciertos se desvía del azar en más de dos errores estándar, %2 (%3, error estándar %4); con %1 clases esto también ocurre a menudo por puro azar.
+Llamativo: %1 de %2 clases de aciertos se desvían del azar en más de dos errores estándar, sobre todo %3 (%4, error estándar %5); con %2 clases esto también ocurre a menudo por puro azar.
 Análisis interrumpido tras %1 %2
+Análisis histórico de los parámetros
+Aciertos
+Sáb.
+Mié.
+Azar sáb.
+Azar mié.
+Diferencia
+Error estándar
+%1 %2, %3 apuestas comprobadas
+Azar: los mismos sorteos con tantas apuestas de números al azar
+Informe guardado en %1
 Falta el nombre del archivo de apuestas tras "D"
+Compl.: %1
 Falta el archivo de sorteos "%1". Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 Aún no hay sorteos guardados. Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 Fecha
@@ -99,6 +119,16 @@ Ninguna coincidencia
 Apuestas en la base de datos: %1
 %1 (fecha, apuesta, aciertos):
 '%1' no es un número entero válido
+anteriores
+siguiente
+2.º siguiente
+3.º siguiente
+Análisis histórico: números comunes de los sorteos
+¿Cuántos números compartió cada sorteo con los sorteos anteriores y los tres siguientes, y con qué frecuencia lo harían números al azar?
+Azar
+Comparaciones: anteriores %1, siguiente %2, 2.º siguiente %3, 3.º siguiente %4
+Azar: el número esperado si cada sorteo fuera de seis números al azar
+Las clases con menos de 5 casos esperados no se valoran.
 No se ha encontrado la documentación: %1
 No se ha cargado una entrada del archivo de apuestas (no es un número del 1 al 49 o sobra)
 No se han cargado %1 entradas del archivo de apuestas (no son números del 1 al 49 o sobran)
@@ -113,3 +143,11 @@ Apuesta %1, número %2
 Editar apuesta %1
 Copiar
 No se ha abierto: %1
+Resultado
+Guardar
+Imprimir
+Cerrar
+Analisis.txt
+Archivos de texto|*.txt|Todos los archivos|*.*
+Guardado en %1
+Imprimir informe

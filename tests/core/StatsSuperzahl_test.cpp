@@ -62,6 +62,29 @@ TEST_F(StatsTest, SuperzahlChartShowsTenBarsWithTheirRange) {
     EXPECT_EQ(state.chart.maximum, 0);
 }
 
+TEST_F(StatsTest, SuperzahlChartSaysSoWhenNoDrawHasOne) {
+    const struct {
+        const char* name;
+        int secondDigit;
+        std::string notice;
+    } cases[] = {
+        // A history brought in without the digit holds 0 everywhere.
+        {"only zeros", 0, "Die gespeicherten Ziehungen enthalten keine Superzahl."},
+        {"one other digit", 4, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        history({draw(ymd(1996, 1, 3), {1, 2, 3, 4, 5, 6}, 7, 0),
+                 draw(ymd(1996, 1, 6), {1, 2, 3, 4, 5, 6}, 7, c.secondDigit)});
+        window(earliestPickerDate(), ymd(1996, 1, 6));
+        ASSERT_TRUE(Button8Click(state).ok());
+        EXPECT_EQ(state.chart.notice, c.notice);
+        // The bars stay as counted; only the chart shows the notice in their place.
+        EXPECT_EQ(state.chart.points.size(), 10u);
+        EXPECT_EQ(bar(0), c.secondDigit == 0 ? 1 : 2);
+    }
+}
+
 class DistributionTest : public StatsTest {
 protected:
     void fillSheet() {
