@@ -51,8 +51,6 @@ public:
     std::optional<DrawEntryForm> entry;
     std::optional<int32_t> entrySuperzahl; ///< the "enter" command's Superzahl, when given
     ModalResult showDrawEntry(DrawEntryForm& form) override;
-    /// The commands print their reports themselves.
-    void showReport(const AnalysisReport&) override {}
 
     std::optional<double> fixedToday; ///< set by tests through TESSARO_TODAY
     double today() override;

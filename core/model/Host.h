@@ -98,6 +98,8 @@ public:
                                               const std::string& defaultExt) override;
     ModalResult showNumberSelection(NumberSelection& selection) override;
     ModalResult showDrawEntry(DrawEntryForm& form) override;
+    /// Nobody reads a report window here: front ends that print reports do so themselves.
+    void showReport(const AnalysisReport&) override {}
 
     void statusChanged(int, const std::string&) override {}
     void messageChanged(const std::string&) override {}
