@@ -59,7 +59,7 @@ std::vector<std::string> splitList(const std::string& list) {
     return items;
 }
 
-std::unique_ptr<MainState> prepare(CliContext& ctx, const DateOptions& o) {
+std::shared_ptr<MainState> prepare(CliContext& ctx, const DateOptions& o) {
     auto state = ctx.makeState();
     if (!state->drawFile().exists()) {
         throw CommandError{"no draw file at \"" + state->drawFile().path() +
@@ -90,13 +90,8 @@ void runBackTest(CliContext& ctx, const BackTestOptions& o) {
     }
     std::cout << toCp1252(result.report);
     if (o.baseline) {
-        History history;
-        if (Status st = History::load(state->drawFile(), history); !st) {
-            throw CommandError{st.message()};
-        }
-        const BackTestTotals random =
-            randomBaseline(history, result.schedule, static_cast<uint32_t>(*toInt(o.seed)));
-        std::cout << "\r\n\r\n" << toCp1252(joinCrLf(baselineComparison(result.totals, random)));
+        std::cout << "\r\n\r\n"
+                  << toCp1252(joinCrLf(baselineComparison(result.totals, result.random)));
     }
     std::cout.flush();
 }

@@ -75,6 +75,13 @@ void printText(const StatChart& chart) {
     }
 }
 
+/// A chart whose bars would mislead says why on standard error, beside the bars printed.
+void printNotice(const StatChart& chart) {
+    if (!chart.notice.empty()) {
+        std::cerr << chart.notice << "\n";
+    }
+}
+
 void runStats(CliContext& ctx, const StatsOptions& o) {
     const StatKind* kind = nullptr;
     for (const StatKind& k : kKinds) {
@@ -108,6 +115,7 @@ void runStats(CliContext& ctx, const StatsOptions& o) {
     } else {
         printText(state->chart);
     }
+    printNotice(state->chart);
 }
 
 } // namespace

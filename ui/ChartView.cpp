@@ -7,6 +7,10 @@
 #include <QChart>
 #include <QCursor>
 #include <QEvent>
+#include <QGraphicsSimpleTextItem>
+#include <QHelpEvent>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QPainter>
 #include <QPixmap>
 #include <QStackedBarSeries>
@@ -44,12 +48,16 @@ int labelStep(int count) {
     }
 }
 
+/// The tip stays until the pointer leaves the bar; its own timer would hide it after a while.
+constexpr int kTipShowMs = 24 * 60 * 60 * 1000;
+
 } // namespace
 
 ChartView::ChartView(QWidget* parent) : QChartView(parent) {
     setObjectName("Chart1");
     QChart* c = chart();
     c->legend()->hide();
+    c->legend()->setAlignment(Qt::AlignTop);
     c->setTitle(QString());
     c->setMargins(QMargins(2, 2, 2, 2));
     c->setBackgroundRoundness(0);
@@ -79,8 +87,19 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent) {
     c->addAxis(m_left, Qt::AlignLeft);
     m_series->attachAxis(m_left);
 
+    // A notice stands in the middle of the empty plot area.
+    m_notice = new QGraphicsSimpleTextItem(c);
+    m_notice->setZValue(10);
+    connect(c, &QChart::plotAreaChanged, this, [this] { placeNotice(); });
+
     applyFont();
     setStatChart(StatChart{});
+}
+
+void ChartView::placeNotice() {
+    const QRectF area = chart()->plotArea();
+    const QRectF text = m_notice->boundingRect();
+    m_notice->setPos(area.center() - QPointF(text.width() / 2, text.height() / 2));
 }
 
 void ChartView::changeEvent(QEvent* event) {
@@ -97,6 +116,9 @@ void ChartView::applyFont() {
     m_bottom->setTitleFont(title);
     m_bottom->setLabelsFont(font());
     m_left->setLabelsFont(font());
+    chart()->legend()->setFont(font());
+    m_notice->setFont(title);
+    placeNotice();
 }
 
 std::pair<double, double> ChartView::displayRange(const StatChart& chart) {
@@ -104,6 +126,11 @@ std::pair<double, double> ChartView::displayRange(const StatChart& chart) {
     double hi = chart.axisMax();
     if (hi <= lo) {
         hi = lo + 1; // a range without height would draw no axis at all
+    }
+    if (lo > 0) {
+        // At its own value the smallest bar would have no height at all.
+        const double step = tickStep(hi - lo);
+        lo = std::max(0.0, (std::ceil(lo / step) - 1) * step);
     }
     return {lo, hi};
 }
@@ -115,17 +142,30 @@ void ChartView::setStatChart(const StatChart& stat) {
     m_shown = stat;
     m_hasShown = true;
 
-    // One bar set per distinct colour, zero wherever a point has another colour.
+    // One bar set per distinct colour, zero wherever a point has another colour; a notice
+    // stands in place of all bars.
     m_series->clear();
+    m_hovered = -1;
+    const bool bars = stat.notice.empty();
     std::vector<Rgb> colours;
     for (const ChartPoint& p : stat.points) {
         const Rgb colour = p.colour.value_or(kGreen);
-        if (std::find(colours.begin(), colours.end(), colour) == colours.end()) {
+        if (bars && std::find(colours.begin(), colours.end(), colour) == colours.end()) {
             colours.push_back(colour);
         }
     }
+    // The legend lists the colours in its own order.
+    auto legendRank = [&stat](const Rgb& colour) {
+        return std::find_if(stat.legend.begin(), stat.legend.end(),
+                            [&](const LegendEntry& e) { return e.colour == colour; }) -
+               stat.legend.begin();
+    };
+    std::stable_sort(colours.begin(), colours.end(),
+                     [&](const Rgb& a, const Rgb& b) { return legendRank(a) < legendRank(b); });
     for (const Rgb& colour : colours) {
-        auto* set = new QBarSet(QString());
+        const auto named = std::find_if(stat.legend.begin(), stat.legend.end(),
+                                        [&](const LegendEntry& e) { return e.colour == colour; });
+        auto* set = new QBarSet(named != stat.legend.end() ? qs(named->text) : QString());
         set->setColor(qcolor(colour));
         set->setBorderColor(qcolor(colour).darker(130));
         for (const ChartPoint& p : stat.points) {
@@ -133,6 +173,16 @@ void ChartView::setStatChart(const StatChart& stat) {
         }
         m_series->append(set);
     }
+    QLegend* legend = chart()->legend();
+    legend->setVisible(bars && !stat.legend.empty());
+    for (QLegendMarker* marker : legend->markers(m_series)) {
+        marker->setVisible(!marker->label().isEmpty());
+    }
+    m_notice->setText(qs(stat.notice));
+    m_notice->setVisible(!bars);
+    placeNotice();
+    m_left->setLabelsVisible(bars);
+    m_left->setGridLineVisible(bars);
 
     for (const QString& label : m_bottom->categoriesLabels()) {
         m_bottom->remove(label);
@@ -155,6 +205,10 @@ void ChartView::setStatChart(const StatChart& stat) {
     m_left->setTickInterval(tickStep(hi - lo));
 }
 
+QString ChartView::noticeText() const {
+    return m_notice->isVisible() ? m_notice->text() : QString();
+}
+
 QStringList ChartView::bottomLabels() const {
     return m_bottom->categoriesLabels();
 }
@@ -170,10 +224,25 @@ QString ChartView::barText(int index) const {
 void ChartView::barHovered(bool status, int index, QBarSet* set) {
     (void)set;
     if (status) {
-        QToolTip::showText(QCursor::pos(), barText(index), this);
-    } else {
+        m_hovered = index;
+        showBarTip(QCursor::pos());
+    } else if (index == m_hovered) {
+        // Between two bars the leaving one may report after the entered one.
+        m_hovered = -1;
         QToolTip::hideText();
     }
+}
+
+void ChartView::showBarTip(const QPoint& globalPos) {
+    QToolTip::showText(globalPos, barText(m_hovered), this, QRect(), kTipShowMs);
+}
+
+bool ChartView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && m_hovered >= 0) {
+        showBarTip(static_cast<QHelpEvent*>(event)->globalPos());
+        return true;
+    }
+    return QChartView::viewportEvent(event);
 }
 
 QIcon chartIcon() {

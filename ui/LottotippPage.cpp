@@ -142,6 +142,11 @@ void LottotippPage::buildNavigator() {
     m_crossSumOfDraw->setObjectName("Label13");
     m_crossSumOfDraw->setGeometry(398, 4, 80, 24);
 
+    m_bonusOfDraw = new QLabel(this);
+    m_bonusOfDraw->setObjectName("DrawBonus");
+    m_bonusOfDraw->setGeometry(478, 4, 74, 24);
+    m_bonusOfDraw->setToolTip("Zusatzzahl der gezeigten Ziehung");
+
     // With no draw stored the bar says how to get some, instead of an empty strip.
     m_emptyHint = new QLabel("Noch keine Ziehungen: aktualisieren (Internetquelle unter "
                              "Internet-Optionen), unter Datenbank importieren oder eingeben, "
@@ -314,14 +319,15 @@ void LottotippPage::render() {
     setText(m_navigator, qs(state.Label35));
     m_updateButton->setEnabled(!state.updateRunning);
     const bool empty = state.historyEmpty;
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_stepBack), static_cast<QWidget*>(m_stepForward),
-          static_cast<QWidget*>(m_navigator), static_cast<QWidget*>(m_crossSumOfDraw)}) {
+    for (QWidget* w : {static_cast<QWidget*>(m_stepBack), static_cast<QWidget*>(m_stepForward),
+                       static_cast<QWidget*>(m_navigator), static_cast<QWidget*>(m_crossSumOfDraw),
+                       static_cast<QWidget*>(m_bonusOfDraw)}) {
         w->setVisible(!empty);
     }
     m_emptyHint->setVisible(empty);
     m_loadSample->setVisible(empty);
     setText(m_crossSumOfDraw, qs(state.Label13));
+    setText(m_bonusOfDraw, qs(state.bonusCaption));
     if (m_calculate->text() != qs(state.calcCaption)) {
         m_calculate->setText(qs(state.calcCaption));
     }

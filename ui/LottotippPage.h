@@ -56,6 +56,7 @@ private:
     QLabel* m_emptyHint = nullptr;
     QPushButton* m_loadSample = nullptr;
     QLabel* m_crossSumOfDraw = nullptr;
+    QLabel* m_bonusOfDraw = nullptr;
     QPushButton* m_calculate = nullptr;
     QSpinBox* m_tipCount = nullptr;
     QColor m_normalBase;

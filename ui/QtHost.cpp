@@ -6,6 +6,7 @@
 #include "Forms.h"
 #include "MainWindow.h"
 #include "NumberSelectionDialog.h"
+#include "ReportWindow.h"
 #include "RunInputFilter.h"
 #include "base/DataFolder.h"
 
@@ -198,6 +199,17 @@ ModalResult QtHost::showNumberSelection(NumberSelection& selection) {
 
 ModalResult QtHost::showDrawEntry(DrawEntryForm& form) {
     return TForm3::edit(dialogParent(), form);
+}
+
+void QtHost::showReport(const AnalysisReport& report) {
+    auto* window = m_window->findChild<ReportWindow*>("AnalysisReport");
+    if (window == nullptr) {
+        window = new ReportWindow(*this, m_window);
+    }
+    window->showReport(report);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void QtHost::playSound(const std::string& fileName) {

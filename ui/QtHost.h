@@ -56,6 +56,8 @@ public:
                                               const std::string& defaultExt) override;
     ModalResult showNumberSelection(NumberSelection& selection) override;
     ModalResult showDrawEntry(DrawEntryForm& form) override;
+    /// Shows the report in the report window beside the main window, opening it if needed.
+    void showReport(const AnalysisReport& report) override;
 
     void playSound(const std::string& fileName) override;
     void openWithShell(const std::string& target) override;

@@ -1,5 +1,7 @@
 #include "analysis/StatBars.h"
 
+#include "base/OwnText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,6 +53,7 @@ void plotNumberBars(StatChart& chart, const std::array<int32_t, 50>& counters) {
         chart.points.push_back({n, counters[static_cast<size_t>(n)], isPrime(n) ? kRed : kGreen});
     }
     fixRangeToBars(chart);
+    chart.legend = {{kRed, ownText("Primzahl")}, {kGreen, ownText("keine Primzahl")}};
 }
 
 int64_t roundHalfEven(double value) {

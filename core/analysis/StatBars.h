@@ -48,7 +48,7 @@ void addBars(StatChart& chart, int firstX, std::span<const int32_t> values);
 /// Fixes the vertical range to the smallest and largest bar ([0, 0] without bars).
 void fixRangeToBars(StatChart& chart);
 /// The 49 bars of numbers 1..49 (counters indexed by number), primes red and the others green,
-/// with the range fixed to the bars.
+/// with the range fixed to the bars and a legend naming the two colours.
 void plotNumberBars(StatChart& chart, const std::array<int32_t, 50>& counters);
 
 /// Rounds to the nearest integer, halves to the even neighbour.

@@ -26,12 +26,23 @@ struct ChartPoint {
     bool operator==(const ChartPoint&) const = default;
 };
 
+/// What the bars of one colour stand for.
+struct LegendEntry {
+    Rgb colour;
+    std::string text;
+    bool operator==(const LegendEntry&) const = default;
+};
+
 struct StatChart {
-    std::vector<ChartPoint> points; ///< one bar per point, ascending x
-    bool automatic = true;          ///< vertical range follows the plotted values
-    int minimum = 0;                ///< fixed lower end of the vertical axis
-    int maximum = 0;                ///< fixed upper end of the vertical axis
-    std::string caption;            ///< bottom-axis title
+    std::vector<ChartPoint> points;  ///< one bar per point, ascending x
+    bool automatic = true;           ///< vertical range follows the plotted values
+    int minimum = 0;                 ///< fixed lower end of the vertical axis
+    int maximum = 0;                 ///< fixed upper end of the vertical axis
+    std::string caption;             ///< bottom-axis title
+    std::vector<LegendEntry> legend; ///< one entry per bar colour; empty: no legend
+    /// Shown in place of the bars when they would mislead (the history lacks what they
+    /// count); the points stay as computed.
+    std::string notice;
 
     /// The range a reader sees: the fixed bounds, or for an automatic range the smallest and
     /// largest plotted value (0..0 without points), as the chart derives it when drawn.

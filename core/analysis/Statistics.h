@@ -53,7 +53,8 @@ StatResult crossSums(std::span<const DrawRecord> records, const HistoryWindow& w
 StatResult numbersPerDraw(std::span<const DrawRecord> records, const HistoryWindow& window,
                           PerDrawProperty property, const MessageTable& messages);
 /// For how many draws each Superzahl digit has not been drawn. The digit is only on record
-/// from August 1995 on, so the window never starts earlier.
+/// from August 1995 on, so the window never starts earlier. A history whose every draw holds
+/// the digit 0 was stored without it: the chart then carries a notice saying so.
 StatResult superzahlOverdue(std::span<const DrawRecord> records, const HistoryWindow& window,
                             const MessageTable& messages);
 /// How often each number 1..49 occurs among the given numbers (others are ignored).

@@ -1,6 +1,7 @@
 // For how many draws each Superzahl digit has not been drawn.
 #include "analysis/StatBars.h"
 #include "analysis/Statistics.h"
+#include "base/OwnText.h"
 
 #include <algorithm>
 
@@ -30,6 +31,15 @@ StatResult superzahlOverdue(std::span<const DrawRecord> records, const HistoryWi
     addBars(result.chart, 0, counters);
     fixRangeToBars(result.chart);
     result.chart.caption = messages[38];
+    // A history brought in without the digit (a CSV of eight columns) stores 0 in every draw;
+    // its bars would show one digit drawn every time and all others never. A real history of
+    // more than a few draws has other digits, so a file holding nothing but 0 has none.
+    const bool anyDigit = std::any_of(records.begin(), records.end(), [](const DrawRecord& r) {
+        return r.SuperDigit >= 1 && r.SuperDigit <= 9;
+    });
+    if (!anyDigit && !records.empty()) {
+        result.chart.notice = ownText("Die gespeicherten Ziehungen enthalten keine Superzahl.");
+    }
     return result;
 }
 

@@ -185,7 +185,8 @@ Status BitBtn9Click(MainState& state, BackTestResult& result) {
     if (Status st = writeTextFile(path, toCp1252(result.report)); !st) {
         return Status::Error(state.messages[34] + "\n" + st.message());
     }
-    state.host->openWithShell(path);
+    result.random = randomBaseline(history, result.schedule, static_cast<uint32_t>(*seed));
+    state.host->showReport(backTestAnalysisReport(state.messages, result, path));
     return Status::Ok();
 }
 
@@ -222,44 +223,88 @@ BackTestTotals randomBaseline(const History& history, const std::vector<BackTest
     return t;
 }
 
+namespace {
+
+double rowCount(const BackTestTotals& t) {
+    double n = 0;
+    for (const auto& c : t.counts) {
+        n += c[0] + c[1] + c[2] + c[3];
+    }
+    return n;
+}
+
+} // namespace
+
+std::vector<BaselineClass> baselineClasses(const BackTestTotals& settings,
+                                           const BackTestTotals& random) {
+    const double n1 = rowCount(settings);
+    const double n2 = rowCount(random);
+    std::vector<BaselineClass> classes;
+    auto add = [&](std::string name, size_t k, size_t bonus) {
+        const auto& a = settings.counts[k];
+        const auto& b = random.counts[k];
+        const double p1 = n1 > 0 ? (a[bonus] + a[2 + bonus]) / n1 : 0;
+        const double p2 = n2 > 0 ? (b[bonus] + b[2 + bonus]) / n2 : 0;
+        const double se =
+            std::sqrt((n1 > 0 ? p1 * (1 - p1) / n1 : 0) + (n2 > 0 ? p2 * (1 - p2) / n2 : 0));
+        ChanceTest test{name, p1 - p2, se};
+        classes.push_back(
+            {std::move(name), {a[bonus], a[2 + bonus]}, {b[bonus], b[2 + bonus]}, std::move(test)});
+    };
+    for (size_t k = 0; k <= 6; ++k) {
+        add(std::to_string(k) + "x", k, 0);
+        if (k <= 5) {
+            add(std::to_string(k) + "x + Bonus", k, 1);
+        }
+    }
+    return classes;
+}
+
 std::vector<std::string> baselineComparison(const BackTestTotals& settings,
                                             const BackTestTotals& random) {
-    auto total = [](const BackTestTotals& t) {
-        double n = 0;
-        for (const auto& c : t.counts) {
-            n += c[0] + c[1] + c[2] + c[3];
-        }
-        return n;
-    };
-    const double n1 = total(settings);
-    const double n2 = total(random);
     std::vector<std::string> lines{
         "Einstellung gegen Zufall (gleiche Ziehungen, gleich viele Tipps)",
         "Klasse\tSa.\tMi.\t|\tZufall Sa.\tZufall Mi.\t|\tDifferenz\tStandardfehler"};
-    auto line = [&](const std::string& name, size_t k, size_t bonus) {
-        const auto& a = settings.counts[k];
-        const auto& b = random.counts[k];
-        const double x1 = a[bonus] + a[2 + bonus];
-        const double x2 = b[bonus] + b[2 + bonus];
-        const double p1 = n1 > 0 ? x1 / n1 : 0;
-        const double p2 = n2 > 0 ? x2 / n2 : 0;
-        const double se =
-            std::sqrt((n1 > 0 ? p1 * (1 - p1) / n1 : 0) + (n2 > 0 ? p2 * (1 - p2) / n2 : 0));
+    for (const BaselineClass& c : baselineClasses(settings, random)) {
         char stats[64];
-        std::snprintf(stats, sizeof stats, "%+.3f %%\t%.3f %%", 100 * (p1 - p2), 100 * se);
-        lines.push_back(name + "\t" + std::to_string(a[bonus]) + "\t" +
-                        std::to_string(a[2 + bonus]) + "\t|\t" + std::to_string(b[bonus]) + "\t" +
-                        std::to_string(b[2 + bonus]) + "\t|\t" + stats);
-    };
-    for (size_t k = 0; k <= 6; ++k) {
-        line(std::to_string(k) + "x", k, 0);
-        if (k <= 5) {
-            line(std::to_string(k) + "x + Bonus", k, 1);
-        }
+        std::snprintf(stats, sizeof stats, "%+.3f %%\t%.3f %%", 100 * c.test.difference,
+                      100 * c.test.standardError);
+        lines.push_back(c.name + "\t" + std::to_string(c.settings[0]) + "\t" +
+                        std::to_string(c.settings[1]) + "\t|\t" + std::to_string(c.random[0]) +
+                        "\t" + std::to_string(c.random[1]) + "\t|\t" + stats);
     }
     lines.emplace_back();
-    lines.push_back(std::to_string(static_cast<long long>(n1)) + " Tipps");
+    lines.push_back(std::to_string(static_cast<long long>(rowCount(settings))) + " Tipps");
     return lines;
+}
+
+AnalysisReport backTestAnalysisReport(const MessageTable& messages, const BackTestResult& result,
+                                      const std::string& reportPath) {
+    AnalysisReport report;
+    report.title = ownText("Historische Analyse der Parameter");
+    report.heading = messages[33];
+    report.table.columns = {ownText("Treffer"),       ownText("Sa."),        ownText("Mi."),
+                            ownText("Zufall Sa."),    ownText("Zufall Mi."), ownText("Differenz"),
+                            ownText("Standardfehler")};
+    std::vector<ChanceTest> tests;
+    for (const BaselineClass& c : baselineClasses(result.totals, result.random)) {
+        report.table.rows.push_back({c.name, std::to_string(c.settings[0]),
+                                     std::to_string(c.settings[1]), std::to_string(c.random[0]),
+                                     std::to_string(c.random[1]),
+                                     markedCell(percentText(c.test.difference, true), c.test),
+                                     percentText(c.test.standardError)});
+        tests.push_back(c.test);
+    }
+    const auto rows = static_cast<int64_t>(rowCount(result.totals));
+    report.notes = {
+        ownText("%1 %2, %3 Tipps geprüft",
+                {std::to_string(result.totals.passes), messages[1], std::to_string(rows)}),
+        ownText("Zufall: dieselben Ziehungen mit gleich vielen Tipps aus zufälligen Zahlen"),
+        markNote(),
+        ownText("Bericht gespeichert unter %1", {reportPath}),
+    };
+    report.verdict = chanceVerdict(tests, rows);
+    return report;
 }
 
 } // namespace tessaro

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "history/History.h"
+#include "model/AnalysisReport.h"
 #include "model/MainState.h"
 
 #include <array>
@@ -37,14 +38,16 @@ struct BackTestPass {
 /// What a back-test run ended with.
 struct BackTestResult {
     BackTestTotals totals;
+    BackTestTotals random; ///< the same passes played with random rows (randomBaseline)
     std::vector<BackTestPass> schedule;
     bool stopped = false; ///< ended by "Stoppen" or Escape: no report was written
     std::string report;   ///< the report text (UTF-8, CR LF between lines)
 };
 
-/// BitBtn9Click: asks for the seed, replays the history from the chosen date with the generator
-/// and writes and opens Home + "Test.txt". A bad seed or a failure afterwards returns message
-/// 34 (with the reason of a failed write). The list check box is restored in every case.
+/// BitBtn9Click: asks for the seed, replays the history from the chosen date with the generator,
+/// writes Home + "Test.txt" and shows the report beside the random baseline (same seed). A bad
+/// seed or a failure afterwards returns message 34 (with the reason of a failed write). The
+/// list check box is restored in every case.
 Status BitBtn9Click(MainState& state);
 Status BitBtn9Click(MainState& state, BackTestResult& result);
 
@@ -52,10 +55,24 @@ Status BitBtn9Click(MainState& state, BackTestResult& result);
 /// 1..49 (random generator seeded with `seed`, no conditions): what chance alone scores.
 BackTestTotals randomBaseline(const History& history, const std::vector<BackTestPass>& schedule,
                               uint32_t seed);
+
+/// One hit class of the settings beside the random rows.
+struct BaselineClass {
+    std::string name;                ///< "3x" or "3x + Bonus"
+    std::array<int32_t, 2> settings; ///< Saturday and Wednesday rows of the settings
+    std::array<int32_t, 2> random;   ///< the same of the random rows
+    ChanceTest test;                 ///< difference of the shares of all rows, binomial error
+};
+/// The 13 classes 0x, 0x + Bonus, ..., 5x + Bonus, 6x.
+std::vector<BaselineClass> baselineClasses(const BackTestTotals& settings,
+                                           const BackTestTotals& random);
 /// The settings' totals beside the random ones, per hit class, with the difference of the
 /// shares of rows and its binomial standard error (lines, tab-separated).
 std::vector<std::string> baselineComparison(const BackTestTotals& settings,
                                             const BackTestTotals& random);
+/// The back-test as the window shows it: the classes beside chance, the verdict, the passes.
+AnalysisReport backTestAnalysisReport(const MessageTable& messages, const BackTestResult& result,
+                                      const std::string& reportPath);
 
 /// The similarity analysis' counters by hits 0..6.
 struct SimilarityTables {
@@ -68,6 +85,9 @@ struct SimilarityTables {
 
 /// The similarity report's lines (UTF-8), one paragraph each.
 std::vector<std::string> similarityReport(const MessageTable& messages, const SimilarityTables& t);
+/// The similarity analysis as the window shows it: each table beside the counts chance gives
+/// (six numbers drawn at random share k numbers with a draw at the hypergeometric rate).
+AnalysisReport similarityAnalysisReport(const SimilarityTables& t, const std::string& reportPath);
 
 struct SimilarityResult {
     SimilarityTables tables;
@@ -76,8 +96,8 @@ struct SimilarityResult {
 };
 
 /// BitBtn19Click: asks for the stop threshold, compares each draw from the chosen one to the
-/// newest with the draws before it and the three after it, and writes and opens
-/// Home + "Test.rtf".
+/// newest with the draws before it and the three after it, writes Home + "Test.rtf" and shows
+/// the report beside what chance gives.
 Status BitBtn19Click(MainState& state);
 Status BitBtn19Click(MainState& state, SimilarityResult& result);
 

@@ -2,6 +2,7 @@
 
 #include "analysis/Hits.h"
 #include "base/Date.h"
+#include "base/OwnText.h"
 
 #include <cstdint>
 
@@ -89,6 +90,8 @@ void showDrawCaption(MainState& state, const std::string& dateText, const MainNu
     state.Label29 = drawCaption(dateText, numbers, bonus, rule);
     state.Label13 = crossSumCaption(numbers);
     state.Label35 = state.Label29;
+    state.bonusCaption.clear();
+    appendOwnText(state.bonusCaption, "ZZ: %1", {std::to_string(bonus)});
 }
 
 } // namespace

@@ -33,9 +33,9 @@ std::string drawCaption(DayNumber date, const MainNumbers& numbers, int32_t bonu
 /// "QS: " and the sum of the six numbers.
 std::string crossSumCaption(const MainNumbers& numbers);
 
-/// Sets the draw caption (Label29), the navigator caption (Label35, a copy of it) and the
-/// cross-sum label (Label13). Datum1 and Zahl are left alone: the update shows draws it has not
-/// loaded.
+/// Sets the draw caption (Label29), the navigator caption (Label35, a copy of it), the
+/// cross-sum label (Label13) and the bonus label beside it ("ZZ: " and the bonus). Datum1 and Zahl
+/// are left alone: the update shows draws it has not loaded.
 void showDrawCaption(MainState& state, DayNumber date, const MainNumbers& numbers, int32_t bonus,
                      CaptionRule rule);
 

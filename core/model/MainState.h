@@ -61,13 +61,15 @@ struct MainState {
     int32_t Position = 0; ///< 0-based index of the current draw's record
     std::string Spiel77Zahl;
     std::string Super6Zahl;
-    std::string Label29; ///< draw caption ("Datenbank" page)
-    std::string Label35; ///< navigator caption
-    std::string Label13; ///< "QS: ..." cross-sum label
-    std::string Label77; ///< Super 6 caption (hidden page)
-    std::string Label79; ///< Spiel 77 caption (hidden page)
+    std::string Label29;      ///< draw caption ("Datenbank" page)
+    std::string Label35;      ///< navigator caption
+    std::string Label13;      ///< "QS: ..." cross-sum label
+    std::string bonusCaption; ///< "ZZ: ..." the current draw's bonus, in the navigator bar
+    std::string Label77;      ///< Super 6 caption (hidden page)
+    std::string Label79;      ///< Spiel 77 caption (hidden page)
     bool historyEmpty =
         false; ///< the last evaluation found no draw: the navigator says how to get some
+    size_t damagedSkipped = 0; ///< damaged records the last operation's snapshot left out
 
     // Check results
     std::array<uint8_t, 9> Treffer{}; ///< [1..6] 0 none, 1 main hit, 2 bonus hit

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace tessaro {
@@ -64,6 +65,15 @@ void count(std::array<int32_t, 7>& table, int hits) {
     ++table[static_cast<size_t>(std::clamp(hits, 0, 6))];
 }
 
+/// A count with one decimal and a decimal comma: "1234,5".
+std::string decimalText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    std::string out = text;
+    std::replace(out.begin(), out.end(), '.', ',');
+    return out;
+}
+
 void tableLines(std::vector<std::string>& lines, const std::string& title,
                 const std::array<int32_t, 7>& table) {
     lines.push_back(title);
@@ -90,6 +100,66 @@ std::vector<std::string> similarityReport(const MessageTable& messages, const Si
     return lines;
 }
 
+AnalysisReport similarityAnalysisReport(const SimilarityTables& t, const std::string& reportPath) {
+    const std::array<std::pair<std::string, const std::array<int32_t, 7>*>, 4> tables = {{
+        {ownText("frühere"), &t.earlier},
+        {ownText("nächste"), &t.next},
+        {ownText("übernächste"), &t.afterNext},
+        {ownText("überübernächste"), &t.thirdAhead},
+    }};
+    // Below this many expected cases a single one would already lie standard errors away.
+    constexpr double kFewestExpected = 5;
+
+    AnalysisReport report;
+    report.title = ownText("Historische Analyse: gemeinsame Zahlen der Ziehungen");
+    report.heading = ownText("Wie viele Zahlen teilte jede Ziehung mit den früheren und den drei "
+                             "folgenden Ziehungen, und wie oft gäbe es das bei zufälligen Zahlen?");
+    report.table.columns = {ownText("Treffer")};
+    for (const auto& [name, table] : tables) {
+        report.table.columns.push_back(name);
+        report.table.columns.push_back(ownText("Zufall"));
+    }
+    report.table.rows.resize(7);
+    std::vector<ChanceTest> tests;
+    int64_t compared = 0;
+    std::vector<std::string> counts;
+    for (const auto& [name, table] : tables) {
+        int64_t n = 0;
+        for (const int32_t c : *table) {
+            n += c;
+        }
+        compared += n;
+        counts.push_back(std::to_string(n));
+        for (size_t k = 0; k < table->size(); ++k) {
+            const double p = chanceOfHits(static_cast<int>(k));
+            const double expected = p * static_cast<double>(n);
+            ChanceTest test{name + " " + std::to_string(k) + "x", 0, 0,
+                            expected >= kFewestExpected};
+            if (n > 0) {
+                test.difference = (*table)[k] / static_cast<double>(n) - p;
+                test.standardError = std::sqrt(p * (1 - p) / static_cast<double>(n));
+            }
+            auto& row = report.table.rows[k];
+            if (row.empty()) {
+                row.push_back(std::to_string(k) + "x");
+            }
+            row.push_back(markedCell(std::to_string((*table)[k]), test));
+            row.push_back(decimalText(expected));
+            tests.push_back(std::move(test));
+        }
+    }
+    report.notes = {
+        ownText("Vergleiche: frühere %1, nächste %2, übernächste %3, überübernächste %4",
+                {counts[0], counts[1], counts[2], counts[3]}),
+        ownText("Zufall: die erwartete Anzahl, wenn jede Ziehung sechs zufällige Zahlen wäre"),
+        markNote(),
+        ownText("Klassen mit weniger als 5 erwarteten Fällen gehen nicht ins Urteil ein."),
+        ownText("Bericht gespeichert unter %1", {reportPath}),
+    };
+    report.verdict = chanceVerdict(tests, compared);
+    return report;
+}
+
 Status BitBtn19Click(MainState& state) {
     SimilarityResult result;
     return BitBtn19Click(state, result);
@@ -108,7 +178,7 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
         state.host->inputQuery(state.messages[4], state.messages[39], "6").value_or("6");
     const auto threshold = toInt(answer);
     if (!threshold) {
-        return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {answer}));
+        return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {quoteInput(answer)}));
     }
 
     const std::span<const DrawRecord> records = history.records();
@@ -233,7 +303,7 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
     if (Status st = writeTextFile(path, richTextDocument(result.lines)); !st) {
         return st;
     }
-    state.host->openWithShell(path);
+    state.host->showReport(similarityAnalysisReport(t, path));
     return Status::Ok();
 }
 

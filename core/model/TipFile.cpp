@@ -127,7 +127,7 @@ Status Textladen(MainState& state, const std::string& Dateiname, TipLoadReport* 
     // The rows are read into a scratch sheet first: a file that is refused leaves the sheet.
     ParsedTipFile parsed;
     if (Status st = parseTipFile(content, parsed); !st) {
-        return Status::Error("\"" + Dateiname + "\" " + st.message());
+        return Status::Error("\"" + quoteInput(Dateiname, kQuotedPathChars) + "\" " + st.message());
     }
     SpeedButton11Click(state);
     for (int r = 1; r <= parsed.rowsRead; ++r) {

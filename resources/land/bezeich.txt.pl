@@ -10,6 +10,8 @@ Pokaż poprzednie losowanie
 Pokaż następne losowanie
 
 
+
+Liczba dodatkowa pokazanego losowania
 Brak losowań: zaktualizuj (źródło internetowe na karcie Opcje internetowe), zaimportuj lub wprowadź je na karcie Baza danych albo wczytaj przykładowe dane.
 
 Wczytaj przykłady
@@ -619,6 +621,8 @@ Dodatk.:
 
 
 S:
+
+
 
 
 

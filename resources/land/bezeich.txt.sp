@@ -10,6 +10,8 @@ Mostrar el sorteo anterior
 Mostrar el sorteo siguiente
 
 
+
+Complementario del sorteo mostrado
 Aún no hay sorteos: actualice (fuente en Opciones de Internet), impórtelos o introdúzcalos en Base de datos, o cargue los datos de ejemplo.
 
 Datos de ejemplo
@@ -619,6 +621,8 @@ Compl.:
 
 
 SN:
+
+
 
 
 

@@ -1,9 +1,17 @@
 ﻿Najmniejsza suma (%1) nie może być większa od największej (%2)
 Największa suma (%1) nie może być mniejsza od najmniejszej (%2)
+liczba pierwsza
+nie pierwsza
+Zapisane losowania nie zawierają supercyfry.
+Plik blokady "%1" jest dowiązaniem symbolicznym i nie jest używany; usuń go
 Nie można utworzyć pliku blokady "%1": %2
+Plik blokady "%1" nie jest zwykłym plikiem i nie jest używany; usuń go
 Nie można zablokować folderu danych "%1": %2
 Inny proces Tessaro właśnie zapisuje do folderu danych "%1"; spróbuj ponownie później
 Inny proces Tessaro (proces %2) właśnie zapisuje do folderu danych "%1"; spróbuj ponownie później
+Serwer przekierowuje bez końca (ponad %1 przekierowań)
+Adres nie jest adresem HTTP ani HTTPS
+Serwer przekierowuje do "%1"; pobieranie tylko przez HTTP i HTTPS
 Nie można otworzyć pliku
 Nie można zapisać pliku
 Nie można odczytać pliku
@@ -29,24 +37,57 @@ dokładna kopia wcześniejszego wpisu
 data już raz zapisana
 Wpis %1 (%2): uszkodzony: %3
 Wpis %1 (%2): %3
+Plik kończy się %1 bajtami, które nie tworzą całego wpisu
 Brak losowania: %1
 … i dalsze brakujące dni losowań: %1
 Nie można odczytać pliku losowań
 Plik losowań "%1" nie jest zwykłym plikiem i nie zostanie wczytany
 Plik tymczasowy nie może być samym plikiem losowań: "%1"
 Plik losowań "%1" nie jest zwykłym plikiem i nie zostanie zastąpiony
+* ponad dwa błędy standardowe od przypadku
+Za mało porównań, by ocenić względem przypadku.
+Brak różnicy względem przypadku: żadna z %1 klas trafień nie odbiega o więcej niż dwa błędy standardowe.
+Uwaga: 1 z %1 klas trafień odbiega od przypadku o ponad dwa błędy standardowe, %2 (%3, błąd standardowy %4); przy %1 klasach zdarza się to często także przez czysty przypadek.
+Uwaga: %1 z %2 klas trafień odbiega od przypadku o ponad dwa błędy standardowe, najwyraźniej %3 (%4, błąd standardowy %5); przy %2 klasach zdarza się to często także przez czysty przypadek.
 Analiza przerwana, przetworzono %1 %2
+Analiza historyczna parametrów
+Trafienia
+Sob.
+Śr.
+Przypadek Sob.
+Przypadek Śr.
+Różnica
+Błąd standardowy
+%1 %2, sprawdzono zakładów: %3
+Przypadek: te same losowania z tyloma samymi zakładami z liczb losowych
+Raport zapisano jako %1
+Po "D" brakuje nazwy pliku zakładów
+Dod.: %1
 Brak pliku losowań "%1". Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Nie zapisano jeszcze żadnych losowań. Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
-%1: "%2" nie jest cyfrą 0..9
-Data losowania jest nieprawidłowa
-Liczba %1 nie mieści się w zakresie 1..49
-Liczba dodatkowa %1 nie mieści się w zakresie 1..49
-Supercyfra %1 nie mieści się w zakresie 0..9
+Data
+Liczba %1
+Liczba dodatkowa
+Supercyfra
+%1 nie mieści się w %2..%3
+"%1" nie jest cyfrą 0..9
+jedno losowanie środowe
+%1 losowań środowych
+Zapis usunie z pliku losowań %1 sprzed 04.06.1986 (takie losowania nie są przenoszone przy przepisywaniu pliku). Stary plik zostanie zachowany jako kopia. Zapisać mimo to?
+Zapisz losowanie
 Usunięto jedno losowanie środowe sprzed 04.06.1986
 Usunięte losowania środowe sprzed 04.06.1986: %1
-Plik losowań zawiera jeden błędny wpis (przycisk "Sprawdź plik losowań")
-Plik losowań zawiera błędne wpisy: %1 (przycisk "Sprawdź plik losowań")
+liczba dodatkowa %1
+Usunąć losowanie z %1? Stary plik zostanie zachowany jako kopia.
+Usunąć %1 losowania z %2? Stary plik zostanie zachowany jako kopia.
+Usuń losowanie
+Usunięto losowanie z %1; kopia starego pliku: %2
+(przycisk "Sprawdź plik losowań")
+Plik losowań zawiera błędny wpis
+Plik losowań zawiera błędne wpisy: %1
+Plik losowań zawiera uszkodzony wpis; wszystkie analizy go pomijają
+Plik losowań zawiera uszkodzone wpisy: %1; wszystkie analizy je pomijają
+Plik losowań zawiera błędne wpisy: %1; wszystkie analizy pomijają uszkodzone spośród nich (%2)
 Liczba losowań: %1, plik losowań jest w porządku.
 Naprawić plik losowań? Błędne wpisy zostaną usunięte, a stary plik zostanie zachowany jako kopia.
 Sprawdź plik losowań
@@ -75,10 +116,11 @@ Wczytane losowania: %1 (nowe: %2, zastąpione: %3)
 losowania.csv
 Wyeksportowane losowania: %1
 Liczba %1 występuje w rzędzie kilka razy i liczy się tylko raz
+Nieczytelny wiersz z dnia %1:
+Odpowiedź za %1 ma %2 wierszy; dzień ma najwyżej jedno losowanie i jedną poprawkę. Pozostałych %3 wierszy nie przyjęto.
 Port proxy "%1" nie jest liczbą
 Nie udało się pobrać losowań:
 Dzień %1 z %2
-Nieczytelny wiersz z dnia %1:
 Brak nowych losowań
 Nowe losowania: 1
 Nowe losowania: %1
@@ -95,7 +137,6 @@ Zakłady w bazie: %1
 %1 (data, zakład, trafienia):
 '%1' nie jest prawidłową liczbą całkowitą
 Oblicz zakłady
-Analiza historyczna parametrów
 Analiza historyczna losowań
 Wczytaj zakłady
 Usuń zakłady
@@ -106,6 +147,16 @@ Nie ma czego cofnąć
 Nie ma czego ponowić
 Cofnięto: zakłady są znów takie jak przed „%1”
 Ponowiono: zakłady są znów takie jak po „%1”
+wcześniejsze
+następne
+drugie następne
+trzecie następne
+Analiza historyczna: wspólne liczby losowań
+Ile liczb każde losowanie miało wspólnych z wcześniejszymi i trzema następnymi losowaniami i jak często zdarzałoby się to przy liczbach losowych?
+Przypadek
+Porównania: wcześniejsze %1, następne %2, drugie następne %3, trzecie następne %4
+Przypadek: oczekiwana liczba, gdyby każde losowanie było sześcioma losowymi liczbami
+Klasy z mniej niż 5 oczekiwanymi przypadkami nie są oceniane.
 Nie znaleziono dokumentacji: %1
 Jeden wpis z pliku zakładów nie został wczytany (nie jest liczbą 1..49 lub jest nadmiarowy)
 Niewczytane wpisy z pliku zakładów: %1 (nie są liczbami 1..49 lub są nadmiarowe)
@@ -120,3 +171,11 @@ Zakład %1, liczba %2
 Edytuj zakład %1
 Kopiuj
 Nie można otworzyć: %1
+Wynik
+Zapisz
+Drukuj
+Zamknij
+Analiza.txt
+Pliki tekstowe|*.txt|Wszystkie pliki|*.*
+Zapisano jako %1
+Drukuj raport

@@ -167,9 +167,92 @@ TEST(BackTest, ChosenDateTodayRunsNoPassAndWritesTheZeroReport) {
                          0),
               0u);
     EXPECT_TRUE(text.ends_with("6x\t=>\t0\t=>\t0\r\n\r\n0 Ziehungen")) << text;
-    EXPECT_EQ(m.host.opened, std::vector<std::string>{m.dir.file("Test.txt")});
+    // The report shows in the window instead of the desktop's viewer.
+    EXPECT_TRUE(m.host.opened.empty());
+    ASSERT_EQ(m.host.reports.size(), 1u);
+    EXPECT_EQ(m.host.reports[0].verdict, "Zu wenig verglichen für ein Urteil über den Zufall.");
     EXPECT_EQ(m.host.prompts, std::vector<std::string>{"Ihre Glückszahl (1-99999999)?"});
     EXPECT_TRUE(m.state.settings.CheckBox20);
+}
+
+TEST(BackTest, ShowsItsReportBesideRandomRowsOnTheSameDraws) {
+    const ScheduleRun run = runSchedule(false, true, ymd(2025, 1, 1));
+    const BackTestResult& r = run.result;
+    EXPECT_EQ(r.random, randomBaseline(History(backTestDraws()), r.schedule, 77));
+    // As many random rows as rows checked, on the same weekday's draws.
+    auto rows = [](const BackTestTotals& t, size_t column) {
+        int32_t n = 0;
+        for (const auto& c : t.counts) {
+            n += c[column] + c[column + 1];
+        }
+        return n;
+    };
+    EXPECT_EQ(r.random.passes, r.totals.passes);
+    for (const size_t column : {BackTestTotals::Saturday, BackTestTotals::Wednesday}) {
+        EXPECT_EQ(rows(r.random, column), rows(r.totals, column));
+    }
+
+    const AnalysisReport report = backTestAnalysisReport(MessageTable{}, r, "/d/Test.txt");
+    EXPECT_EQ(report.heading, "Aktuelle Einstellung brachten für Sa. bzw. Mi.");
+    ASSERT_EQ(report.table.rows.size(), 13u);
+    EXPECT_EQ(report.table.columns.size(), 7u);
+    const auto& three = report.table.rows[6];
+    EXPECT_EQ(three[0], "3x");
+    EXPECT_EQ(three[1], std::to_string(r.totals.counts[3][BackTestTotals::Saturday]));
+    EXPECT_EQ(three[4], std::to_string(r.random.counts[3][BackTestTotals::Wednesday]));
+    EXPECT_EQ(report.notes.front(), "10 Ziehungen, 10 Tipps geprüft");
+    EXPECT_EQ(report.notes.back(), "Bericht gespeichert unter /d/Test.txt");
+}
+
+// Hand-made totals (Saturday rows without bonus hit) against chance.
+TEST(BackTest, BaselineVerdictNamesTheClassFarthestFromChance) {
+    auto totals = [](std::initializer_list<int32_t> byHits) {
+        BackTestTotals t;
+        size_t k = 0;
+        for (const int32_t n : byHits) {
+            t.counts[k++][BackTestTotals::Saturday] = n;
+        }
+        return t;
+    };
+    const struct {
+        const char* name;
+        BackTestTotals settings, random;
+        std::string verdict;
+        std::string zeroHitsDifference;
+    } cases[] = {
+        {"as chance", totals({50, 50}), totals({50, 50}),
+         "Kein Unterschied zum Zufall: keine der 13 Trefferklassen weicht um mehr als zwei "
+         "Standardfehler ab.",
+         "+0,000 %"},
+        // 0x: 80 % against 50 %, standard error sqrt(.8 * .2 / 100 + .5 * .5 / 100) = 6.403 %.
+        {"two classes off", totals({80, 20}), totals({50, 50}),
+         "Auffällig: 2 von 13 Trefferklassen weichen um mehr als zwei Standardfehler vom Zufall "
+         "ab, am deutlichsten 0x (+30,000 %, Standardfehler 6,403 %); bei 13 Klassen kommt das "
+         "auch durch reinen Zufall oft vor.",
+         "+30,000 % *"},
+        // 1x is 1.5 standard errors off, 2x (10 % against none) 3.3.
+        {"one class off", totals({60, 30, 10}), totals({60, 40, 0}),
+         "Auffällig: 1 von 13 Trefferklassen weicht um mehr als zwei Standardfehler vom Zufall "
+         "ab, 2x (+10,000 %, Standardfehler 3,000 %); bei 13 Klassen kommt das auch durch "
+         "reinen Zufall oft vor.",
+         "+0,000 %"},
+        {"nothing checked", BackTestTotals{}, BackTestTotals{},
+         "Zu wenig verglichen für ein Urteil über den Zufall.", "+0,000 %"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackTestResult result;
+        result.totals = c.settings;
+        result.random = c.random;
+        const AnalysisReport report = backTestAnalysisReport(MessageTable{}, result, "");
+        EXPECT_EQ(report.verdict, c.verdict);
+        EXPECT_EQ(report.table.rows[0][5], c.zeroHitsDifference);
+        // The command line's comparison shows the same figures, with decimal points.
+        std::string figures = report.table.rows[0][5].substr(0, 9) + "\t" + report.table.rows[0][6];
+        std::replace(figures.begin(), figures.end(), ',', '.');
+        const auto lines = baselineComparison(c.settings, c.random);
+        EXPECT_TRUE(lines[2].starts_with("0x\t") && lines[2].ends_with(figures)) << lines[2];
+    }
 }
 
 TEST(BackTest, BadSeedShowsTheSeedErrorAndRestoresTheListBox) {

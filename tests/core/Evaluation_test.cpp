@@ -66,6 +66,7 @@ TEST_F(Evaluation, ShowsThreeBlankCaptionsAndChecksTheSheet) {
     EXPECT_EQ(state.Label29, "Sa 12.10.13     3  11  19  27  35  44");
     EXPECT_EQ(state.Label35, state.Label29);
     EXPECT_EQ(state.Label13, "QS: 139");
+    EXPECT_EQ(state.bonusCaption, "ZZ: 8");
     EXPECT_EQ(state.Label79, "Sa 12.10.13   1 2 3 4 5 6 7 ");
     EXPECT_EQ(state.Label77, "Sa 12.10.13   6 5 4 3 2 1 ");
     EXPECT_EQ(state.Zahl[8], 4);

@@ -42,6 +42,7 @@ TEST_F(Navigator, StepShowsTheRecordWithTwoBlankCaptionsAndChecksTheSheet) {
     EXPECT_EQ(state.Label29, "Sa 12.10.13    3  11  19  27  35  44");
     EXPECT_EQ(state.Label35, state.Label29);
     EXPECT_EQ(state.Label13, "QS: 139");
+    EXPECT_EQ(state.bonusCaption, "ZZ: 8");
     EXPECT_EQ(state.Spiel77Zahl, "1234567");
     EXPECT_EQ(state.Label79, "Sa 12.10.13    1  2  3  4  5  6  7");
     EXPECT_EQ(state.Super6Zahl, "654321");

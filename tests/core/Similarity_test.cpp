@@ -117,7 +117,12 @@ TEST(Similarity, NewestDrawGivesOnePassAndZeroTables) {
     EXPECT_EQ(r.lines[1], "0x    =>0");
     EXPECT_EQ(r.lines[8], " ");
     EXPECT_EQ(r.lines[9], "Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen");
-    EXPECT_EQ(m.host.opened, std::vector<std::string>{m.dir.file("Test.rtf")});
+    // The report shows in the window instead of the desktop's viewer.
+    EXPECT_TRUE(m.host.opened.empty());
+    ASSERT_EQ(m.host.reports.size(), 1u);
+    EXPECT_EQ(m.host.reports[0].verdict, "Zu wenig verglichen für ein Urteil über den Zufall.");
+    EXPECT_EQ(m.host.reports[0].notes.back(),
+              "Bericht gespeichert unter " + m.dir.file("Test.rtf"));
 }
 
 TEST(Similarity, ThirdNewestCountsOnlyStepsThatReachALaterDraw) {
@@ -139,6 +144,55 @@ TEST(Similarity, ThirdNewestCountsOnlyStepsThatReachALaterDraw) {
     EXPECT_EQ(earlier, 8);
     // Each draw shares four numbers with the next one.
     EXPECT_EQ(r.tables.next[4], 2);
+    ASSERT_EQ(m.host.reports.size(), 1u);
+    EXPECT_EQ(m.host.reports[0], similarityAnalysisReport(r.tables, m.dir.file("Test.rtf")));
+    const auto& fourHits = m.host.reports[0].table.rows[4];
+    EXPECT_EQ(fourHits[0], "4x");
+    EXPECT_EQ(fourHits[3], "2"); // next draw: two draws, too rare a class to be judged
+}
+
+TEST(Similarity, ChanceSharesAreTheHypergeometricOnes) {
+    // Ways for six random numbers to share k numbers with six given ones, of 13983816.
+    const double ways[] = {6096454, 5775588, 1851150, 246820, 13545, 258, 1};
+    for (int k = 0; k <= 6; ++k) {
+        EXPECT_NEAR(chanceOfHits(k), ways[k] / 13983816, 1e-15) << k;
+    }
+    EXPECT_EQ(chanceOfHits(7), 0);
+}
+
+TEST(Similarity, ReportJudgesTheClassesChanceFillsOftenEnough) {
+    const struct {
+        const char* name;
+        SimilarityTables tables;
+        std::string verdict;
+        std::string zeroHitsNext; ///< the "nächste" cell of 0x
+    } cases[] = {
+        // About the chance shares; only 0x..3x expect five or more of 1000 comparisons.
+        {"as chance",
+         {{436, 413, 132, 18, 1, 0, 0}, {}, {}, {}},
+         "Kein Unterschied zum Zufall: keine der 4 Trefferklassen weicht um mehr als zwei "
+         "Standardfehler ab.",
+         "0"},
+        // The next draw always repeats the draw: 0x..2x expect 43.6, 41.3 and 13.2 of 100
+        // and found none; 6x is far too rare to judge.
+        {"repeated draws",
+         {{436, 413, 132, 18, 1, 0, 0}, {0, 0, 0, 0, 0, 0, 100}, {}, {}},
+         "Auffällig: 3 von 7 Trefferklassen weichen um mehr als zwei Standardfehler vom Zufall "
+         "ab, am deutlichsten nächste 0x (-43,596 %, Standardfehler 4,959 %); bei 7 Klassen "
+         "kommt das auch durch reinen Zufall oft vor.",
+         "0 *"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnalysisReport report = similarityAnalysisReport(c.tables, "/d/Test.rtf");
+        EXPECT_EQ(report.verdict, c.verdict);
+        ASSERT_EQ(report.table.columns.size(), 9u);
+        ASSERT_EQ(report.table.rows.size(), 7u);
+        EXPECT_EQ(report.table.rows[0][1], "436");
+        EXPECT_EQ(report.table.rows[0][2], "436,0"); // 1000 times the chance share
+        EXPECT_EQ(report.table.rows[0][3], c.zeroHitsNext);
+        EXPECT_EQ(report.table.rows[6][3], c.tables.next[6] == 100 ? "100" : "0");
+    }
 }
 
 TEST(Similarity, ThresholdZeroAndNoEndsWithoutAReport) {
@@ -150,7 +204,7 @@ TEST(Similarity, ThresholdZeroAndNoEndsWithoutAReport) {
     EXPECT_FALSE(r.reported);
     EXPECT_EQ(m.host.questions.size(), 1u);
     EXPECT_EQ(m.host.questions[0], "Ein Treffer gefunden am :01.01.2025  Weiter?");
-    EXPECT_TRUE(m.host.opened.empty());
+    EXPECT_TRUE(m.host.reports.empty());
     EXPECT_TRUE(test::fileBytes(m.dir.file("Test.rtf")).empty());
 }
 

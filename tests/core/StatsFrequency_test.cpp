@@ -59,6 +59,26 @@ TEST_F(FrequencyTest, BarsAreRedExactlyForThePrimes) {
     }
 }
 
+TEST_F(FrequencyTest, TheTwoColourChartsNameTheirColours) {
+    const std::vector<LegendEntry> primes = {{kRed, "Primzahl"}, {kGreen, "keine Primzahl"}};
+    const struct {
+        const char* name;
+        void (*run)(MainState&);
+        std::vector<LegendEntry> legend;
+    } cases[] = {
+        {"frequency", [](MainState& s) { (void)SpeedButton2Click(s); }, primes},
+        {"overdue", [](MainState& s) { (void)Button5Click(s); }, primes},
+        {"tip distribution", Button6Click, primes},
+        {"pairs, one colour", [](MainState& s) { (void)Button2Click(s); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.run(state);
+        EXPECT_EQ(state.chart.legend, c.legend);
+        EXPECT_TRUE(state.chart.notice.empty());
+    }
+}
+
 TEST_F(FrequencyTest, OverdueSkipsTheStartDateAndCountsFromTheLastDrawIncludingBonus) {
     ASSERT_TRUE(Button5Click(state).ok());
 

@@ -17,10 +17,11 @@ TEST_F(StatsTest, SuperzahlDigitsCountFromTheDayAfterFirstOfAugust1995) {
         // 1995-08-01 itself is never counted: digit 5 shows the draws counted like any other.
         {"early start", earliestPickerDate(), {}, {2, 2, 2, 2, 2, 2, 2, 1, 2, 2}},
         {"later start", ymd(1995, 8, 2), {}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        // A Superzahl of 12 makes the record damaged: the statistic leaves it out.
         {"digit out of range",
          earliestPickerDate(),
          {draw(ymd(1995, 8, 9), {1, 2, 3, 4, 5, 6}, 7, 12)},
-         {3, 3, 3, 3, 3, 3, 3, 2, 3, 3}},
+         {2, 2, 2, 2, 2, 2, 2, 1, 2, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,6 +60,29 @@ TEST_F(StatsTest, SuperzahlChartShowsTenBarsWithTheirRange) {
     ASSERT_TRUE(Button8Click(state).ok());
     EXPECT_EQ(bars(), std::vector<int>(10, 0));
     EXPECT_EQ(state.chart.maximum, 0);
+}
+
+TEST_F(StatsTest, SuperzahlChartSaysSoWhenNoDrawHasOne) {
+    const struct {
+        const char* name;
+        int secondDigit;
+        std::string notice;
+    } cases[] = {
+        // A history brought in without the digit holds 0 everywhere.
+        {"only zeros", 0, "Die gespeicherten Ziehungen enthalten keine Superzahl."},
+        {"one other digit", 4, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        history({draw(ymd(1996, 1, 3), {1, 2, 3, 4, 5, 6}, 7, 0),
+                 draw(ymd(1996, 1, 6), {1, 2, 3, 4, 5, 6}, 7, c.secondDigit)});
+        window(earliestPickerDate(), ymd(1996, 1, 6));
+        ASSERT_TRUE(Button8Click(state).ok());
+        EXPECT_EQ(state.chart.notice, c.notice);
+        // The bars stay as counted; only the chart shows the notice in their place.
+        EXPECT_EQ(state.chart.points.size(), 10u);
+        EXPECT_EQ(bar(0), c.secondDigit == 0 ? 1 : 2);
+    }
 }
 
 class DistributionTest : public StatsTest {

@@ -1,15 +1,23 @@
 // The historical analyses and the printout in the real window: the back-test shows its progress
-// and stops on "Stoppen" without a report, the similarity analysis opens its report, and "Tipp"
-// opens the printout. With TESSARO_SHOT_DIR set, the window during the back-test and the
-// printout are saved there as PNG files.
+// and stops on "Stoppen" without a report; a finished back-test or similarity analysis shows its
+// report beside chance in the report window, which saves and prints it; and "Tipp" opens the
+// printout. With TESSARO_SHOT_DIR set, the window during the back-test and the printout are
+// saved there as PNG files.
 #include "GeneratorFixture.h"
+#include "ReportWindow.h"
 #include "WindowFixture.h"
 #include "formats/Csv.h"
 #include "model/Printout.h"
 
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <fstream>
@@ -72,6 +80,71 @@ private Q_SLOTS:
         QCOMPARE(w.state().status[1].rfind("Analyse abgebrochen nach ", 0), size_t{0});
         QVERIFY(w.host->opened.empty());
         QVERIFY(!stop->isEnabled());
+    }
+
+    void finishedAnalysesShowTheirReportBesideChance_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("columns");
+        QTest::newRow("back-test")
+            << "BitBtn9" << 13
+            << QStringList{"Treffer",    "Sa.",       "Mi.",           "Zufall Sa.",
+                           "Zufall Mi.", "Differenz", "Standardfehler"};
+        QTest::newRow("similarity")
+            << "BitBtn19" << 7
+            << QStringList{"Treffer",     "frühere", "Zufall",          "nächste", "Zufall",
+                           "übernächste", "Zufall",  "überübernächste", "Zufall"};
+    }
+    void finishedAnalysesShowTheirReportBesideChance() {
+        QFETCH(QString, button);
+        QFETCH(int, rows);
+        QFETCH(QStringList, columns);
+        const std::vector<DrawRecord> draws = test::fixtureHistory(40);
+        StartedWindow w(draws);
+        w.window->switchToPage(Page::Datenbank);
+        (void)w.state().DateTimePicker1.set(draws[30].Date);
+        w.window->renderAll();
+        QTest::mouseClick(w.find<QPushButton>(button), Qt::LeftButton);
+
+        auto* report = w.window->findChild<ui::ReportWindow*>("AnalysisReport");
+        QVERIFY(report != nullptr);
+        QVERIFY(report->isVisible());
+        QVERIFY(w.host->opened.empty()); // no viewer of the desktop besides it
+        auto* table = report->findChild<QTableWidget*>("ReportTable");
+        QCOMPARE(table->rowCount(), rows);
+        QStringList headers;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            headers << table->horizontalHeaderItem(c)->text();
+        }
+        QCOMPARE(headers, columns);
+        QCOMPARE(table->item(0, 0)->text(), QString("0x"));
+        const QString verdict = report->findChild<QLabel*>("ReportVerdict")->text();
+        QVERIFY2(verdict.startsWith("Kein Unterschied zum Zufall") ||
+                     verdict.startsWith("Auffällig"),
+                 qPrintable(verdict));
+        QVERIFY(report->findChild<QLabel*>("ReportNotes")->text().contains("Bericht gespeichert"));
+
+        // "Speichern" writes the report as text; a folder that does not exist is reported.
+        w.host->saveAnswers = {w.dir.file("missing/Analyse.txt"), w.dir.file("Analyse.txt")};
+        auto* save = report->findChild<QPushButton*>("ReportSave");
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(w.host->messages.size(), size_t{1});
+        QTest::mouseClick(save, Qt::LeftButton);
+        const std::string saved = test::fileBytes(w.dir.file("Analyse.txt"));
+        QCOMPARE(saved, reportText(report->report()));
+        QVERIFY(saved.find(verdict.toStdString()) != std::string::npos);
+        QVERIFY(report->findChild<QLabel*>("ReportSaved")->text().contains("Analyse.txt"));
+
+        // "Drucken" lays out the same content for the printer.
+        QTextDocument document;
+        report->fillDocument(document);
+        QVERIFY(document.toPlainText().contains(verdict));
+        QVERIFY(document.toPlainText().contains(columns.last()));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(w.dir.file("Analyse.pdf")));
+        report->print(printer);
+        QVERIFY(QFileInfo(QString::fromStdString(w.dir.file("Analyse.pdf"))).size() > 1000);
     }
 
     void printoutOpensTippTxt() {

@@ -4,11 +4,14 @@
 #include "DiagrammPage.h"
 #include "PageTestContext.h"
 
+#include <QApplication>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QDateEdit>
+#include <QHelpEvent>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QToolButton>
@@ -81,7 +84,7 @@ private Q_SLOTS:
             }
             QCOMPARE(values, expected[i].second);
         }
-        QCOMPARE(leftAxis()->min(), 2.0);
+        QCOMPARE(leftAxis()->min(), 1.0); // one step below the smallest bar
         QCOMPARE(leftAxis()->max(), 9.0);
         QCOMPARE(m_view->bottomLabels(), QStringList({"1", "2", "3", "4"}));
         const auto bottom = m_view->chart()->axes(Qt::Horizontal);
@@ -97,12 +100,24 @@ private Q_SLOTS:
         QTest::addColumn<StatChart>("chart");
         QTest::addColumn<double>("low");
         QTest::addColumn<double>("high");
+        // The drawn axis starts at the axis step below the record's lower end (not below 0),
+        // so the smallest bar has a height; the record's range itself stays.
+        auto chart = [](std::vector<ChartPoint> points, bool automatic, int lo, int hi) {
+            StatChart c;
+            c.points = std::move(points);
+            c.automatic = automatic;
+            c.minimum = lo;
+            c.maximum = hi;
+            return c;
+        };
         const std::vector<ChartPoint> bars = {{0, 4, {}}, {1, 10, {}}, {2, 6, {}}};
-        QTest::newRow("fixed") << StatChart{bars, false, 1, 12, ""} << 1.0 << 12.0;
-        QTest::newRow("fixed without height") << StatChart{bars, false, 0, 0, ""} << 0.0 << 1.0;
-        QTest::newRow("fixed at one value") << StatChart{bars, false, 3, 3, ""} << 3.0 << 4.0;
-        QTest::newRow("automatic") << StatChart{bars, true, 0, 0, ""} << 4.0 << 10.0;
-        QTest::newRow("automatic, no bars") << StatChart{{}, true, 0, 0, ""} << 0.0 << 1.0;
+        QTest::newRow("fixed, steps of 2") << chart(bars, false, 1, 12) << 0.0 << 12.0;
+        QTest::newRow("fixed without height") << chart(bars, false, 0, 0) << 0.0 << 1.0;
+        QTest::newRow("fixed at one value") << chart(bars, false, 3, 3) << 2.0 << 4.0;
+        QTest::newRow("automatic, steps of 1") << chart(bars, true, 0, 0) << 3.0 << 10.0;
+        QTest::newRow("automatic, no bars") << chart({}, true, 0, 0) << 0.0 << 1.0;
+        // Frequencies of a long history: 70 to 124, ticks every 10.
+        QTest::newRow("frequencies") << chart(bars, false, 70, 124) << 60.0 << 124.0;
     }
     void verticalRange() {
         QFETCH(StatChart, chart);
@@ -112,6 +127,77 @@ private Q_SLOTS:
         m_page->render();
         QCOMPARE(leftAxis()->min(), low);
         QCOMPARE(leftAxis()->max(), high);
+        if (chart.axisMin() > 0) {
+            QVERIFY(low < chart.axisMin()); // the smallest bar shows
+        }
+        QCOMPARE(m_ctx->model.chart, chart);
+    }
+
+    void legendNamesTheColoursThatHaveAName() {
+        StatChart& c = m_ctx->model.chart;
+        c.points = {{1, 5, kGreen}, {2, 7, kRed}, {3, 9, Rgb{0, 0, 255}}};
+        c.legend = {{kRed, "Primzahl"}, {kGreen, "keine Primzahl"}};
+        m_page->render();
+        QLegend* legend = m_view->chart()->legend();
+        QVERIFY(legend->isVisible());
+        QStringList shown;
+        for (QLegendMarker* marker : legend->markers()) {
+            if (marker->isVisible()) {
+                shown << marker->label();
+            }
+        }
+        QCOMPARE(shown, QStringList({"Primzahl", "keine Primzahl"}));
+
+        c.legend.clear();
+        m_page->render();
+        QVERIFY(!legend->isVisible());
+    }
+
+    void noticeStandsInPlaceOfTheBars() {
+        StatChart& c = m_ctx->model.chart;
+        for (int d = 0; d <= 9; ++d) {
+            c.points.push_back({d, d == 0 ? 1 : 700, std::nullopt});
+        }
+        c.automatic = false;
+        c.minimum = 1;
+        c.maximum = 700;
+        c.notice = "Die gespeicherten Ziehungen enthalten keine Superzahl.";
+        m_page->render();
+        QVERIFY(series()->barSets().isEmpty());
+        QCOMPARE(m_view->noticeText(), QString::fromStdString(c.notice));
+        QVERIFY(!leftAxis()->labelsVisible());
+
+        c.notice.clear();
+        m_page->render();
+        QCOMPARE(series()->barSets().size(), 1);
+        QVERIFY(m_view->noticeText().isEmpty());
+        QVERIFY(leftAxis()->labelsVisible());
+    }
+
+    void hoverTextOutlastsTheRestingPointersTooltipRequest() {
+        StatChart& c = m_ctx->model.chart;
+        c.points = {{1, 5, {}}, {2, 7, {}}, {3, 9, {}}};
+        m_page->render();
+        // An activation of the window would hide any tooltip.
+        m_page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_page));
+        QBarSet* set = series()->barSets().at(0);
+        Q_EMIT series()->hovered(true, 2, set);
+        QTRY_COMPARE(QToolTip::text(), QString("3: 9"));
+        QCOMPARE(m_view->hoveredBar(), 2);
+        // The pointer rests: the window asks the chart for a tooltip, and the chart's own
+        // answer (none) used to hide the bar's value.
+        QHelpEvent rest(QEvent::ToolTip, QPoint(100, 100), m_view->mapToGlobal(QPoint(100, 100)));
+        QApplication::sendEvent(m_view->viewport(), &rest);
+        QTest::qWait(600); // a tooltip told to hide goes after 300 ms
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("3: 9"));
+        // Leaving another bar (reported late) keeps it; leaving this one hides it.
+        Q_EMIT series()->hovered(false, 1, set);
+        QVERIFY(QToolTip::isVisible());
+        Q_EMIT series()->hovered(false, 2, set);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(m_view->hoveredBar(), -1);
     }
 
     void manyBarsGetFewLabels() {

@@ -8,6 +8,8 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QBarSet>
+#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -24,12 +26,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedBarSeries>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 
 using namespace tessaro;
@@ -41,6 +45,7 @@ class TestMainWindow : public QObject {
 private Q_SLOTS:
     void opensWithPagesMenuAndStatusBar();
     void startsOnAFreshDataFolder();
+    void sampleDataDrawsTheChartAndTheDrawBar();
     void damagedDrawFileIsNotedAtStartAndRepairedFromTheButton();
     void commandLineModeLoadsTipsAndCloses();
     void scalingTheHeightScalesTheContentDownToAMinimum();
@@ -140,10 +145,31 @@ void TestMainWindow::startsOnAFreshDataFolder() {
     QVERIFY(w.state().sortieren);
     QVERIFY(w.find<QLabel>("Label35")->text().startsWith("Mi 10.01.24"));
     QCOMPARE(w.find<QLabel>("Label13")->text(), QString("QS: 139"));
+    QCOMPARE(w.find<QLabel>("DrawBonus")->text(), QString("ZZ: 8"));
     QCOMPARE(w.find<QLabel>("Label29")->text(), w.find<QLabel>("Label35")->text());
     QCOMPARE(w.find<QDateEdit>("DateTimePicker1")->date(), QDate(2024, 1, 10));
     QVERIFY(w.host->messages.empty());
     QVERIFY(w.window->isVisible());
+}
+
+void TestMainWindow::sampleDataDrawsTheChartAndTheDrawBar() {
+    StartedWindow w; // an empty history: start-up built a chart of no draw
+    std::filesystem::copy_file(TESSARO_SOURCE "/resources/sample/lotto649.csv",
+                               w.dir.file("lotto649.csv"));
+    QTest::mouseClick(w.find<QPushButton>("Beispieldaten"), Qt::LeftButton);
+    QVERIFY(!w.state().historyEmpty);
+    QVERIFY(w.state().Zahl[7] > 0);
+    QCOMPARE(w.find<QLabel>("DrawBonus")->text(), "ZZ: " + QString::number(w.state().Zahl[7]));
+
+    w.window->switchToPage(Page::Diagramm);
+    auto* chart = w.find<QChartView>("Chart1")->chart();
+    auto* series = qobject_cast<QStackedBarSeries*>(chart->series().at(0));
+    qreal drawn = 0;
+    for (QBarSet* set : series->barSets()) {
+        drawn += set->sum();
+    }
+    QVERIFY(drawn > 0);
+    QVERIFY(chart->axes(Qt::Horizontal).at(0)->titleText().startsWith("Zahlenverteilung"));
 }
 
 void TestMainWindow::damagedDrawFileIsNotedAtStartAndRepairedFromTheButton() {
@@ -158,8 +184,8 @@ void TestMainWindow::damagedDrawFileIsNotedAtStartAndRepairedFromTheButton() {
     QVERIFY(button);
     QVERIFY(button->isVisible());
     QCOMPARE(w.find<QLabel>("StatusPanel1")->text(),
-             QString("Die Ziehungsdatei hat einen fehlerhaften Eintrag (Schaltfläche "
-                     "\"Ziehungsdatei prüfen\")"));
+             QString("Die Ziehungsdatei hat einen beschädigten Eintrag; alle Auswertungen "
+                     "lassen ihn aus (Schaltfläche \"Ziehungsdatei prüfen\")"));
     // The good draws around the damaged record are evaluated as usual.
     QVERIFY(w.find<QLabel>("Label35")->text().startsWith("Mi 10.01.24"));
 

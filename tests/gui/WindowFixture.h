@@ -40,9 +40,15 @@ public:
                                           const std::string&) override {
         return std::nullopt;
     }
+    std::deque<std::string> saveAnswers; ///< files the save dialog chooses, in order
     std::optional<std::string> chooseSaveFile(const std::string&, const std::string&,
                                               const std::string&) override {
-        return std::nullopt;
+        if (saveAnswers.empty()) {
+            return std::nullopt;
+        }
+        std::string a = saveAnswers.front();
+        saveAnswers.pop_front();
+        return a;
     }
     std::optional<std::string> chooseOpenFile(const std::string&, const std::string&) override {
         return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "base/Date.h"
 #include "history/DrawFile.h"
+#include "model/AnalysisReport.h"
 #include "model/DrawEntry.h"
 #include "model/Host.h"
 #include "model/MainState.h"
@@ -79,6 +80,8 @@ public:
         ++drawEntries;
         return drawEntry ? drawEntry(form) : ModalResult::Abort;
     }
+    std::vector<AnalysisReport> reports; ///< every report shown
+    void showReport(const AnalysisReport& report) override { reports.push_back(report); }
     void playSound(const std::string& name) override { sounds.push_back(name); }
     void openWithShell(const std::string& target) override { opened.push_back(target); }
     void statusChanged(int panel, const std::string& text) override {
