@@ -1,15 +1,18 @@
 // Process start of the desktop program: the application and its title, the command line, the
 // settings store, the main window (which creates the secondary windows after itself), and the
 // message loop.
+#include "BatchHost.h"
 #include "MainWindow.h"
 #include "QSettingsStore.h"
 #include "base/DataFolder.h"
 #include "base/FolderLock.h"
-#include "base/TextFile.h"
+#include "history/DrawFile.h"
+#include "model/BatchMode.h"
 #include "model/Startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <filesystem>
@@ -20,19 +23,35 @@
 
 namespace {
 
-/// "tessaro D FILE.qtf" loads the tips, stores the settings and ends: it needs no display.
-bool commandLineMode(int argc, char* argv[]) {
+/// "tessaro D FILE.qtf" loads the tips, stores the settings and ends: no window, no dialog, no
+/// update. Messages go to standard error; a failure ends with exit code 1.
+bool commandLineMode(int argc, char* argv[], tessaro::StartupOptions& options) {
     std::vector<std::string> raw(argv + 1, argv + argc);
-    tessaro::StartupOptions options;
     return tessaro::parseStartupArguments(raw, options).ok() && !options.arguments.empty() &&
            options.arguments[0] == "D";
+}
+
+int runCommandLineMode(int argc, char* argv[], const tessaro::StartupOptions& options) {
+    QCoreApplication app(argc, argv);
+    tessaro::app::BatchHost host;
+    tessaro::MainState state(host);
+    tessaro::app::QSettingsStore settings;
+    const std::string folder =
+        options.dataFolder.empty() ? tessaro::defaultDataFolder() : options.dataFolder;
+    const std::string tips = options.arguments.size() > 1 ? options.arguments[1] : std::string();
+    if (const tessaro::Status s = tessaro::loadTipFileIntoSettings(state, settings, folder, tips);
+        !s) {
+        host.showMessage(s.message());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (commandLineMode(argc, argv)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (tessaro::StartupOptions batch; commandLineMode(argc, argv, batch)) {
+        return runCommandLineMode(argc, argv, batch);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessaro");
@@ -77,7 +96,7 @@ int main(int argc, char* argv[]) {
         QMessageBox::critical(nullptr, "Brandels Lotto", QString::fromStdString(status.message()));
         return 1;
     }
-    tessaro::removeStaleTemporaries(tessaro::withTrailingSlash(folder) + "ZahlenGR.dat~");
+    tessaro::removeStaleDataTemporaries(folder);
 
     tessaro::app::QSettingsStore settings;
     tessaro::ui::MainWindow window(options);

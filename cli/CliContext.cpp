@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "base/TextFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -28,6 +29,9 @@ ModalResult CliHost::showDrawEntry(DrawEntryForm& form) {
     form.DateTimePicker1 = entry->DateTimePicker1;
     form.numbers = entry->numbers;
     form.Edit7 = entry->Edit7;
+    if (entrySuperzahl) {
+        form.Edit8 = *entrySuperzahl;
+    }
     return ModalResult::Ok;
 }
 
@@ -82,7 +86,7 @@ void applyLanguageOption(MainState& state, const std::string& code) {
 
 } // namespace
 
-std::unique_ptr<MainState> CliContext::makeState(FolderAccess access) {
+std::shared_ptr<MainState> CliContext::makeState(FolderAccess access) {
     if (dataDir.empty()) {
         dataDir = defaultDataFolder();
     }
@@ -93,19 +97,28 @@ std::unique_ptr<MainState> CliContext::makeState(FolderAccess access) {
     if (!today.empty()) {
         host.fixedToday = parseDateOption("--today", today);
     }
-    auto state = std::make_unique<MainState>(host);
+    auto state = std::make_shared<MainState>(host);
+    m_states.push_back(state);
     prepareModel(*state, dataDir, access == FolderAccess::Write);
     if (access == FolderAccess::Write && !lock.held()) {
         if (Status s = lock.acquire(dataDir, lockWaitSeconds()); !s) {
             throw CommandError{s.message()};
         }
-        removeStaleTemporaries(state->drawFile().path() + "~");
+        removeStaleDataTemporaries(state->Home);
     }
     state->sortieren = true;
     if (!language.empty()) {
         applyLanguageOption(*state, language);
     }
     return state;
+}
+
+size_t CliContext::damagedSkipped() const {
+    size_t skipped = 0;
+    for (const auto& state : m_states) {
+        skipped = std::max(skipped, state->damagedSkipped);
+    }
+    return skipped;
 }
 
 void applySets(MainState& state, const std::vector<std::string>& sets) {

@@ -17,10 +17,11 @@
 
 namespace tessaro::cli {
 
-/// Answers every dialog like a script would: Yes to questions, the proposal to input boxes, no
-/// file chosen, OK in the number selection window. Messages go to standard error; the window's
-/// progress, sounds and the desktop shell do not exist here.
-class CliHost : public Host {
+/// Answers every dialog like a script would: Yes to questions (a command runs what it was told;
+/// a deletion or a rewrite that drops draws keeps a copy of the old file), the proposal to input
+/// boxes, no file chosen, OK in the number selection window. Messages go to standard error; the
+/// window's progress, sounds and the desktop shell do not exist here.
+class CliHost : public HeadlessHost {
 public:
     void showMessage(const std::string& text) override;
     /// Yes/No answers a command was given (--answers); Yes once they are used up.
@@ -45,33 +46,14 @@ public:
         inputScript.pop_front();
         return answer;
     }
-    std::optional<std::string> chooseSaveFile(const std::string&, const std::string&,
-                                              const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseOpenFile(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
     ModalResult showNumberSelection(NumberSelection&) override { return ModalResult::Ok; }
     /// The "enter" command's values, applied to the pre-filled form; without them it is aborted.
     std::optional<DrawEntryForm> entry;
+    std::optional<int32_t> entrySuperzahl; ///< the "enter" command's Superzahl, when given
     ModalResult showDrawEntry(DrawEntryForm& form) override;
-    /// The commands print their reports themselves.
-    void showReport(const AnalysisReport&) override {}
-
-    void statusChanged(int, const std::string&) override {}
-    void messageChanged(const std::string&) override {}
-    void processEvents() override {}
-    void repaint() override {}
-    void setBusy(bool) override {}
-    void showPage(Page) override {}
-
-    void playSound(const std::string&) override {}
-    void openWithShell(const std::string&) override {}
 
     std::optional<double> fixedToday; ///< set by tests through TESSARO_TODAY
     double today() override;
-    uint32_t clockSeed() override { return systemClockSeed(); }
 };
 
 /// Whether a command only reads the data folder or also writes into it.
@@ -86,7 +68,12 @@ struct CliContext {
     /// A model over the data folder with the formats and fields of a started window. A reading
     /// command needs an existing folder; a writing one creates it, takes the folder's lock
     /// (waiting a few seconds for another writer) and removes a killed writer's temporaries.
-    std::unique_ptr<MainState> makeState(FolderAccess access = FolderAccess::Read);
+    std::shared_ptr<MainState> makeState(FolderAccess access = FolderAccess::Read);
+    /// Damaged records the command's analyses left out (said on standard error at the end).
+    size_t damagedSkipped() const;
+
+private:
+    std::vector<std::shared_ptr<MainState>> m_states;
 };
 
 /// Applies "--set NAME=VALUE" options; throws CommandError for a bad one.

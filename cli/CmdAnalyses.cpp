@@ -59,7 +59,7 @@ std::vector<std::string> splitList(const std::string& list) {
     return items;
 }
 
-std::unique_ptr<MainState> prepare(CliContext& ctx, const DateOptions& o) {
+std::shared_ptr<MainState> prepare(CliContext& ctx, const DateOptions& o) {
     auto state = ctx.makeState();
     if (!state->drawFile().exists()) {
         throw CommandError{"no draw file at \"" + state->drawFile().path() +

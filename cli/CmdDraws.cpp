@@ -3,6 +3,7 @@
 #include "Json.h"
 
 #include "base/Date.h"
+#include "base/Text.h"
 #include "base/TextFile.h"
 #include "formats/Csv.h"
 #include "history/DrawCheck.h"
@@ -15,13 +16,19 @@ namespace tessaro::cli {
 
 namespace {
 
-/// The stored draws; a missing draw file is an error here, unlike for an import.
-std::vector<DrawRecord> readStoredDraws(CliContext& ctx) {
+/// The draw file; a missing one is an error here, unlike for an import.
+DrawFile existingDrawFile(CliContext& ctx) {
     const DrawFile file = ctx.makeState()->drawFile();
     if (!file.exists()) {
         throw CommandError{"no draw file at \"" + file.path() +
                            "\"; bring in a history with \"tessaro-cli import FILE\""};
     }
+    return file;
+}
+
+/// The stored draws, as they are, damaged ones included.
+std::vector<DrawRecord> readStoredDraws(CliContext& ctx) {
+    const DrawFile file = existingDrawFile(ctx);
     std::vector<DrawRecord> records;
     if (Status s = file.readAll(records); !s) {
         throw CommandError{s.message()};
@@ -62,8 +69,12 @@ void importFile(CliContext& ctx, const std::string& csvPath) {
     ImportReport report;
     const Status s =
         importDrawCsv(state->drawFile(), text, state->Home + state->ZahlenFile + "~", report);
+    const std::string shownPath = quoteInput(csvPath, kQuotedPathChars);
     for (const CsvProblem& p : report.problems) {
-        std::cerr << csvPath << ":" << p.line << ": " << p.reason << "\n";
+        std::cerr << shownPath << ":" << p.line << ": " << p.reason << "\n";
+    }
+    if (report.unlistedProblems > 0) {
+        std::cerr << shownPath << ": ... and " << report.unlistedProblems << " more bad lines\n";
     }
     if (!s) {
         throw CommandError{s.message()};
@@ -99,8 +110,12 @@ Json findingsJson(const std::vector<RecordFinding>& findings) {
 }
 
 void verifyFile(CliContext& ctx, bool json) {
-    const std::vector<DrawRecord> records = readStoredDraws(ctx);
-    const DrawFileHealth health = checkDraws(records);
+    const DrawFile file = existingDrawFile(ctx);
+    std::vector<DrawRecord> records;
+    DrawFileHealth health;
+    if (Status s = checkDrawFile(file, records, health); !s) {
+        throw CommandError{s.message()};
+    }
     if (json) {
         Json missing = Json::array();
         for (DayNumber d : health.missingDrawDays) {
@@ -112,6 +127,7 @@ void verifyFile(CliContext& ctx, bool json) {
                                    {"out_of_order", findingsJson(health.outOfOrder)},
                                    {"copies", findingsJson(health.copies)},
                                    {"doubled", findingsJson(health.doubled)},
+                                   {"trailing_bytes", static_cast<int64_t>(health.trailingBytes)},
                                    {"missing_draw_days", missing}})
                          .dump()
                   << "\n";

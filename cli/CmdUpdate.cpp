@@ -37,7 +37,7 @@ std::string statusText(const UpdateRequest& r) {
 }
 
 void runUpdate(CliContext& ctx, const UpdateOptions& options) {
-    auto state = ctx.makeState();
+    auto state = ctx.makeState(FolderAccess::Write);
     state->URLEdit = options.server;
     if (!options.proxy.empty()) {
         const auto colon = options.proxy.rfind(':');
@@ -84,10 +84,11 @@ void runUpdate(CliContext& ctx, const UpdateOptions& options) {
 }
 
 void runEnter(CliContext& ctx, const std::string& dateText, const std::vector<int>& values) {
-    if (values.size() != 7) {
-        throw CommandError{"enter expects DATE and seven numbers: six numbers and the bonus"};
+    if (values.size() != 7 && values.size() != 8) {
+        throw CommandError{"enter expects DATE and seven numbers: six numbers and the bonus "
+                           "(and the Superzahl as an eighth)"};
     }
-    auto state = ctx.makeState();
+    auto state = ctx.makeState(FolderAccess::Write);
     const DayNumber date = parseDateOption("DATE", dateText);
     DrawEntryForm form;
     form.DateTimePicker1 = date;
@@ -96,6 +97,9 @@ void runEnter(CliContext& ctx, const std::string& dateText, const std::vector<in
     }
     form.Edit7 = values[6];
     ctx.host.entry = form;
+    if (values.size() == 8) {
+        ctx.host.entrySuperzahl = values[7];
+    }
     // The picker chooses the anchor: the stored draw of the date, else the latest draw. The
     // command's date may lie before the window's earliest selectable date.
     state->DateTimePicker1.minDate = 0;
@@ -114,19 +118,26 @@ void runEnter(CliContext& ctx, const std::string& dateText, const std::vector<in
     if (result.droppedWednesdays > 0) {
         std::cout << droppedWednesdaysNotice(result.droppedWednesdays) << "\n";
     }
+    if (!result.backupPath.empty()) {
+        std::cout << "the old file is kept as \"" << result.backupPath << "\"\n";
+    }
 }
 
 void runDelete(CliContext& ctx, const std::string& dateText) {
-    auto state = ctx.makeState();
+    auto state = ctx.makeState(FolderAccess::Write);
     state->Datum1 = parseDateOption("DATE", dateText);
     state->DateTimePicker1.minDate = 0;
     (void)state->DateTimePicker1.set(state->Datum1);
     size_t removed = 0;
-    if (Status s = BitBtn4Click(*state, &removed); !s) {
+    std::string backup;
+    if (Status s = BitBtn4Click(*state, &removed, &backup); !s) {
         throw CommandError{s.message()};
     }
     std::cout << "deleted " << removed << (removed == 1 ? " record" : " records") << " of "
               << dateText << "\n";
+    if (!backup.empty()) {
+        std::cout << "the old file is kept as \"" << backup << "\"\n";
+    }
 }
 
 } // namespace
@@ -146,7 +157,11 @@ void registerUpdateCommands(Command program, CliContext& ctx) {
     auto date = std::make_shared<std::string>();
     auto values = std::make_shared<std::vector<int>>();
     enter.option("DATE", *date, "Draw date YYYY-MM-DD").required();
-    enter.option("NUMBERS", *values, "Six numbers and the bonus, each 1..49").required();
+    enter
+        .option("NUMBERS", *values,
+                "Six different numbers and the bonus, each 1..49, and optionally the "
+                "Superzahl 0..9")
+        .required();
     enter.callback([&ctx, date, values] { runEnter(ctx, *date, *values); });
 
     Command del = program.subcommand("delete", "Delete every stored draw of DATE");

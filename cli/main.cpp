@@ -32,11 +32,23 @@ int main(int argc, char** argv) {
     registerLanguageCommands(program, ctx);
     registerOddsCommands(program, ctx);
 
+    // The analyses leave damaged records out; the user hears of it whatever the outcome.
+    const auto noteSkipped = [&ctx] {
+        if (const size_t skipped = ctx.damagedSkipped(); skipped > 0) {
+            std::cerr << "tessaro-cli: " << skipped
+                      << (skipped == 1 ? " damaged record was" : " damaged records were")
+                      << " left out (\"tessaro-cli verify\" lists them, \"tessaro-cli repair\" "
+                         "removes them)\n";
+        }
+    };
     try {
-        if (const int code = commandLine.run(argc, argv); code != 0) {
+        const int code = commandLine.run(argc, argv);
+        noteSkipped();
+        if (code != 0) {
             return code;
         }
     } catch (const CommandError& e) {
+        noteSkipped();
         std::cerr << "tessaro-cli: " << e.message << "\n";
         return e.exitCode;
     }

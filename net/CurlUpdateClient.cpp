@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
@@ -54,6 +55,7 @@ struct CurlUpdateClient::Handles {
     // State of the request in flight, filled by the callbacks.
     std::string body;
     std::string statusLine;
+    std::string location; ///< the last redirect target the server named
     size_t maxBody = 0;
     bool tooLarge = false;
     const std::atomic<bool>* cancelled = nullptr;
@@ -84,12 +86,23 @@ struct CurlUpdateClient::Handles {
         const size_t n = size * count;
         std::string_view line(data, n);
         // Each response (a redirect's too) starts with its status line; the last one counts.
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
+            line.remove_suffix(1);
+        }
         if (line.starts_with("HTTP/")) {
-            while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
-                line.remove_suffix(1);
-            }
             h->statusLine = line;
             h->body.clear();
+        }
+        constexpr std::string_view kLocation = "location:";
+        if (line.size() > kLocation.size() &&
+            std::equal(kLocation.begin(), kLocation.end(), line.begin(), [](char a, char b) {
+                return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : b);
+            })) {
+            line.remove_prefix(kLocation.size());
+            while (!line.empty() && line.front() == ' ') {
+                line.remove_prefix(1);
+            }
+            h->location = line;
         }
         return n;
     }
@@ -170,6 +183,7 @@ UpdateResult CurlUpdateClient::get(const std::string& target) {
     Handles& h = *m_handles;
     h.body.clear();
     h.statusLine.clear();
+    h.location.clear();
     h.tooLarge = false;
     h.errorText[0] = '\0';
     curl_easy_setopt(h.easy, CURLOPT_URL, url.c_str());
@@ -214,6 +228,11 @@ UpdateResult CurlUpdateClient::get(const std::string& target) {
                        std::to_string(h.maxBody) + " Bytes)";
     } else if (code == CURLE_ABORTED_BY_CALLBACK && m_cancelled) {
         result.error = url + ": the request was cancelled";
+    } else if (code == CURLE_TOO_MANY_REDIRECTS) {
+        result.error = url + ": " + tooManyRedirectsText(kMaxRedirects);
+    } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
+        // Only HTTP and HTTPS are fetched: a redirect to file:// or the like is refused.
+        result.error = url + ": " + refusedRedirectText(h.location);
     } else if (code != CURLE_OK) {
         result.error = url + ": " + transferErrorText(transferProblem(code));
     } else {

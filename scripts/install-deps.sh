@@ -11,7 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev libcpp-httplib-dev libmicrohttpd-dev
   libgtest-dev libgmock-dev libbenchmark-dev nginx-light
   xvfb xauth x11-apps x11-utils imagemagick fonts-liberation desktop-file-utils appstream unrtf
-  xdotool dbus-x11 at-spi2-core python3-pyatspi
+  xdotool dbus-x11 at-spi2-core python3-pyatspi dbus
 )
 
 missing=()

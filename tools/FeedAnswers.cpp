@@ -82,14 +82,14 @@ Status loadFeedDraws(const std::string& path, std::vector<DrawRecord>& draws) {
                      equalsIgnoringCase(std::string_view(path).substr(path.size() - 4), ".csv");
     if (csv) {
         std::string text;
-        if (Status read = readTextFile(path, text); !read) {
+        if (Status read = readTextFile(path, text, kMaxCsvFileBytes); !read) {
             return read;
         }
         CsvDraws parsed = parseDrawCsv(text);
         if (!parsed.problems.empty()) {
             const CsvProblem& first = parsed.problems.front();
             return Status::Error(path + ", line " + std::to_string(first.line) + ": " +
-                                 first.reason + " (" + std::to_string(parsed.problems.size()) +
+                                 first.reason + " (" + std::to_string(parsed.problemCount()) +
                                  " bad lines)");
         }
         draws = std::move(parsed.draws);

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <string>
 
@@ -338,6 +339,28 @@ QSpinBox* BerechnungPage::addSpinner(QWidget* tab, int number, int x, int y, int
     spinner->setRange(lo, hi);
     spinner->setValue(s.*field);
     const bool runLimit = number == 7;
+    if (number == 1 || number == 2) {
+        // A cross-sum bound that would pass the other one is refused at the spinner: it shows
+        // its value before and says why. Typing is taken when it ends (Enter, leaving the field).
+        spinner->setKeyboardTracking(false);
+        connect(spinner, &QSpinBox::valueChanged, this, [this, spinner, number](int value) {
+            MainState& state = m_context.state();
+            const Status st = setCrossSumBound(state.settings, number == 1, value);
+            if (!st) {
+                {
+                    const QSignalBlocker block(spinner);
+                    spinner->setValue(number == 1 ? state.settings.UpDown1
+                                                  : state.settings.UpDown2);
+                }
+                state.setStatus(1, st.message());
+                QToolTip::showText(spinner->mapToGlobal(QPoint(0, spinner->height())),
+                                   qs(st.message()), spinner);
+                m_context.renderAll();
+            }
+        });
+        spinner->installEventFilter(this);
+        return spinner;
+    }
     connect(spinner, &QSpinBox::valueChanged, this, [this, field, runLimit](int value) {
         MainState& state = m_context.state();
         if (runLimit) {

@@ -1,6 +1,7 @@
 #include "DatenbankPage.h"
 
 #include "Binding.h"
+#include "DateField.h"
 #include "model/BackTest.h"
 #include "model/DrawEntry.h"
 #include "model/Evaluation.h"
@@ -50,7 +51,7 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
     evaluation->setGeometry(8, 6, 540, 84);
     auto* dateLabel = new QLabel("Ziehung vom:", evaluation);
     dateLabel->setGeometry(12, 24, 80, 24);
-    m_endDate = new QDateEdit(evaluation);
+    m_endDate = new DateField(evaluation);
     m_endDate->setObjectName("DateTimePicker1");
     m_endDate->setGeometry(96, 24, 104, 24);
     m_endDate->setCalendarPopup(true);

@@ -2,6 +2,8 @@
 
 #include "Binding.h"
 #include "ChartView.h"
+#include "DateField.h"
+#include "Scaling.h"
 #include "model/Statistics.h"
 
 #include <QDateEdit>
@@ -25,7 +27,7 @@ DiagrammPage::DiagrammPage(PageContext& context, QWidget* parent)
     setObjectName("Diagramm");
     setFont(QFont("Arial", 8));
 
-    m_startDate = new QDateEdit(this);
+    m_startDate = new DateField(this);
     m_startDate->setObjectName("DateTimePicker2");
     m_startDate->setDisplayFormat("dd.MM.yyyy");
     m_startDate->setCalendarPopup(true);
@@ -66,7 +68,13 @@ DiagrammPage::DiagrammPage(PageContext& context, QWidget* parent)
 
     m_chart = new ChartView(this);
     m_chart->setGeometry(0, kToolBarHeight, kPageWidth, kPageHeight - kToolBarHeight);
+    Scaling::fillParent(m_chart);
     render();
+}
+
+void DiagrammPage::resizeEvent(QResizeEvent* event) {
+    ModelPage::resizeEvent(event);
+    Scaling::fill(m_chart);
 }
 
 void DiagrammPage::render() {

@@ -15,6 +15,10 @@ public:
     DiagrammPage(PageContext& context, QWidget* parent);
     void render() override;
 
+protected:
+    /// The chart takes the page's whole width and the height under the tool bar.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     PageContext& m_context;
     QDateEdit* m_startDate = nullptr;

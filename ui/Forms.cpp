@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Binding.h"
+#include "DateField.h"
 #include "LanguageTree.h"
 #include "model/DrawEntry.h"
 
@@ -38,31 +39,43 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm3");
     setWindowTitle("Zahlen der Ziehung eingeben");
     setFont(QFont("Arial", 8));
-    setFixedSize(384, 156);
+    setFixedSize(384, 186);
 
     auto* dateLabel = new QLabel("Datum:", this);
     dateLabel->setGeometry(12, 14, 60, 22);
-    m_date = new QDateEdit(this);
+    m_date = new DateField(this);
     m_date->setObjectName("DateTimePicker1");
     m_date->setDisplayFormat("dd.MM.yyyy");
     m_date->setCalendarPopup(true);
     m_date->setGeometry(76, 14, 110, 22);
+    // The calendar the draw file keeps.
+    m_date->setDateRange(QDate(1899, 12, 31), QDate(9999, 12, 31));
+    m_date->setAccessibleName("Datum");
 
     auto* numbersLabel = new QLabel("Zahlen:", this);
     numbersLabel->setGeometry(12, 50, 60, 22);
     for (size_t i = 0; i < m_numbers.size(); ++i) {
         m_numbers[i] = numberField(this, "Edit" + QString::number(i + 1), 1, 49,
                                    QRect(76 + static_cast<int>(i) * 50, 50, 46, 22));
+        m_numbers[i]->setAccessibleName(QString("Zahl %1").arg(i + 1));
     }
 
     auto* bonusLabel = new QLabel("Bonus:", this);
     bonusLabel->setGeometry(12, 84, 60, 22);
     m_bonus = numberField(this, "Edit7", 1, 49, QRect(76, 84, 46, 22));
-    // The Superzahl is not played here: its label stays, the field is hidden.
+    m_bonus->setAccessibleName("Zusatzzahl");
     auto* superLabel = new QLabel("S:", this);
     superLabel->setGeometry(140, 84, 20, 22);
     m_super = numberField(this, "Edit8", 0, 9, QRect(160, 84, 40, 22));
-    m_super->hide();
+    m_super->setAccessibleName("Superzahl");
+    superLabel->setBuddy(m_super);
+
+    // Why OK did not close the window: the field that cannot be stored, and why.
+    m_problem = new QLabel(this);
+    m_problem->setObjectName("EntryProblem");
+    m_problem->setGeometry(12, 112, 360, 32);
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet("color: #c00000;");
 
     auto* spiel77Label = new QLabel("Spiel 77:", this);
     spiel77Label->setGeometry(12, 116, 60, 22);
@@ -88,8 +101,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     buttons->button(QDialogButtonBox::Ok)->setObjectName("BitBtn1");
     buttons->button(QDialogButtonBox::Abort)->setObjectName("BitBtn2");
     buttons->button(QDialogButtonBox::Abort)->setText("Abbrechen");
-    buttons->setGeometry(12, 118, 360, 30);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    buttons->setGeometry(12, 148, 360, 30);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TForm3::acceptIfValid);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
@@ -120,6 +133,42 @@ void TForm3::read(DrawEntryForm& form) const {
     }
     for (size_t i = 0; i < m_super6.size(); ++i) {
         form.SS[i] = m_super6[i]->text().toStdString();
+    }
+}
+
+void TForm3::acceptIfValid() {
+    DrawEntryForm form;
+    read(form);
+    const std::optional<EntryProblem> problem = checkDrawEntry(form);
+    if (!problem) {
+        m_problem->clear();
+        accept();
+        return;
+    }
+    m_problem->setText(qs(problem->message));
+    QWidget* field = nullptr;
+    switch (problem->field) {
+    case DrawField::Date:
+        field = m_date;
+        break;
+    case DrawField::Number:
+        field = m_numbers.at(problem->position);
+        break;
+    case DrawField::Bonus:
+        field = m_bonus;
+        break;
+    case DrawField::SuperDigit:
+        field = m_super;
+        break;
+    case DrawField::Spiel77:
+    case DrawField::Super6:
+        break; // hidden: they carry the stored draw's digits
+    }
+    if (field != nullptr) {
+        field->setFocus(Qt::OtherFocusReason);
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) {
+            spin->selectAll();
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 class QButtonGroup;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -20,8 +21,10 @@ struct DrawEntryForm;
 
 namespace tessaro::ui {
 
-/// "Zahlen der Ziehung eingeben": date, six numbers and the bonus; the Superzahl, Spiel 77 and
-/// Super 6 fields are hidden and carry the pre-filled draw's values through.
+/// "Zahlen der Ziehung eingeben": date, six numbers, the bonus and the Superzahl; the Spiel 77
+/// and Super 6 fields are hidden and carry the pre-filled draw's values through. OK closes the
+/// window only for a valid draw; otherwise it says which field is wrong and puts the cursor
+/// there.
 class TForm3 : public QDialog {
 public:
     explicit TForm3(QWidget* parent);
@@ -33,12 +36,15 @@ public:
     void read(DrawEntryForm& form) const;
 
 private:
+    void acceptIfValid();
+
     QDateEdit* m_date = nullptr;
     std::array<QSpinBox*, 6> m_numbers{};
     QSpinBox* m_bonus = nullptr;
     QSpinBox* m_super = nullptr;
     std::array<QLineEdit*, 7> m_spiel77{};
     std::array<QLineEdit*, 6> m_super6{};
+    QLabel* m_problem = nullptr;
 };
 
 /// Print positions window ("Positionierung des Scheindruckes"): created once and never shown;

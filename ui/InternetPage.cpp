@@ -57,20 +57,34 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     connect(m_saturdayOnly, &QCheckBox::toggled, this,
             [this](bool on) { m_context.state().settings.CheckBox32 = on; });
 
-    // The two prices are kept between runs; nothing else in this edition reads them.
+    // The two prices are kept between runs; nothing else in this edition reads them, and their
+    // labels and hints say so.
     auto* prices = new QGroupBox("Preise", this);
     prices->setGeometry(8, 214, 540, 56);
-    const auto priceField = [this, prices](const char* name, int left,
+    const auto priceField = [this, prices](const char* name, const char* labelName,
+                                           const char* caption, const char* hint, int left,
                                            std::string MainState::*field) {
+        auto* label = new QLabel(caption, prices);
+        label->setObjectName(labelName);
+        label->setGeometry(left, 24, 110, 22);
+        label->setToolTip(hint);
         auto* edit = new QLineEdit(prices);
         edit->setObjectName(name);
-        edit->setGeometry(left, 24, 60, 22);
+        edit->setGeometry(left + 114, 24, 60, 22);
+        edit->setToolTip(hint);
+        label->setBuddy(edit);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, field](const QString& t) { m_context.state().*field = t.toStdString(); });
         return edit;
     };
-    m_priceTwo = priceField("ZWEIPREIS", 12, &MainState::ZWEIPREIS);
-    m_priceOne = priceField("EINPREIS", 84, &MainState::EINPREIS);
+    m_priceTwo = priceField("ZWEIPREIS", "LabelZweipreis", "Zweitpreis (€):",
+                            "Zweiter Preis eines Tipps in Euro; wird mit den Einstellungen "
+                            "gespeichert, diese Ausgabe rechnet nicht damit",
+                            12, &MainState::ZWEIPREIS);
+    m_priceOne = priceField("EINPREIS", "LabelEinpreis", "Einzelpreis (€):",
+                            "Preis eines Tipps in Euro; wird mit den Einstellungen gespeichert, "
+                            "diese Ausgabe rechnet nicht damit",
+                            212, &MainState::EINPREIS);
 
     // Kept between runs; the link page it switches is not part of this edition.
     m_linkPage = new QCheckBox("Linkseite aktivieren", this);

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,7 +174,14 @@ void LottotippPage::buildRows() {
     auto* sumHeader = new QLabel("QS", this);
     sumHeader->setGeometry(kCrossSumLeft, kRowTop - 16, 30, 14);
 
-    QLineEdit* previous = nullptr;
+    // The tab order runs row by row: the lock label, slot 1 to slot 6, the edit button.
+    QWidget* previous = nullptr;
+    const auto chain = [this, &previous](QWidget* next) {
+        if (previous != nullptr) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    };
     for (int r = 1; r <= kRows; ++r) {
         RowWidgets& row = m_rows[static_cast<size_t>(r - 1)];
         const int top = rowTop(r);
@@ -183,8 +191,11 @@ void LottotippPage::buildRows() {
         row.label->setGeometry(4, top, kSlotLeft - 5, kRowHeight); // "Apuesta 12" fits too
         row.label->setToolTip(kLockHint);
         row.label->setCursor(Qt::PointingHandCursor);
+        // Reached with Tab and toggled with the space bar; a click leaves the focus where it is.
+        row.label->setFocusPolicy(Qt::TabFocus);
         connect(row.label, &ClickLabel::clicked, this,
                 [this, r] { runHandler(m_context, [r](MainState& s) { Label30Click(s, r); }); });
+        chain(row.label);
 
         for (int p = 1; p <= kSlots; ++p) {
             auto* edit = new QLineEdit(this);
@@ -194,18 +205,15 @@ void LottotippPage::buildRows() {
             edit->installEventFilter(this);
             connect(edit, &QLineEdit::textChanged, this,
                     [this, r, p](const QString& text) { slotTextChanged(r, p, text); });
-            // The tab order runs row by row, slot 1 to slot 6.
-            if (previous != nullptr) {
-                setTabOrder(previous, edit);
-            }
-            previous = edit;
+            chain(edit);
             row.slots[static_cast<size_t>(p - 1)] = edit;
         }
 
         row.edit =
             button(this, "", "...", QRect(kEditButtonLeft, top, 24, kRowHeight), kEditButtonHint);
         row.edit->setObjectName("Tipp" + QString::number(r) + "Edit");
-        row.edit->setFocusPolicy(Qt::NoFocus);
+        row.edit->setFocusPolicy(Qt::TabFocus);
+        chain(row.edit);
         connect(row.edit, &QPushButton::clicked, this, [this, r] {
             runHandler(m_context, [this, r](MainState& s) { TippEditClick(s, m_selection, r); });
         });
@@ -283,12 +291,12 @@ void LottotippPage::buildButtons() {
 }
 
 void LottotippPage::slotTextChanged(int row, int position, const QString& text) {
-    const std::string valid = Edit1Change(text.toStdString());
-    m_context.state().sheet.row(row).slots[static_cast<size_t>(position - 1)] = valid;
+    MainState& state = m_context.state();
+    slotEdited(state, row, position, text.toStdString());
     if (m_odds != nullptr) {
         m_odds->sheetChanged();
     }
-    const QString shown = qs(valid);
+    const QString shown = qs(state.sheet.row(row).slots[static_cast<size_t>(position - 1)]);
     if (shown != text) {
         // Raises one more change with the valid text, which is then left as it is.
         m_rows[static_cast<size_t>(row - 1)].slots[static_cast<size_t>(position - 1)]->setText(
@@ -301,6 +309,14 @@ void LottotippPage::slotLeft() {
 }
 
 bool LottotippPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Undo and redo in a slot are the sheet's, which holds the typing as its own step:
+        // the slot does not take the keys, the window's actions get them.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         // Focus that moves to another window (a dialog, a menu) does not leave the slot.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

@@ -6,6 +6,7 @@
 #include "CurlUpdateClient.h"
 #include "DatenbankPage.h"
 #include "DiagrammPage.h"
+#include "EditMenu.h"
 #include "Forms.h"
 #include "InternetPage.h"
 #include "LanguageTree.h"
@@ -74,7 +75,7 @@ MainWindow::MainWindow(StartupOptions options, std::unique_ptr<QtHost> host)
     resize(kDesignClientWidth, kDesignClientHeight + extra);
     // Below some 80 % of the design the text becomes unreadable and the last tip row is cut.
     setMinimumSize(kDesignClientWidth * 4 / 5, kDesignClientHeight * 4 / 5 + extra);
-    m_scaling = Scaling(m_pageControl);
+    m_scaling = Scaling(m_pageControl, {menuBar(), m_messageLine, statusBar()});
 
     // The secondary windows are created once, after the main window, and kept for the run.
     m_form3 = new TForm3(this);
@@ -156,6 +157,8 @@ void MainWindow::buildMenu() {
     calculate->setShortcut(QKeySequence("Ctrl+R"));
     connect(calculate, &QAction::triggered, this,
             [this] { runHandler(*this, static_cast<Status (*)(MainState&)>(Label28Click)); });
+
+    m_editMenu = std::make_unique<EditMenu>(bar, *this);
 
     // Escape stops whatever runs, whichever page shows; it is free for other uses otherwise.
     m_stopRunning = new QAction(this);
@@ -267,6 +270,7 @@ void MainWindow::renderAll() {
         page->render();
     }
     m_updateItem->setEnabled(!m_state.updateRunning);
+    m_editMenu->render();
     m_stopRunning->setEnabled(m_state.updateRunning || m_state.runActive || m_state.analysisActive);
     for (QAction* item : m_languages->actions()) {
         item->setChecked(item->data().toInt() == m_state.Sprache);

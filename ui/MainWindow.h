@@ -27,6 +27,7 @@ class QTabWidget;
 
 namespace tessaro::ui {
 
+class EditMenu;
 class NumberSelectionDialog;
 class TForm3;
 class TForm8;
@@ -106,6 +107,7 @@ private:
     QActionGroup* m_languages = nullptr;
     QtLanguage m_qtLanguage;
     QAction* m_updateItem = nullptr;
+    std::unique_ptr<EditMenu> m_editMenu;
     QAction* m_stopRunning = nullptr; ///< Escape while something runs
     /// The update's HTTP client, kept for the run (cookies, connection) while the server
     /// address stays the same.

@@ -156,10 +156,19 @@ std::optional<std::string> QtHost::inputQuery(const std::string& caption, const 
     return dialog.textValue().toStdString();
 }
 
+QString QtHost::lastFolder() const {
+    return qs(m_window->state().lastFileFolder);
+}
+
+void QtHost::rememberFolder(const QFileDialog& dialog) {
+    // Kept with the settings, so the next run's dialogs open there too.
+    m_window->state().lastFileFolder = dialog.directory().absolutePath().toStdString();
+}
+
 std::optional<std::string> QtHost::chooseSaveFile(const std::string& proposedName,
                                                   const std::string& filter,
                                                   const std::string& defaultExt) {
-    QFileDialog dialog(dialogParent(), QString(), m_lastFolder, qtFileFilter(filter));
+    QFileDialog dialog(dialogParent(), QString(), lastFolder(), qtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(fileSuffix(defaultExt));
@@ -167,20 +176,20 @@ std::optional<std::string> QtHost::chooseSaveFile(const std::string& proposedNam
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    m_lastFolder = dialog.directory().absolutePath();
+    rememberFolder(dialog);
     return dialog.selectedFiles().constFirst().toStdString();
 }
 
 std::optional<std::string> QtHost::chooseOpenFile(const std::string& filter,
                                                   const std::string& defaultExt) {
-    QFileDialog dialog(dialogParent(), QString(), m_lastFolder, qtFileFilter(filter));
+    QFileDialog dialog(dialogParent(), QString(), lastFolder(), qtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(fileSuffix(defaultExt));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    m_lastFolder = dialog.directory().absolutePath();
+    rememberFolder(dialog);
     return dialog.selectedFiles().constFirst().toStdString();
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class QFileDialog;
 class QFontMetrics;
 class QSoundEffect;
 class QWidget;
@@ -81,6 +82,9 @@ protected:
     QWidget* dialogParent() const;
 
 private:
+    /// The folder the file dialogs open in: where the last one was left.
+    QString lastFolder() const;
+    void rememberFolder(const QFileDialog& dialog);
     /// True when at least the pump interval has passed since the last pump or repaint.
     bool due(QElapsedTimer& timer) const;
     /// Handles pending events with only the stop controls open to input.
@@ -93,7 +97,6 @@ private:
     QElapsedTimer m_lastPump;
     QElapsedTimer m_lastRender;
     int m_busyDepth = 0;
-    QString m_lastFolder;
     std::unique_ptr<QSoundEffect> m_sound;
 };
 

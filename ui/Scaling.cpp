@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaro::ui {
@@ -16,6 +17,9 @@ namespace {
 constexpr const char* kDesignGeometry = "designGeometry";
 constexpr const char* kDesignFont = "designFont";
 constexpr const char* kDesignIconSize = "designIconSize";
+constexpr const char* kDesignFixedWidth = "designFixedWidth";
+constexpr const char* kDesignFixedHeight = "designFixedHeight";
+constexpr const char* kFillsParent = "fillsParent";
 
 int scaled(int value, double factor) {
     return static_cast<int>(std::lround(value * factor));
@@ -41,6 +45,11 @@ void Scaling::FormResize(int height) {
     // Dialogs kept by a page are windows of their own and keep their size.
     widgets.removeIf([this](const QWidget* w) { return w->window() != m_root->window(); });
     widgets.prepend(m_root);
+    for (QWidget* frame : m_frame) {
+        widgets.append(frame);
+        // The frame's menus are windows of their own, but their text is the menu bar's.
+        widgets.append(frame->findChildren<QWidget*>());
+    }
     // Every design state is taken before anything changes: a widget that inherits its font
     // would otherwise take its already scaled parent's font as its design.
     for (QWidget* w : widgets) {
@@ -59,6 +68,12 @@ void Scaling::remember(QWidget* widget) {
         widget->setProperty(kDesignGeometry, widget->geometry());
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             widget->setProperty(kDesignIconSize, button->iconSize());
+        }
+        if (widget->minimumWidth() == widget->maximumWidth()) {
+            widget->setProperty(kDesignFixedWidth, widget->minimumWidth());
+        }
+        if (widget->minimumHeight() == widget->maximumHeight()) {
+            widget->setProperty(kDesignFixedHeight, widget->minimumHeight());
         }
     }
 }
@@ -86,11 +101,34 @@ void Scaling::apply(QWidget* widget) const {
         widget->setStyleSheet(
             QString("%1::indicator { width: %2px; height: %2px; }").arg(kind).arg(side));
     }
+    if (const QVariant fixed = widget->property(kDesignFixedWidth); fixed.isValid()) {
+        widget->setFixedWidth(scaled(fixed.toInt(), m_factor)); // a status panel
+    }
+    if (const QVariant fixed = widget->property(kDesignFixedHeight); fixed.isValid()) {
+        widget->setFixedHeight(scaled(fixed.toInt(), m_factor)); // the message line
+    }
     if (widget != m_root && !placedByParent(widget)) {
         const QRect design = widget->property(kDesignGeometry).toRect();
         widget->setGeometry(scaled(design.x(), m_factor), scaled(design.y(), m_factor),
                             scaled(design.width(), m_factor), scaled(design.height(), m_factor));
+        if (widget->property(kFillsParent).toBool()) {
+            fill(widget);
+        }
     }
+}
+
+void Scaling::fillParent(QWidget* widget) {
+    widget->setProperty(kFillsParent, true);
+    fill(widget);
+}
+
+void Scaling::fill(QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    if (parent == nullptr) {
+        return;
+    }
+    const QPoint at = widget->pos();
+    widget->resize(std::max(1, parent->width() - at.x()), std::max(1, parent->height() - at.y()));
 }
 
 QRect Scaling::designGeometry(const QWidget* widget) {

@@ -1,5 +1,6 @@
 #include "analysis/GenerationSettings.h"
 
+#include "base/OwnText.h"
 #include "base/Text.h"
 
 #include <array>
@@ -62,6 +63,21 @@ void UpDown3MouseDown(GenerationSettings& s) {
 }
 void UpDown9MouseUp(GenerationSettings& s) {
     s.UpDown3Min = s.UpDown9;
+}
+
+Status setCrossSumBound(GenerationSettings& s, bool lowest, int value) {
+    if (lowest && value > s.UpDown2) {
+        return Status::Error(
+            ownText("Die kleinste Quersumme (%1) darf nicht über der größten (%2) liegen",
+                    {std::to_string(value), std::to_string(s.UpDown2)}));
+    }
+    if (!lowest && value < s.UpDown1) {
+        return Status::Error(
+            ownText("Die größte Quersumme (%1) darf nicht unter der kleinsten (%2) liegen",
+                    {std::to_string(value), std::to_string(s.UpDown1)}));
+    }
+    (lowest ? s.UpDown1 : s.UpDown2) = value;
+    return Status::Ok();
 }
 
 std::span<const SettingField> settingFields() {

@@ -97,6 +97,10 @@ void UpDown3MouseDown(
     GenerationSettings& s); ///< max of UpDown9 := UpDown3; min of UpDown3 := UpDown9
 void UpDown9MouseUp(GenerationSettings& s); ///< min of UpDown3 := UpDown9
 
+/// Sets the lowest (UpDown1) or highest (UpDown2) allowed cross sum, unless the lowest would
+/// lie above the highest: then nothing changes and the error says why.
+Status setCrossSumBound(GenerationSettings& s, bool lowest, int value);
+
 /// One settings-store value bound to a field.
 struct SettingField {
     std::string_view name; ///< settings-store value name, e.g. "Chekcbox15", "UpDown7"

@@ -120,53 +120,56 @@ bool RowAcceptance::accept(const GenerationSettings& s, const Candidate& c, int 
             largest = std::max(largest, o);
             smallest = std::min(smallest, o);
             if (s.CheckBox27 && (o > s.UpDown3 || o < s.UpDown9)) {
-                return false;
+                return reject(RowTest::Overlap);
             }
         }
         if ((s.CheckBox3 && smallest > s.UpDown3) || (s.CheckBox24 && largest < s.UpDown9)) {
-            return false;
+            return reject(RowTest::Overlap);
         }
     }
     const uint64_t pairs = mask & (mask >> 1); // bit n: n and n + 1 both in the row
     if (s.CheckBox8 && pairs == 0) {
-        return false;
+        return reject(RowTest::ForcedPair);
     }
     if (s.CheckBox18 && (pairs & (pairs >> 1)) != 0) {
-        return false;
+        return reject(RowTest::RunOfThree);
     }
     if (crossSum < s.UpDown1 || crossSum > s.UpDown2) {
-        return false;
+        return reject(RowTest::CrossSum);
     }
     const bool bonus = s.CheckBox35;
     if (s.CheckBox4 && s.UpDown4 > 0 && matches(0, c, bonus) > s.UpDown4) {
-        return false;
+        return reject(RowTest::LastDraw);
     }
     if (s.CheckBox5 && s.UpDown5 > 0 && matches(1, c, bonus) > s.UpDown5) {
-        return false;
+        return reject(RowTest::SecondLastDraw);
     }
     if (s.CheckBox23 && s.UpDown11 > 0 && matches(2, c, bonus) > s.UpDown11) {
-        return false;
+        return reject(RowTest::ThirdLastDraw);
     }
     if (s.CheckBox25 && bits(mask & kEven) < s.UpDown15) {
-        return false;
+        return reject(RowTest::Even);
     }
     if (s.CheckBox26 && bits(mask & kOdd) < s.UpDown16) {
-        return false;
+        return reject(RowTest::Odd);
     }
     if (!s.CheckBox28) {
         return true;
     }
     if (!recentWindowClear(m_history, s, m_end, c, s.UpDown17, s.UpDown18, m_trail)) {
-        return false;
+        return reject(RowTest::RecentWindow);
     }
     if (s.CheckBox34 &&
         !recentWindowClear(m_history, s, m_end, c, s.UpDown20, s.UpDown21, m_trail)) {
-        return false;
+        return reject(RowTest::SecondRecentWindow);
     }
     if (s.CheckBox9 && !dateWindowClear(m_history, s, m_chartStart, m_end, c, m_trail)) {
-        return false;
+        return reject(RowTest::DateWindow);
     }
-    return !(s.CheckBox22 && primeCount(mask) < s.UpDown10);
+    if (s.CheckBox22 && primeCount(mask) < s.UpDown10) {
+        return reject(RowTest::Primes);
+    }
+    return true;
 }
 
 } // namespace tessaro

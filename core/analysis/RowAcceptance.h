@@ -10,6 +10,8 @@
 #include "base/Date.h"
 #include "history/HistoryIndex.h"
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 namespace tessaro {
@@ -50,6 +52,24 @@ bool recentWindowClear(HistoryIndex& history, const GenerationSettings& settings
 bool dateWindowClear(HistoryIndex& history, const GenerationSettings& settings, DayNumber start,
                      DayNumber end, const Candidate& candidate, HistoryTrail& trail);
 
+/// The acceptance tests in the order they run.
+enum class RowTest {
+    Overlap,            ///< overlap with the earlier rows
+    ForcedPair,         ///< "eine Paarbildung pro Tipp erzwingen"
+    RunOfThree,         ///< "keine Dreier , Vierer... Paare"
+    CrossSum,           ///< the cross-sum bounds
+    LastDraw,           ///< numbers of the last draw
+    SecondLastDraw,     ///< numbers of the second-last draw
+    ThirdLastDraw,      ///< numbers of the third-last draw
+    Even,               ///< minimum of even numbers
+    Odd,                ///< minimum of odd numbers
+    RecentWindow,       ///< no UpDown17 hits in the last UpDown18 draws
+    SecondRecentWindow, ///< no UpDown20 hits in the last UpDown21 draws
+    DateWindow,         ///< no UpDown6 hits since the chart start date
+    Primes,             ///< minimum of primes
+};
+inline constexpr size_t kRowTests = static_cast<size_t>(RowTest::Primes) + 1;
+
 class RowAcceptance {
 public:
     /// `end` is the chosen draw's date and `chartStart` the chart start date, both as the run
@@ -63,9 +83,16 @@ public:
                 std::span<const StoredRow> earlier);
 
     const HistoryTrail& trail() const { return m_trail; }
+    /// How many candidates each test rejected so far.
+    const std::array<int64_t, kRowTests>& rejections() const { return m_rejections; }
 
 private:
     int matches(size_t draw, const Candidate& candidate, bool withBonus) const;
+    /// Counts a rejection by `test`; false.
+    bool reject(RowTest test) {
+        ++m_rejections[static_cast<size_t>(test)];
+        return false;
+    }
 
     HistoryIndex& m_history;
     DayNumber m_end;
@@ -73,6 +100,7 @@ private:
     HistoryTrail m_trail;
     /// [draw][with bonus][n]: how often n is among the draw's first six or seven values.
     std::array<std::array<std::array<uint8_t, 256>, 2>, 3> m_counts{};
+    std::array<int64_t, kRowTests> m_rejections{};
 };
 
 } // namespace tessaro

@@ -3,12 +3,14 @@
 #include "base/DataFolder.h"
 #include "base/OwnText.h"
 #include "base/SystemError.h"
+#include "base/Text.h"
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -41,10 +43,26 @@ void FolderLock::release() {
 Status FolderLock::acquire(const std::string& folder, double waitSeconds) {
     release();
     const std::string path = withTrailingSlash(folder) + kFileName;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link or into a device: taking the lock truncates the file.
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0 && errno == ELOOP) {
+        return Status::Error(
+            ownText("Die Sperrdatei \"%1\" ist eine symbolische Verknüpfung und wird nicht "
+                    "benutzt; bitte entfernen",
+                    {quoteInput(path, kQuotedPathChars)}));
+    }
     if (fd < 0) {
         return Status::Error(ownText("Die Sperrdatei \"%1\" kann nicht angelegt werden: %2",
-                                     {path, systemErrorText(errno)}));
+                                     {quoteInput(path, kQuotedPathChars), systemErrorText(errno)}));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Status::Error(
+            ownText("Die Sperrdatei \"%1\" ist keine gewöhnliche Datei und wird nicht benutzt; "
+                    "bitte entfernen",
+                    {quoteInput(path, kQuotedPathChars)}));
     }
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
@@ -52,8 +70,8 @@ Status FolderLock::acquire(const std::string& folder, double waitSeconds) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             const std::string reason = systemErrorText(errno);
             ::close(fd);
-            return Status::Error(
-                ownText("Der Datenordner \"%1\" kann nicht gesperrt werden: %2", {folder, reason}));
+            return Status::Error(ownText("Der Datenordner \"%1\" kann nicht gesperrt werden: %2",
+                                         {quoteInput(folder, kQuotedPathChars), reason}));
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             char pid[32] = {};
@@ -67,11 +85,11 @@ Status FolderLock::acquire(const std::string& folder, double waitSeconds) {
                 holder.empty()
                     ? ownText("Der Datenordner \"%1\" wird gerade von einem anderen "
                               "Tessaro-Prozess beschrieben; bitte später noch einmal versuchen",
-                              {folder})
+                              {quoteInput(folder, kQuotedPathChars)})
                     : ownText("Der Datenordner \"%1\" wird gerade von einem anderen "
                               "Tessaro-Prozess (Prozess %2) beschrieben; bitte später noch "
                               "einmal versuchen",
-                              {folder, holder}));
+                              {quoteInput(folder, kQuotedPathChars), quoteInput(holder, 20)}));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

@@ -1,5 +1,8 @@
 #include "base/SystemError.h"
 
+#include "base/OwnText.h"
+#include "base/Text.h"
+
 #include <cerrno>
 #include <cstddef>
 #include <iterator>
@@ -83,6 +86,19 @@ std::string systemErrorText(int errnum) {
 
 std::string transferErrorText(TransferProblem problem) {
     return current()[kFirstTransfer + static_cast<size_t>(problem)];
+}
+
+std::string tooManyRedirectsText(long maxRedirects) {
+    return ownText("Der Server leitet immer weiter (mehr als %1 Weiterleitungen)",
+                   {std::to_string(maxRedirects)});
+}
+
+std::string refusedRedirectText(const std::string& target) {
+    return target.empty()
+               ? ownText("Die Adresse ist keine HTTP- oder HTTPS-Adresse")
+               : ownText("Der Server leitet auf \"%1\" weiter; abgerufen wird nur über HTTP und "
+                         "HTTPS",
+                         {quoteInput(target, 200)});
 }
 
 } // namespace tessaro

@@ -17,6 +17,11 @@ enum class TransferProblem { HostNotFound, ConnectFailed, TimedOut, TooLarge, Ot
 std::string systemErrorText(int errnum);
 /// The wording of a transfer failure.
 std::string transferErrorText(TransferProblem problem);
+/// A transfer that followed more than maxRedirects redirects: the server sends it in circles.
+std::string tooManyRedirectsText(long maxRedirects);
+/// A redirect to an address that is not HTTP or HTTPS (file://, ...), which is not followed;
+/// an empty target: the address asked for is no HTTP or HTTPS address itself.
+std::string refusedRedirectText(const std::string& target);
 
 /// The wordings in the order a language's file lists them (the German built-ins).
 const std::vector<std::string>& germanSystemErrorTexts();

@@ -32,10 +32,16 @@ bool isPlainText(std::string_view text);
 /// and showing control bytes and broken UTF-8 as '?', so a huge or binary field cannot flood
 /// a message.
 std::string quoteInput(std::string_view input, size_t maxChars = 80);
+/// How much of a path a message quotes: enough to name any real file.
+inline constexpr size_t kQuotedPathChars = 400;
 /// quoteInput appended to out, for messages built in place.
 void appendQuotedInput(std::string& out, std::string_view input, size_t maxChars = 80);
 
 /// Removes leading and trailing blanks and control characters.
 std::string trim(std::string_view text);
+
+/// A whole number with "." between groups of three digits, as the program shows counts:
+/// 30000000 is "30.000.000".
+std::string withThousands(int64_t value);
 
 } // namespace tessaro

@@ -4,13 +4,17 @@
 #include "base/FileDescriptor.h"
 #include "base/OwnText.h"
 #include "base/SystemError.h"
+#include "base/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,8 +22,15 @@ namespace tessaro {
 
 namespace {
 
+/// A file name as a message shows it: control characters quoted, very long names cut.
+std::string shownPath(const std::string& path) {
+    return quoteInput(path, kQuotedPathChars);
+}
+
 Status fileError(const std::string& what, const std::string& path) {
-    return Status::Error(what + " \"" + path + "\": " + systemErrorText(errno));
+    // errno first: quoting the name must not change it.
+    const std::string reason = systemErrorText(errno);
+    return Status::Error(what + " \"" + shownPath(path) + "\": " + reason);
 }
 
 bool writeAll(int fd, const char* data, size_t size) {
@@ -35,6 +46,10 @@ bool writeAll(int fd, const char* data, size_t size) {
         size -= static_cast<size_t>(n);
     }
     return true;
+}
+
+std::string withSlash(const std::string& folder) {
+    return folder.ends_with('/') ? folder : folder + "/";
 }
 
 std::string folderOf(const std::string& path) {
@@ -82,11 +97,11 @@ Status readTextFile(const std::string& path, std::string& text, size_t maxBytes)
         return fileError(ownText("Die Datei kann nicht gelesen werden"), path);
     }
     if (!S_ISREG(st.st_mode)) {
-        return Status::Error(ownText("\"%1\" ist keine gewöhnliche Datei", {path}));
+        return Status::Error(ownText("\"%1\" ist keine gewöhnliche Datei", {shownPath(path)}));
     }
     if (static_cast<uint64_t>(st.st_size) > maxBytes) {
         return Status::Error(ownText("Die Datei \"%1\" ist zu groß (mehr als %2 Bytes)",
-                                     {path, std::to_string(maxBytes)}));
+                                     {shownPath(path), std::to_string(maxBytes)}));
     }
     char buf[65536];
     for (;;) {
@@ -104,7 +119,7 @@ Status readTextFile(const std::string& path, std::string& text, size_t maxBytes)
         if (text.size() + static_cast<size_t>(n) > maxBytes) {
             text.clear();
             return Status::Error(ownText("Die Datei \"%1\" ist zu groß (mehr als %2 Bytes)",
-                                         {path, std::to_string(maxBytes)}));
+                                         {shownPath(path), std::to_string(maxBytes)}));
         }
         text.append(buf, static_cast<size_t>(n));
     }
@@ -140,7 +155,7 @@ Status replaceFile(const std::string& path, std::string_view bytes, const std::s
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     if (existed && S_ISDIR(old.st_mode)) {
-        return Status::Error(ownText("\"%1\" ist ein Ordner, keine Datei", {path}));
+        return Status::Error(ownText("\"%1\" ist ein Ordner, keine Datei", {shownPath(path)}));
     }
     if (existed && !S_ISREG(old.st_mode)) {
         return writeInPlace(target, bytes);
@@ -156,7 +171,8 @@ Status replaceFile(const std::string& path, std::string_view bytes, const std::s
     // The temporary file lies in the target's folder, so the rename cannot cross file systems.
     // Behind a link the prefix's folder may be another file system: use the target's folder.
     std::string temp = tempPrefix.empty() || target != path ? target + "~" : tempPrefix;
-    temp += "XXXXXX";
+    // The writer's process id in the name tells a live temporary from one a killed writer left.
+    temp += std::to_string(::getpid()) + ".XXXXXX";
     Fd fd(fails(ReplaceStep::OpenTemp) ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         return fileError(ownText("Die temporäre Datei kann nicht angelegt werden"), temp);
@@ -191,23 +207,65 @@ Status replaceFile(const std::string& path, std::string_view bytes, const std::s
     return Status::Ok();
 }
 
-int removeStaleTemporaries(const std::string& tempPrefix) {
-    const std::string folder = folderOf(tempPrefix);
-    const auto slash = tempPrefix.rfind('/');
-    const std::string stem = slash == std::string::npos ? tempPrefix : tempPrefix.substr(slash + 1);
-    DIR* dir = ::opendir(folder.c_str());
+namespace {
+
+bool isTempChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+/// The file name's end after its last '~' is six characters of mkstemp and, before them, the
+/// writer's process id and a '.'. The id is 0 for an older name without one.
+std::optional<long> temporaryWriter(std::string_view name) {
+    const size_t tilde = name.rfind('~');
+    if (tilde == std::string_view::npos || tilde == 0) {
+        return std::nullopt;
+    }
+    const std::string_view tail = name.substr(tilde + 1);
+    if (tail.size() < 6 || !std::all_of(tail.end() - 6, tail.end(), isTempChar)) {
+        return std::nullopt;
+    }
+    if (tail.size() == 6) {
+        return 0;
+    }
+    const std::string_view pid = tail.substr(0, tail.size() - 7);
+    if (tail[tail.size() - 7] != '.' || pid.empty() || pid.size() > 9 ||
+        !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return std::stol(std::string(pid));
+}
+
+bool processIsGone(long pid) {
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+} // namespace
+
+int removeStaleTemporaries(const std::string& folder, std::span<const std::string> olderStems) {
+    const std::string dirName = folder.empty() ? "." : folder;
+    DIR* dir = ::opendir(dirName.c_str());
     if (dir == nullptr) {
         return 0;
     }
     int removed = 0;
     while (const dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
-        if (name.size() != stem.size() + 6 || !name.starts_with(stem)) {
+        const auto writer = temporaryWriter(name);
+        if (!writer) {
             continue;
         }
-        const std::string full = (folder == "." ? std::string() : folder) + name;
+        // A name without a process id comes from an older version of the program; only the
+        // data files' own temporaries are taken for such.
+        const std::string_view before = std::string_view(name).substr(0, name.rfind('~'));
+        const bool stale =
+            *writer == 0
+                ? std::any_of(olderStems.begin(), olderStems.end(),
+                              [before](const std::string& s) { return before.starts_with(s); })
+                : processIsGone(*writer);
+        const std::string full = withSlash(dirName) + name;
         struct stat st {};
-        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0) {
+        if (stale && ::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::unlink(full.c_str()) == 0) {
             ++removed;
         }
     }

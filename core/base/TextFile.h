@@ -10,6 +10,7 @@
 #include "base/Status.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,9 @@ enum class ReplaceStep { OpenTemp, Write, Flush, Rename };
 /// Test hook: returning true makes the replacement fail at that step.
 using ReplaceFault = std::function<bool(ReplaceStep)>;
 
-/// The atomic replacement behind writeTextFile. The temporary file is named tempPrefix plus six
-/// unique characters (by default the target's path plus "~"), so stale ones can be found.
+/// The atomic replacement behind writeTextFile. The temporary file is named tempPrefix (by
+/// default the target's path plus "~"), the writer's process id, "." and six unique characters,
+/// e.g. "ZahlenGR.dat~4242.a1B2c3", so one whose writer is gone can be told from a live one.
 Status replaceFile(const std::string& path, std::string_view bytes,
                    const std::string& tempPrefix = {}, const ReplaceFault& fault = {});
 
@@ -42,8 +44,10 @@ Status replaceFile(const std::string& path, std::string_view bytes,
 /// end), else path itself.
 std::string resolveWriteTarget(const std::string& path);
 
-/// Removes the temporary files a killed writer left: the regular files named tempPrefix plus
-/// six characters. Call only while holding the data-folder lock. Returns how many it removed.
-int removeStaleTemporaries(const std::string& tempPrefix);
+/// Removes the temporary files killed writers left in the folder: the regular files named like
+/// replaceFile's temporaries whose process is gone, and older names without a process id ("~"
+/// and six characters after a name starting with one of olderStems). Call only while holding
+/// the data folder's lock. Returns how many it removed.
+int removeStaleTemporaries(const std::string& folder, std::span<const std::string> olderStems = {});
 
 } // namespace tessaro

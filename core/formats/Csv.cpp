@@ -2,6 +2,7 @@
 
 #include "base/Date.h"
 #include "base/Text.h"
+#include "history/DrawCheck.h"
 
 #include <algorithm>
 #include <array>
@@ -180,7 +181,10 @@ CheckedLine checkLine(const LineFields& line) {
                   line.count);
         return checked;
     }
-    if (const auto date = parseDate(fields[0])) {
+    if (const auto date = parseDate(fields[0]); date && !isSoundDrawDate(*date)) {
+        addReason(reasons, "date ", Quoted{fields[0]},
+                  " lies outside the calendar the draw file keeps (1899-12-31 .. 9999-12-31)");
+    } else if (date) {
         r.Date = *date;
         checked.dateRead = true;
     } else {
@@ -213,7 +217,25 @@ CheckedLine checkLine(const LineFields& line) {
             addReason(reasons, "superzahl ", Quoted{fields[8]}, " is not a digit from 0 to 9");
         }
     }
+    // The checks above say in CSV terms what is wrong; the rule every writer and the health
+    // check share has the last word.
+    if (reasons.empty() && !isSoundRecord(r)) {
+        addReason(reasons, recordDamage(r));
+    }
     return checked;
+}
+
+} // namespace
+
+namespace {
+
+/// Lists the first bad lines with their reasons and counts the rest.
+void addProblem(CsvDraws& result, int line, std::string reason) {
+    if (result.problems.size() < kMaxListedCsvProblems) {
+        result.problems.push_back({line, std::move(reason)});
+    } else {
+        ++result.unlistedProblems;
+    }
 }
 
 } // namespace
@@ -234,9 +256,11 @@ CsvDraws parseDrawCsv(std::string_view text) {
             // No valid line comes near this length: refused without splitting it.
             first = false;
             std::string reason;
-            addReason(reason, "the line is longer than ", kMaxCsvLineLength,
-                      " characters: ", Quoted{line});
-            result.problems.push_back({lineNo, std::move(reason)});
+            if (result.problems.size() < kMaxListedCsvProblems) {
+                addReason(reason, "the line is longer than ", kMaxCsvLineLength,
+                          " characters: ", Quoted{line});
+            }
+            addProblem(result, lineNo, std::move(reason));
             continue;
         }
         if (trimmedView(line).empty()) {
@@ -249,7 +273,7 @@ CsvDraws parseDrawCsv(std::string_view text) {
             continue;
         }
         if (!split) {
-            result.problems.push_back({lineNo, "a quoted field has no closing quote"});
+            addProblem(result, lineNo, "a quoted field has no closing quote");
             continue;
         }
         CheckedLine checked = checkLine(fields);
@@ -260,7 +284,7 @@ CsvDraws parseDrawCsv(std::string_view text) {
             }
         }
         if (!checked.reasons.empty()) {
-            result.problems.push_back({lineNo, std::move(checked.reasons)});
+            addProblem(result, lineNo, std::move(checked.reasons));
             continue;
         }
         result.draws.push_back(checked.record);
@@ -344,8 +368,9 @@ Status importDrawCsv(const DrawFile& file, std::string_view csvText, const std::
     report = {};
     CsvDraws parsed = parseDrawCsv(csvText);
     if (!parsed.problems.empty()) {
-        const size_t bad = parsed.problems.size();
+        const size_t bad = parsed.problemCount();
         report.problems = std::move(parsed.problems);
+        report.unlistedProblems = parsed.unlistedProblems;
         return Status::Error(std::to_string(bad) + (bad == 1 ? " bad line" : " bad lines") +
                              ", nothing was imported");
     }

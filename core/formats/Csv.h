@@ -21,10 +21,16 @@ struct CsvProblem {
     bool operator==(const CsvProblem&) const = default;
 };
 
+/// How many bad lines a parse lists with their reasons; the rest are only counted, so a huge
+/// file of bad lines costs neither memory nor a flood of messages.
+inline constexpr size_t kMaxListedCsvProblems = 100;
+
 struct CsvDraws {
     std::vector<DrawRecord> draws;    ///< the good lines' draws, in line order
     std::vector<int> lines;           ///< the line number of each draw
-    std::vector<CsvProblem> problems; ///< every bad line in line order; empty when all are good
+    std::vector<CsvProblem> problems; ///< the first bad lines in line order; empty: all good
+    size_t unlistedProblems = 0;      ///< bad lines after the first kMaxListedCsvProblems
+    size_t problemCount() const { return problems.size() + unlistedProblems; }
 };
 
 /// No valid CSV line is longer; a longer one is refused without being split into fields.
@@ -35,7 +41,9 @@ inline constexpr size_t kMaxCsvFileBytes = 64u * 1024 * 1024;
 /// Parses and checks CSV text. Blank lines are skipped; the first non-blank line is a header
 /// when its first field is "date" (any case). Dates are YYYY-MM-DD or dd.mm.yyyy; a line needs
 /// six different numbers 1..49, a bonus 1..49 that is not one of them, and an optional
-/// Superzahl digit 0..9 (0 when absent). A date already used by an earlier line is bad too.
+/// Superzahl digit 0..9 (0 when absent), and a date within the calendar the draw file keeps:
+/// every draw it returns is a sound record by the rule the health check applies. A date
+/// already used by an earlier line is bad too.
 /// Fields may be quoted ("..."), a UTF-8 byte order mark is ignored, numbers keep their order.
 /// Reasons quote at most 80 characters of a field.
 CsvDraws parseDrawCsv(std::string_view text);
@@ -64,12 +72,15 @@ std::vector<DrawRecord> mergeDraws(std::span<const DrawRecord> stored,
 
 struct ImportReport {
     MergeCounts counts;
-    std::vector<CsvProblem> problems; ///< set when the text had bad lines
+    std::vector<CsvProblem> problems; ///< the first bad lines, when the text had any
+    size_t unlistedProblems = 0;      ///< further bad lines, counted only
+    size_t problemCount() const { return problems.size() + unlistedProblems; }
 };
 
 /// Checks the CSV text and, when every line is good, merges its draws into the draw file (a
 /// missing draw file counts as empty) and replaces the file through tempPath. With any bad line
-/// the report lists them all, the draw file is not touched and the status is an error.
+/// the report lists the first of them and counts the rest, the draw file is not touched and the
+/// status is an error.
 Status importDrawCsv(const DrawFile& file, std::string_view csvText, const std::string& tempPath,
                      ImportReport& report);
 

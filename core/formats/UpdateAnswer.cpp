@@ -29,7 +29,7 @@ std::optional<uint8_t> readNumber(std::string_view field, const std::string& nam
                                   std::string& error) {
     const auto value = toInt(field);
     if (!value) {
-        error = name + " \"" + std::string(field) + "\" is not a whole number";
+        error = name + " \"" + quoteInput(field, 20) + "\" is not a whole number";
         return std::nullopt;
     }
     if (*value < kLowest || *value > kHighest) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iterator>
 #include <numeric>
+#include <span>
 #include <sys/stat.h>
 
 namespace tessaro {
@@ -78,46 +79,83 @@ bool isSoundDrawDate(DayNumber date) {
     return std::isfinite(date) && date == std::floor(date) && date >= kFirstDay && date <= kLastDay;
 }
 
-std::string recordDamage(const DrawRecord& r) {
-    std::string what;
+namespace {
+
+bool digitsOk(std::span<const uint8_t> digits) {
+    return std::all_of(digits.begin(), digits.end(), [](uint8_t d) { return d <= 9; });
+}
+
+/// The rule of a valid draw: calls fault(field, position, write) for each fault, where
+/// write(out) appends its German text to out. recordDamage and drawFaults both go through it,
+/// and isSoundRecord is its fast form.
+template <class OnFault> void visitFaults(const DrawRecord& r, OnFault&& fault) {
     if (!std::isfinite(r.Date)) {
-        appendOwnText(next(what), "Datum ist keine Zahl (%1)", {StoredDate(r.Date)});
+        fault(DrawField::Date, 0, [&r](std::string& out) {
+            appendOwnText(out, "Datum ist keine Zahl (%1)", {StoredDate(r.Date)});
+        });
     } else if (r.Date != std::floor(r.Date)) {
-        appendOwnText(next(what), "Datum ist kein ganzer Tag (%1)", {StoredDate(r.Date)});
+        fault(DrawField::Date, 0, [&r](std::string& out) {
+            appendOwnText(out, "Datum ist kein ganzer Tag (%1)", {StoredDate(r.Date)});
+        });
     } else if (r.Date < kFirstDay || r.Date > kLastDay) {
-        appendOwnText(next(what), "Datum liegt außerhalb des Kalenders (%1)", {StoredDate(r.Date)});
+        fault(DrawField::Date, 0, [&r](std::string& out) {
+            appendOwnText(out, "Datum liegt außerhalb des Kalenders (%1)", {StoredDate(r.Date)});
+        });
     }
     bool seen[256] = {};
     for (size_t i = 0; i < r.Numbers.size(); ++i) {
         const int n = r.Numbers[i];
         if (n < 1 || n > 49) {
-            appendOwnText(next(what), "Zahl %1 ist %2 (erlaubt 1..49)",
-                          {std::to_string(i + 1), std::to_string(n)});
+            fault(DrawField::Number, i, [i, n](std::string& out) {
+                appendOwnText(out, "Zahl %1 ist %2 (erlaubt 1..49)",
+                              {std::to_string(i + 1), std::to_string(n)});
+            });
         } else if (seen[n]) {
-            appendOwnText(next(what), "Zahl %1 doppelt", {std::to_string(n)});
+            fault(DrawField::Number, i, [n](std::string& out) {
+                appendOwnText(out, "Zahl %1 doppelt", {std::to_string(n)});
+            });
         }
         seen[n] = true;
     }
     if (r.Bonus < 1 || r.Bonus > 49) {
-        appendOwnText(next(what), "Zusatzzahl ist %1 (erlaubt 1..49)", {std::to_string(r.Bonus)});
+        fault(DrawField::Bonus, 0, [&r](std::string& out) {
+            appendOwnText(out, "Zusatzzahl ist %1 (erlaubt 1..49)", {std::to_string(r.Bonus)});
+        });
     } else if (seen[r.Bonus]) {
-        appendOwnText(next(what), "Zusatzzahl %1 ist auch eine Gewinnzahl",
-                      {std::to_string(r.Bonus)});
+        fault(DrawField::Bonus, 0, [&r](std::string& out) {
+            appendOwnText(out, "Zusatzzahl %1 ist auch eine Gewinnzahl", {std::to_string(r.Bonus)});
+        });
     }
     if (r.SuperDigit > 9) {
-        appendOwnText(next(what), "Superzahl ist %1 (erlaubt 0..9)",
-                      {std::to_string(r.SuperDigit)});
+        fault(DrawField::SuperDigit, 0, [&r](std::string& out) {
+            appendOwnText(out, "Superzahl ist %1 (erlaubt 0..9)", {std::to_string(r.SuperDigit)});
+        });
     }
-    auto digitsOk = [](auto const& digits) {
-        return std::all_of(digits.begin(), digits.end(), [](uint8_t d) { return d <= 9; });
-    };
     if (!digitsOk(r.Spiel77Digits)) {
-        appendOwnText(next(what), "Spiel 77 hat eine Ziffer über 9");
+        fault(DrawField::Spiel77, 0,
+              [](std::string& out) { appendOwnText(out, "Spiel 77 hat eine Ziffer über 9"); });
     }
     if (!digitsOk(r.Super6Digits)) {
-        appendOwnText(next(what), "Super 6 hat eine Ziffer über 9");
+        fault(DrawField::Super6, 0,
+              [](std::string& out) { appendOwnText(out, "Super 6 hat eine Ziffer über 9"); });
     }
+}
+
+} // namespace
+
+std::string recordDamage(const DrawRecord& r) {
+    std::string what;
+    visitFaults(r, [&what](DrawField, size_t, auto&& write) { write(next(what)); });
     return what;
+}
+
+std::vector<DrawFault> drawFaults(const DrawRecord& r) {
+    std::vector<DrawFault> faults;
+    visitFaults(r, [&faults](DrawField field, size_t position, auto&& write) {
+        DrawFault& f = faults.emplace_back(DrawFault{field, position, {}});
+        write(f.what);
+    });
+    return faults;
 }
 
 bool isSoundRecord(const DrawRecord& r) {
@@ -131,9 +169,6 @@ bool isSoundRecord(const DrawRecord& r) {
         }
         seen[n] = true;
     }
-    const auto digitsOk = [](auto const& digits) {
-        return std::all_of(digits.begin(), digits.end(), [](uint8_t d) { return d <= 9; });
-    };
     return r.Bonus >= 1 && r.Bonus <= 49 && !seen[r.Bonus] && r.SuperDigit <= 9 &&
            digitsOk(r.Spiel77Digits) && digitsOk(r.Super6Digits);
 }
@@ -259,6 +294,18 @@ DrawFileHealth checkDraws(std::span<const DrawRecord> records) {
     return health;
 }
 
+Status checkDrawFile(const DrawFile& file, std::vector<DrawRecord>& records,
+                     DrawFileHealth& health) {
+    size_t trailing = 0;
+    if (Status s = file.readAll(records, &trailing); !s) {
+        health = {};
+        return s;
+    }
+    health = checkDraws(records);
+    health.trailingBytes = trailing;
+    return Status::Ok();
+}
+
 std::vector<DrawRecord> repairedDraws(std::span<const DrawRecord> records) {
     std::vector<DrawRecord> sound;
     sound.reserve(records.size());
@@ -283,7 +330,7 @@ std::vector<std::string> describeHealth(const DrawFileHealth& health, size_t max
     const size_t missing = health.missingDrawDays.size();
     std::vector<std::string> lines;
     lines.reserve(health.damaged.size() + health.outOfOrder.size() + health.copies.size() +
-                  health.doubled.size() + std::min(missing, maxMissingDays) + 1);
+                  health.doubled.size() + std::min(missing, maxMissingDays) + 2);
     auto list = [&lines](const std::vector<RecordFinding>& findings, bool damaged) {
         for (const RecordFinding& f : findings) {
             const std::string number = std::to_string(f.index + 1);
@@ -293,6 +340,10 @@ std::vector<std::string> describeHealth(const DrawFileHealth& health, size_t max
                         : ownText("Eintrag %1 (%2): %3", {number, StoredDate(f.date), f.what}));
         }
     };
+    if (health.trailingBytes > 0) {
+        lines.push_back(ownText("Die Datei endet mit %1 Bytes, die keinen ganzen Eintrag bilden",
+                                {std::to_string(health.trailingBytes)}));
+    }
     list(health.damaged, true);
     list(health.outOfOrder, false);
     list(health.copies, false);
@@ -309,15 +360,6 @@ std::vector<std::string> describeHealth(const DrawFileHealth& health, size_t max
     return lines;
 }
 
-namespace {
-
-bool pathExists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-} // namespace
-
 Status repairDrawFile(const DrawFile& file, DayNumber today, RepairResult& result) {
     result = {};
     // One read: the backup is exactly the bytes the repair worked from.
@@ -332,15 +374,10 @@ Status repairDrawFile(const DrawFile& file, DayNumber today, RepairResult& resul
     }
     result.before = records.size();
     result.kept = records.size();
-    if (checkDraws(records).healthy()) {
+    if (checkDraws(records).healthy() && original.size() % kDrawRecordSize == 0) {
         return Status::Ok();
     }
-    const std::string stem = file.path() + "." + formatIso(today);
-    result.backupPath = stem + ".bak";
-    for (int n = 2; pathExists(result.backupPath); ++n) {
-        result.backupPath = stem + "." + std::to_string(n) + ".bak";
-    }
-    if (Status s = writeTextFile(result.backupPath, original); !s) {
+    if (Status s = writeDatedBackup(file, original, today, result.backupPath); !s) {
         return s;
     }
     const std::vector<DrawRecord> repaired = repairedDraws(records);

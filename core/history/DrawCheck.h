@@ -24,8 +24,23 @@ bool isSoundDrawDate(DayNumber date);
 /// "Zahl 3 ist 50 (erlaubt 1..49); Zahl 12 doppelt".
 std::string recordDamage(const DrawRecord& record);
 
-/// recordDamage(record).empty(), without building the text.
+/// recordDamage(record).empty(), without building the text. This is the one rule of a valid
+/// draw that every writer applies before it stores a record: a whole date within the calendar
+/// above, six different numbers 1..49, a bonus 1..49 that is none of them, a Superzahl 0..9
+/// and Spiel 77 / Super 6 digits 0..9.
 bool isSoundRecord(const DrawRecord& record);
+
+/// Which value of a draw a fault lies in.
+enum class DrawField { Date, Number, Bonus, SuperDigit, Spiel77, Super6 };
+
+struct DrawFault {
+    DrawField field = DrawField::Date;
+    size_t position = 0; ///< for a number: its place 0..5 in Numbers (the repeat, not the first)
+    std::string what;    ///< in German, as recordDamage says it
+};
+
+/// The faults of recordDamage one by one, with the value each lies in; empty for a sound record.
+std::vector<DrawFault> drawFaults(const DrawRecord& record);
 
 struct RecordFinding {
     size_t index = 0; ///< record number in the file, from 0
@@ -93,16 +108,24 @@ struct DrawFileHealth {
     std::vector<RecordFinding> copies;     ///< exact copies of an earlier record
     std::vector<RecordFinding> doubled;    ///< other records of a date stored before
     MissingDrawDays missingDrawDays;       ///< Wednesdays and Saturdays without a record
+    size_t trailingBytes = 0;              ///< a partial record at the end of the file
     /// Nothing a repair would change. Two different records of one date may stand in the file
-    /// (an update stores every line of a day's answer) and missing days cannot be repaired:
-    /// both are reported only.
-    bool healthy() const { return damaged.empty() && outOfOrder.empty() && copies.empty(); }
+    /// (an update stores a draw and its correction) and missing days cannot be repaired: both
+    /// are reported only.
+    bool healthy() const {
+        return damaged.empty() && outOfOrder.empty() && copies.empty() && trailingBytes == 0;
+    }
 };
 
 /// Checks every record. Draw days are the Saturdays from the first sound record on and the
 /// Wednesdays from the first Wednesday record on, up to the last sound record; a Sunday record
 /// stands for the Saturday before it.
 DrawFileHealth checkDraws(std::span<const DrawRecord> records);
+
+/// Reads the draw file and checks it: checkDraws over its records, and a partial record at its
+/// end.
+Status checkDrawFile(const DrawFile& file, std::vector<DrawRecord>& records,
+                     DrawFileHealth& health);
 
 /// The records a repair writes: the damaged ones and exact copies of an earlier record
 /// dropped, the rest in date order (records of one date keep their order).
@@ -117,7 +140,7 @@ struct RepairResult {
 
 /// Rewrites the draw file with repairedDraws (atomically), after keeping the old file byte for
 /// byte beside it as NAME.YYYY-MM-DD.bak (.2.bak, ... when that exists). A sound file is left
-/// alone. The caller holds the data folder's lock.
+/// alone; a partial record at the end is dropped. The caller holds the data folder's lock.
 Status repairDrawFile(const DrawFile& file, DayNumber today, RepairResult& result);
 
 /// The findings as text lines, one per finding, for the CLI and the window.

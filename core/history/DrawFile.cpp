@@ -3,6 +3,7 @@
 #include "base/FileDescriptor.h"
 #include "base/OwnText.h"
 #include "base/SystemError.h"
+#include "base/Text.h"
 
 #include <atomic>
 #include <cerrno>
@@ -17,7 +18,8 @@ namespace tessaro {
 namespace {
 
 std::string sysError(const std::string& what, const std::string& path) {
-    return what + " \"" + path + "\": " + systemErrorText(errno);
+    const std::string reason = systemErrorText(errno);
+    return what + " \"" + quoteInput(path, kQuotedPathChars) + "\": " + reason;
 }
 
 std::vector<uint8_t> encodeAll(std::span<const DrawRecord> records) {
@@ -56,7 +58,7 @@ uint64_t DrawFile::reads() {
     return g_reads.load(std::memory_order_relaxed);
 }
 
-Status DrawFile::readAll(std::vector<DrawRecord>& records) const {
+Status DrawFile::readAll(std::vector<DrawRecord>& records, size_t* trailingBytes) const {
     g_reads.fetch_add(1, std::memory_order_relaxed);
     // O_NONBLOCK: a pipe of that name must not block the open before it is refused below.
     Fd fd(::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -70,10 +72,13 @@ Status DrawFile::readAll(std::vector<DrawRecord>& records) const {
         records.clear();
         return Status::Error(
             ownText("Die Ziehungsdatei \"%1\" ist keine gewöhnliche Datei und wird nicht gelesen",
-                    {m_path}));
+                    {quoteInput(m_path, kQuotedPathChars)}));
     }
     const auto whole = static_cast<size_t>(st.st_size) / kDrawRecordSize;
     const size_t size = whole * kDrawRecordSize; // a trailing partial record is never read
+    if (trailingBytes != nullptr) {
+        *trailingBytes = static_cast<size_t>(st.st_size) - size;
+    }
 
     // The records are read straight into the caller's vector. It is resized, not cleared first:
     // a vector reused across reads keeps its elements, so nothing is zeroed only to be
@@ -126,12 +131,36 @@ Status DrawFile::rewrite(std::span<const DrawRecord> records, const std::string&
     if (::stat(m_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         return Status::Error(
             ownText("Die Ziehungsdatei \"%1\" ist keine gewöhnliche Datei und wird nicht ersetzt",
-                    {m_path}));
+                    {quoteInput(m_path, kQuotedPathChars)}));
     }
     const std::vector<uint8_t> bytes = encodeAll(records);
     return replaceFile(m_path,
                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                        tempPath, m_fault);
+}
+
+Status writeDatedBackup(const DrawFile& file, std::string_view bytes, DayNumber today,
+                        std::string& backupPath) {
+    const std::string stem = file.path() + "." + formatIso(today);
+    backupPath = stem + ".bak";
+    struct stat st {};
+    for (int n = 2; ::lstat(backupPath.c_str(), &st) == 0; ++n) {
+        backupPath = stem + "." + std::to_string(n) + ".bak";
+    }
+    return writeTextFile(backupPath, bytes);
+}
+
+Status backupDrawFile(const DrawFile& file, DayNumber today, std::string& backupPath) {
+    std::string bytes;
+    if (Status s = readTextFile(file.path(), bytes); !s) {
+        return s;
+    }
+    return writeDatedBackup(file, bytes, today, backupPath);
+}
+
+int removeStaleDataTemporaries(const std::string& folder) {
+    static const std::string kOlderStems[] = {"ZahlenGR.dat", "Zahlen.da"};
+    return removeStaleTemporaries(folder, kOlderStems);
 }
 
 } // namespace tessaro

@@ -2,6 +2,7 @@
 // opens the file, does its work and closes it again; nothing is cached between operations.
 #pragma once
 
+#include "base/Date.h"
 #include "base/Status.h"
 #include "base/TextFile.h"
 #include "history/DrawRecord.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaro {
@@ -28,7 +30,8 @@ public:
     Status createEmpty() const;
     /// All whole records in file order; a trailing remainder of fewer than 32 bytes is ignored.
     /// Anything but a regular file (a pipe, a device, a folder) is refused with a message.
-    Status readAll(std::vector<DrawRecord>& records) const;
+    /// trailingBytes (optional) receives the length of that remainder.
+    Status readAll(std::vector<DrawRecord>& records, size_t* trailingBytes = nullptr) const;
     /// Adds the records after the last whole record (dropping a partial trailing record);
     /// creates the file when missing. The file is replaced atomically like by rewrite.
     Status append(std::span<const DrawRecord> records) const;
@@ -49,5 +52,17 @@ private:
     std::string m_path;
     FaultInjector m_fault;
 };
+
+/// Keeps the bytes as a dated copy beside the draw file, NAME.YYYY-MM-DD.bak (.2.bak, .3.bak
+/// ... when that exists), written atomically; backupPath receives its name.
+Status writeDatedBackup(const DrawFile& file, std::string_view bytes, DayNumber today,
+                        std::string& backupPath);
+/// writeDatedBackup of the draw file as it is now.
+Status backupDrawFile(const DrawFile& file, DayNumber today, std::string& backupPath);
+
+/// Removes the temporary files killed writers left in the data folder (removeStaleTemporaries),
+/// older names of the draw file's, the deletion's and the backups' temporaries included. The
+/// caller holds the folder's lock.
+int removeStaleDataTemporaries(const std::string& folder);
 
 } // namespace tessaro

@@ -1,6 +1,7 @@
 // One snapshot of the draw history for one user operation: the draw file is read once when the
 // operation starts and the records are handed down to everything the operation runs, so no
-// step sees a different file than the step before it.
+// step sees a different file than the step before it. The analyses see only the sound records:
+// a record the health check calls damaged is left out and counted.
 #pragma once
 
 #include "base/Status.h"
@@ -15,18 +16,26 @@ namespace tessaro {
 class History {
 public:
     History() = default;
-    explicit History(std::vector<DrawRecord> records) : m_records(std::move(records)) {}
+    explicit History(std::vector<DrawRecord> records);
 
     /// Reads every whole record of the file; on an error the snapshot stays empty.
     static Status load(const DrawFile& file, History& history);
 
-    std::span<const DrawRecord> records() const { return m_records; }
-    size_t size() const { return m_records.size(); }
-    bool empty() const { return m_records.empty(); }
-    const DrawRecord& operator[](size_t i) const { return m_records[i]; }
+    /// The sound records in file order: what every analysis reads.
+    std::span<const DrawRecord> records() const;
+    /// Every whole record as stored, damaged ones included: what a writer carries over.
+    std::span<const DrawRecord> storedRecords() const { return m_stored; }
+    /// How many stored records are damaged and left out of records().
+    size_t skipped() const { return m_stored.size() - records().size(); }
+
+    size_t size() const { return records().size(); }
+    bool empty() const { return records().empty(); }
+    const DrawRecord& operator[](size_t i) const { return records()[i]; }
 
 private:
-    std::vector<DrawRecord> m_records;
+    std::vector<DrawRecord> m_stored;
+    std::vector<DrawRecord> m_sound; ///< filled only when some record is damaged
+    bool m_allSound = true;
 };
 
 } // namespace tessaro

@@ -8,6 +8,7 @@
 #include "model/AnalysisRun.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
+#include "model/SheetOperations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,7 @@ private:
 } // namespace
 
 void noteAnalysisStopped(MainState& state, int passes) {
+    state.sheetHistory.interruptAction();
     state.setStatus(
         1, ownText("Analyse abgebrochen nach %1 %2", {std::to_string(passes), state.messages[1]}));
 }
@@ -103,6 +105,7 @@ Status BitBtn9Click(MainState& state) {
 Status BitBtn9Click(MainState& state, BackTestResult& result) {
     result = {};
     ListBoxGuard listBox(state.settings);
+    const SheetChange change(state, SheetAction::BackTest);
     AnalysisScope scope(state);
     DayNumber current = state.DateTimePicker1.date;
 

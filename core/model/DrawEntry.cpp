@@ -3,6 +3,7 @@
 #include "base/OwnText.h"
 #include "base/Text.h"
 #include "history/History.h"
+#include "model/CurrentDraw.h"
 #include "model/Evaluation.h"
 
 #include <cmath>
@@ -12,8 +13,8 @@ namespace tessaro {
 
 namespace {
 
-/// A rewrite does not carry over Wednesday records dated before this day; how many it dropped
-/// is reported, so it never happens unnoticed.
+/// A rewrite does not carry over Wednesday records dated before this day; it asks before it
+/// drops them.
 DayNumber wednesdayCutoff() {
     return dayNumber(1986, 6, 4);
 }
@@ -25,12 +26,12 @@ Status loadForChange(MainState& state, History& history) {
     if (!file.exists()) {
         return Status::Error(ownText("Die Ziehungsdatei \"%1\" fehlt. Laden Sie zuerst Ziehungen "
                                      "(Aktualisieren, Importieren oder Beispieldaten).",
-                                     {file.path()}));
+                                     {quoteInput(file.path(), kQuotedPathChars)}));
     }
     if (Status s = History::load(file, history); !s) {
         return s;
     }
-    if (history.empty()) {
+    if (history.storedRecords().empty()) {
         return Status::Error(ownText("Es sind noch keine Ziehungen gespeichert. Laden Sie zuerst "
                                      "Ziehungen (Aktualisieren, Importieren oder Beispieldaten)."));
     }
@@ -54,36 +55,94 @@ DrawEntryForm formOf(const DrawRecord& anchor) {
     return form;
 }
 
-Status readDigit(const std::string& text, const char* what, uint8_t& digit) {
-    const auto value = toInt(text);
-    if (!value || *value < 0 || *value > 9) {
-        return Status::Error(ownText("%1: \"%2\" ist keine Ziffer 0..9", {what, text}));
+/// The field as the entry window labels it.
+std::string fieldName(DrawField field, size_t position) {
+    switch (field) {
+    case DrawField::Date:
+        return ownText("Datum");
+    case DrawField::Number:
+        return ownText("%1. Zahl", {std::to_string(position + 1)});
+    case DrawField::Bonus:
+        return ownText("Zusatzzahl");
+    case DrawField::SuperDigit:
+        return ownText("Superzahl");
+    case DrawField::Spiel77:
+        return "Spiel 77";
+    case DrawField::Super6:
+        return "Super 6";
     }
-    digit = static_cast<uint8_t>(*value);
-    return Status::Ok();
+    return {};
 }
 
-/// The record the form describes, numbers sorted; Reserved comes from the anchor.
-Status recordOf(const DrawEntryForm& form, const DrawRecord& anchor, DrawRecord& record) {
+EntryProblem problem(DrawField field, size_t position, const std::string& what) {
+    return {field, position, fieldName(field, position) + ": " + what};
+}
+
+/// A whole number of the form as a byte of the record; values no byte holds are out of every
+/// range the rule allows and are refused before they are narrowed.
+std::optional<EntryProblem> inRange(int32_t value, int32_t low, int32_t high, DrawField field,
+                                    size_t position) {
+    if (value < low || value > high) {
+        return problem(field, position,
+                       ownText("%1 liegt nicht in %2..%3",
+                               {std::to_string(value), std::to_string(low), std::to_string(high)}));
+    }
+    return std::nullopt;
+}
+
+std::optional<EntryProblem> readDigits(std::span<const std::string> texts,
+                                       std::span<uint8_t> digits, DrawField field) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const auto value = toInt(texts[i]);
+        if (!value || *value < 0 || *value > 9) {
+            return problem(field, i,
+                           ownText("\"%1\" ist keine Ziffer 0..9", {quoteInput(texts[i], 20)}));
+        }
+        digits[i] = static_cast<uint8_t>(*value);
+    }
+    return std::nullopt;
+}
+
+/// The record the form describes, numbers in the order of the fields; Reserved from the
+/// anchor. Or the first value that cannot be stored.
+std::optional<EntryProblem> unsortedRecordOf(const DrawEntryForm& form, const DrawRecord& anchor,
+                                             DrawRecord& record) {
     record = anchor;
     record.Date = std::floor(form.DateTimePicker1);
-    if (!(record.Date > 0)) {
-        return Status::Error(ownText("Das Datum der Ziehung ist ungültig"));
-    }
-    for (int32_t n : form.numbers) {
-        if (n < 1 || n > 49) {
-            return Status::Error(ownText("Die Zahl %1 liegt nicht in 1..49", {std::to_string(n)}));
+    for (size_t i = 0; i < form.numbers.size(); ++i) {
+        if (auto p = inRange(form.numbers[i], 1, 49, DrawField::Number, i)) {
+            return p;
         }
+        record.Numbers[i] = static_cast<uint8_t>(form.numbers[i]);
     }
-    if (form.Edit7 < 1 || form.Edit7 > 49) {
-        return Status::Error(
-            ownText("Die Zusatzzahl %1 liegt nicht in 1..49", {std::to_string(form.Edit7)}));
+    if (auto p = inRange(form.Edit7, 1, 49, DrawField::Bonus, 0)) {
+        return p;
     }
-    if (form.Edit8 < 0 || form.Edit8 > 9) {
-        return Status::Error(
-            ownText("Die Superzahl %1 liegt nicht in 0..9", {std::to_string(form.Edit8)}));
+    record.Bonus = static_cast<uint8_t>(form.Edit7);
+    if (auto p = inRange(form.Edit8, 0, 9, DrawField::SuperDigit, 0)) {
+        return p;
     }
-    std::array<int32_t, 6> n = form.numbers;
+    record.SuperDigit = static_cast<uint8_t>(form.Edit8);
+    if (auto p = readDigits(form.S77, record.Spiel77Digits, DrawField::Spiel77)) {
+        return p;
+    }
+    if (auto p = readDigits(form.SS, record.Super6Digits, DrawField::Super6)) {
+        return p;
+    }
+    // The rule every writer and the health check share decides the rest: a real date, six
+    // different numbers, a bonus that is none of them.
+    if (const std::vector<DrawFault> faults = drawFaults(record); !faults.empty()) {
+        return problem(faults.front().field, faults.front().position, faults.front().what);
+    }
+    return std::nullopt;
+}
+
+/// The record the form describes, numbers sorted, or the error naming the field.
+Status recordOf(const DrawEntryForm& form, const DrawRecord& anchor, DrawRecord& record) {
+    if (const auto p = unsortedRecordOf(form, anchor, record)) {
+        return Status::Error(p->message);
+    }
+    auto& n = record.Numbers;
     // Exchange sort, as the entry window has always sorted.
     for (size_t i = 0; i < 6; ++i) {
         for (size_t j = i; j < 6; ++j) {
@@ -92,28 +151,47 @@ Status recordOf(const DrawEntryForm& form, const DrawRecord& anchor, DrawRecord&
             }
         }
     }
-    for (size_t i = 0; i < 6; ++i) {
-        record.Numbers[i] = static_cast<uint8_t>(n[i]);
-    }
-    record.Bonus = static_cast<uint8_t>(form.Edit7);
-    record.SuperDigit = static_cast<uint8_t>(form.Edit8);
-    for (size_t i = 0; i < form.S77.size(); ++i) {
-        if (Status s = readDigit(form.S77[i], "Spiel 77", record.Spiel77Digits[i]); !s) {
-            return s;
-        }
-    }
-    for (size_t i = 0; i < form.SS.size(); ++i) {
-        if (Status s = readDigit(form.SS[i], "Super 6", record.Super6Digits[i]); !s) {
-            return s;
-        }
-    }
     return Status::Ok();
 }
 
-void reportDropped(MainState& state, size_t dropped) {
-    if (dropped > 0) {
-        state.setStatus(1, droppedWednesdaysNotice(dropped));
+/// The anchor of an entry: the first sound record dated `chosen`, else the latest sound record
+/// (a damaged one only when there is no other).
+const DrawRecord& anchorOf(std::span<const DrawRecord> stored, DayNumber chosen) {
+    const DrawRecord* latest = nullptr;
+    for (const DrawRecord& r : stored) {
+        if (!isSoundRecord(r)) {
+            continue;
+        }
+        if (r.Date == chosen) {
+            return r;
+        }
+        latest = &r;
     }
+    return latest != nullptr ? *latest : stored.back();
+}
+
+/// The latest date stored in a sound record (0 when there is none).
+DayNumber latestDate(std::span<const DrawRecord> stored) {
+    DayNumber latest = 0;
+    for (const DrawRecord& r : stored) {
+        if (isSoundRecord(r)) {
+            latest = std::max(latest, r.Date);
+        }
+    }
+    return latest;
+}
+
+/// Asks whether a rewrite may drop old Wednesday draws.
+bool mayDropWednesdays(MainState& state, size_t dropped) {
+    const std::string count = dropped == 1
+                                  ? ownText("eine Mittwochsziehung")
+                                  : ownText("%1 Mittwochsziehungen", {std::to_string(dropped)});
+    return state.host->askYesNo(
+        ownText("Beim Speichern fallen %1 vor dem 04.06.1986 aus der Ziehungsdatei weg (solche "
+                "Ziehungen werden beim Umschreiben der Datei nicht übernommen). Die alte Datei "
+                "bleibt als Kopie erhalten. Trotzdem speichern?",
+                {count}),
+        ownText("Ziehung speichern"));
 }
 
 } // namespace
@@ -122,6 +200,19 @@ std::string droppedWednesdaysNotice(size_t dropped) {
     return dropped == 1 ? ownText("Eine Mittwochsziehung vor dem 04.06.1986 entfernt")
                         : ownText("%1 Mittwochsziehungen vor dem 04.06.1986 entfernt",
                                   {std::to_string(dropped)});
+}
+
+std::string drawForQuestion(const DrawRecord& record, const WeekdayNames& names) {
+    std::string text = formatShortWeekday(record.Date, names) + " ";
+    for (const uint8_t n : record.Numbers) {
+        text += " " + std::to_string(n);
+    }
+    return text + ", " + ownText("Zusatzzahl %1", {std::to_string(record.Bonus)});
+}
+
+std::optional<EntryProblem> checkDrawEntry(const DrawEntryForm& form) {
+    DrawRecord record;
+    return unsortedRecordOf(form, DrawRecord{}, record);
 }
 
 std::vector<DrawRecord> mergeEnteredDraw(std::span<const DrawRecord> stored,
@@ -161,79 +252,117 @@ Status BitBtn8Click(MainState& state, EntryResult* resultOut) {
     if (Status s = loadForChange(state, history); !s) {
         return s;
     }
-    const std::span<const DrawRecord> records = history.records();
-    const DayNumber chosen = std::nearbyint(state.DateTimePicker1.date);
-    const DrawRecord* anchor = &records.back();
-    for (const DrawRecord& r : records) {
-        if (r.Date == chosen) {
-            anchor = &r;
-            break;
-        }
-    }
-    const DayNumber anchorDate = anchor->Date;
+    // Damaged records stay as they are: only a repair removes them.
+    const std::span<const DrawRecord> records = history.storedRecords();
+    const DrawRecord& anchor = anchorOf(records, std::nearbyint(state.DateTimePicker1.date));
+    const DayNumber anchorDate = anchor.Date;
     state.aktDatum = anchorDate;
 
-    DrawEntryForm form = formOf(*anchor);
+    DrawEntryForm form = formOf(anchor);
     Status status = Status::Ok();
+    DayNumber shown = anchorDate;
     if (state.host->showDrawEntry(form) == ModalResult::Ok) {
         DrawRecord entered;
-        status = recordOf(form, *anchor, entered);
+        status = recordOf(form, anchor, entered);
         if (status) {
             result.record = entered;
             const DrawFile file = state.drawFile();
-            if (entered.Date > records.back().Date) {
+            std::vector<DrawRecord> next;
+            if (entered.Date > latestDate(records)) {
+                next.assign(records.begin(), records.end());
+                next.push_back(entered);
                 status = file.append({&entered, 1});
-                if (status) {
-                    std::vector<DrawRecord> next(records.begin(), records.end());
-                    next.push_back(entered);
-                    history = History(std::move(next));
-                    result.change = EntryChange::Appended;
-                }
+                result.change = EntryChange::Appended;
             } else {
-                std::vector<DrawRecord> next =
+                next =
                     mergeEnteredDraw(records, entered, result.replaced, result.droppedWednesdays);
-                status = file.rewrite(next, state.Home + state.ZahlenFile + "~");
-                if (status) {
-                    history = History(std::move(next));
-                    result.change =
-                        result.replaced > 0 ? EntryChange::Corrected : EntryChange::Inserted;
-                    reportDropped(state, result.droppedWednesdays);
-                } else {
-                    result.replaced = result.droppedWednesdays = 0;
+                result.change =
+                    result.replaced > 0 ? EntryChange::Corrected : EntryChange::Inserted;
+                if (result.droppedWednesdays > 0) {
+                    if (!mayDropWednesdays(state, result.droppedWednesdays)) {
+                        result = {};
+                        next.clear();
+                    } else {
+                        status = backupDrawFile(file, state.today(), result.backupPath);
+                    }
                 }
+                if (status && result.change != EntryChange::None) {
+                    status = file.rewrite(next, state.Home + state.ZahlenFile + "~");
+                }
+            }
+            if (status && result.change != EntryChange::None) {
+                history = History(std::move(next));
+                shown = entered.Date;
+                if (result.droppedWednesdays > 0) {
+                    state.setStatus(1, droppedWednesdaysNotice(result.droppedWednesdays));
+                }
+            } else if (!status) {
+                const std::string backup = result.backupPath;
+                result = {};
+                result.backupPath = backup;
             }
         }
     }
-    (void)state.DateTimePicker1.set(anchorDate);
+    // The view moves to the draw just stored; otherwise it goes back to the anchor.
+    if (!state.DateTimePicker1.set(shown)) {
+        (void)state.DateTimePicker1.set(anchorDate);
+    }
     SpeedButton5Click(state, history);
     return status;
 }
 
-Status BitBtn4Click(MainState& state, size_t* removedOut) {
-    BusyCursor busy(*state.host);
+Status BitBtn4Click(MainState& state, size_t* removedOut, std::string* backupOut) {
+    if (removedOut) {
+        *removedOut = 0;
+    }
     History history;
     if (Status s = loadForChange(state, history); !s) {
         return s;
     }
+    const std::span<const DrawRecord> records = history.storedRecords();
     std::vector<DrawRecord> kept;
-    kept.reserve(history.size());
-    for (const DrawRecord& r : history.records()) {
+    kept.reserve(records.size());
+    const DrawRecord* first = nullptr;
+    for (const DrawRecord& r : records) {
         if (r.Date != state.Datum1) {
             kept.push_back(r);
+        } else if (first == nullptr) {
+            first = &r;
         }
     }
-    const size_t removed = history.size() - kept.size();
-    if (removedOut) {
-        *removedOut = removed;
-    }
+    const size_t removed = records.size() - kept.size();
     if (removed > 0) {
-        if (Status s = state.drawFile().rewrite(kept, state.Home + "Zahlen.da~"); !s) {
-            if (removedOut) {
-                *removedOut = 0;
-            }
+        const std::string what = drawForQuestion(*first, state.weekdayNames);
+        const std::string question =
+            removed == 1
+                ? ownText("Die Ziehung vom %1 löschen? Die alte Datei bleibt als Kopie erhalten.",
+                          {what})
+                : ownText("Die %1 Ziehungen vom %2 löschen? Die alte Datei bleibt als Kopie "
+                          "erhalten.",
+                          {std::to_string(removed), what});
+        if (!state.host->askYesNo(question, ownText("Ziehung löschen"))) {
+            SpeedButton5Click(state, history);
+            return Status::Ok();
+        }
+        BusyCursor busy(*state.host);
+        const DrawFile file = state.drawFile();
+        std::string backup;
+        Status s = backupDrawFile(file, state.today(), backup);
+        if (s) {
+            s = file.rewrite(kept, state.Home + "Zahlen.da~");
+        }
+        if (!s) {
             SpeedButton5Click(state, history);
             return s;
         }
+        if (removedOut) {
+            *removedOut = removed;
+        }
+        if (backupOut) {
+            *backupOut = backup;
+        }
+        state.setStatus(1, ownText("Ziehung vom %1 gelöscht; Kopie der alten Datei: %2",
+                                   {formatDate(state.Datum1), backup}));
         history = History(std::move(kept));
     }
     SpeedButton5Click(state, history);

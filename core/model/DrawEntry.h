@@ -4,10 +4,12 @@
 // atomically and end with the evaluation.
 #pragma once
 
+#include "history/DrawCheck.h"
 #include "model/MainState.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace tessaro {
@@ -22,6 +24,17 @@ struct DrawEntryForm {
     std::array<std::string, 6> SS{};  ///< Super 6 digits as text, hidden
 };
 
+/// A value of the entry window that cannot be stored: which field, and why.
+struct EntryProblem {
+    DrawField field = DrawField::Date;
+    size_t position = 0; ///< for a number: its field 0..5 (Edit1..Edit6); for digits: 0..6
+    std::string message; ///< names the field, e.g. "3. Zahl: Zahl 5 doppelt"
+};
+
+/// Checks the entry window's values by the rule of a valid draw (the one the health check and
+/// every writer apply); nullopt when they may be stored. The first problem in field order.
+std::optional<EntryProblem> checkDrawEntry(const DrawEntryForm& form);
+
 /// What a manual entry did to the file.
 enum class EntryChange { None, Appended, Inserted, Corrected };
 
@@ -30,18 +43,22 @@ struct EntryResult {
     DrawRecord record;            ///< the record written
     size_t replaced = 0;          ///< stored records of its date it replaced
     size_t droppedWednesdays = 0; ///< Wednesday draws before 4 June 1986 the rewrite dropped
+    std::string backupPath;       ///< the copy kept before a rewrite that dropped records
 };
 
-/// BitBtn8Click ("Eingeben"): the anchor is the first draw dated on the "Datenbank" date, else
-/// the latest draw; the window is shown pre-filled with it, and on OK the entered draw (numbers
-/// sorted) is appended after the latest draw or merged in, replacing every record of its date.
-/// An empty or missing draw file, a value out of range or a failed write is returned as an
-/// error with the file unchanged; the evaluation then shows the anchor's date.
+/// BitBtn8Click ("Eingeben"): the anchor is the first sound draw dated on the "Datenbank" date,
+/// else the latest sound draw; the window is shown pre-filled with it, and on OK the entered
+/// draw (numbers sorted) is appended after the latest draw or merged in, replacing every record
+/// of its date. A merge that would drop old Wednesday draws asks first, naming how many, and
+/// keeps a dated copy of the file. The evaluation then shows the entered draw (the anchor when
+/// nothing was stored). An empty or missing draw file, values that are no valid draw
+/// (checkDrawEntry) or a failed write are returned as an error with the file unchanged.
 Status BitBtn8Click(MainState& state, EntryResult* result = nullptr);
 
-/// BitBtn4Click ("Löschen"): removes every record dated Datum1 and runs the evaluation.
-/// removed (optional) receives how many records went.
-Status BitBtn4Click(MainState& state, size_t* removed = nullptr);
+/// BitBtn4Click ("Löschen"): asks whether to delete the current draw (naming it), keeps a dated
+/// copy of the file, removes every record dated Datum1 and runs the evaluation. removed
+/// (optional) receives how many records went, backupPath where the copy is.
+Status BitBtn4Click(MainState& state, size_t* removed = nullptr, std::string* backupPath = nullptr);
 
 /// The records with the entered one merged in: every record of its date replaced, Wednesday
 /// draws before 4 June 1986 dropped (counted in dropped), the rest in order.
@@ -51,5 +68,8 @@ std::vector<DrawRecord> mergeEnteredDraw(std::span<const DrawRecord> stored,
 
 /// Status panel 1 after a rewrite that dropped old Wednesday draws.
 std::string droppedWednesdaysNotice(size_t dropped);
+
+/// "Sa 15.11.25  1 2 3 4 5 6, Zusatzzahl 7": a draw as the questions name it.
+std::string drawForQuestion(const DrawRecord& record, const WeekdayNames& names);
 
 } // namespace tessaro

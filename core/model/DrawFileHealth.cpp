@@ -14,11 +14,7 @@ Status readHealth(MainState& state, std::vector<DrawRecord>& records, DrawFileHe
         health = {};
         return Status::Ok();
     }
-    if (Status s = file.readAll(records); !s) {
-        return s;
-    }
-    health = checkDraws(records);
-    return Status::Ok();
+    return checkDrawFile(file, records, health);
 }
 
 } // namespace
@@ -29,12 +25,29 @@ std::string drawFileHealthNote(MainState& state) {
     if (!readHealth(state, records, health) || health.healthy()) {
         return {};
     }
-    const size_t bad = health.damaged.size() + health.outOfOrder.size() + health.copies.size();
-    return bad == 1 ? ownText("Die Ziehungsdatei hat einen fehlerhaften Eintrag (Schaltfläche "
-                              "\"Ziehungsdatei prüfen\")")
-                    : ownText("Die Ziehungsdatei hat %1 fehlerhafte Einträge (Schaltfläche "
-                              "\"Ziehungsdatei prüfen\")",
-                              {std::to_string(bad)});
+    const size_t bad = health.damaged.size() + health.outOfOrder.size() + health.copies.size() +
+                       (health.trailingBytes > 0 ? 1 : 0);
+    const size_t damaged = health.damaged.size();
+    const std::string button = ownText("(Schaltfläche \"Ziehungsdatei prüfen\")");
+    // Damaged records are left out of every analysis: the note says how many.
+    if (damaged == 0) {
+        return (bad == 1 ? ownText("Die Ziehungsdatei hat einen fehlerhaften Eintrag")
+                         : ownText("Die Ziehungsdatei hat %1 fehlerhafte Einträge",
+                                   {std::to_string(bad)})) +
+               " " + button;
+    }
+    if (damaged == bad) {
+        return (damaged == 1 ? ownText("Die Ziehungsdatei hat einen beschädigten Eintrag; alle "
+                                       "Auswertungen lassen ihn aus")
+                             : ownText("Die Ziehungsdatei hat %1 beschädigte Einträge; alle "
+                                       "Auswertungen lassen sie aus",
+                                       {std::to_string(damaged)})) +
+               " " + button;
+    }
+    return ownText("Die Ziehungsdatei hat %1 fehlerhafte Einträge; alle Auswertungen lassen die %2 "
+                   "beschädigten davon aus",
+                   {std::to_string(bad), std::to_string(damaged)}) +
+           " " + button;
 }
 
 Status showDrawFileFindings(MainState& state) {

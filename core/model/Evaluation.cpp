@@ -1,6 +1,5 @@
 #include "model/Evaluation.h"
 
-#include "history/DrawCheck.h"
 #include "model/CurrentDraw.h"
 #include "model/TicketCheck.h"
 
@@ -16,9 +15,16 @@ Status openHistory(MainState& state, History& history, bool& created) {
         state.host->showMessage("Lesen Sie zuerst die Daten der Ziehungen ein");
         created = true;
         history = History();
+        state.damagedSkipped = 0;
         return file.createEmpty();
     }
-    return History::load(file, history);
+    return loadHistory(state, history);
+}
+
+Status loadHistory(MainState& state, History& history) {
+    const Status s = History::load(state.drawFile(), history);
+    state.damagedSkipped = history.skipped();
+    return s;
 }
 
 Status SpeedButton5Click(MainState& state) {
@@ -35,24 +41,20 @@ Status SpeedButton5Click(MainState& state) {
 void SpeedButton5Click(MainState& state, const History& history) {
     const std::span<const DrawRecord> records = history.records();
     state.historyEmpty = records.empty();
+    state.damagedSkipped = history.skipped();
     state.aktDatum = std::nearbyint(state.DateTimePicker1.date);
 
     // The draw of the chosen date is the first record dated on or after it; the scan stops
     // there, so `last` ends as the index of the last record read. A date after the latest draw
-    // selects the latest draw. Records whose date is damaged are passed over, so one bad record
-    // cannot hide the draws before it.
+    // selects the latest draw. The snapshot holds no damaged record, so one bad record cannot
+    // hide the draws before it.
     size_t last = 0;
     bool found = false;
-    bool anySound = false;
     for (size_t i = 0; i < records.size() && !found; ++i) {
-        if (!isSoundDrawDate(records[i].Date)) {
-            continue;
-        }
         last = i;
-        anySound = true;
         found = records[i].Date >= state.aktDatum;
     }
-    if (anySound) {
+    if (!records.empty()) {
         showRecord(state, records[last], CaptionRule::Evaluation);
     }
     state.Position = static_cast<int32_t>(last);

@@ -17,4 +17,8 @@ void SpeedButton5Click(MainState& state, const History& history);
 /// first" message and is created empty (created is then true, and the snapshot is empty).
 Status openHistory(MainState& state, History& history, bool& created);
 
+/// Reads the snapshot of an operation that needs an existing draw file, noting in the state how
+/// many damaged records it leaves out.
+Status loadHistory(MainState& state, History& history);
+
 } // namespace tessaro

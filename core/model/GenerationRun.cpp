@@ -1,6 +1,8 @@
 #include "model/GenerationRun.h"
 
 #include "analysis/RowAcceptance.h"
+#include "base/OwnText.h"
+#include "base/Text.h"
 #include "history/HistoryIndex.h"
 #include "model/PoolBuilder.h"
 
@@ -16,6 +18,10 @@
 namespace tessaro {
 
 namespace {
+
+/// How often the attempts count is written while a run goes on (the window shows it some 25
+/// times a second anyway).
+constexpr int32_t kAttemptsPerProgress = 64;
 
 /// The four controls a run may relax, as they were before it.
 struct SavedControls {
@@ -140,6 +146,65 @@ void showAttempt(MainState& state, int row, const Candidate& c, int crossSum) {
     state.host->statusChanged(1, text);
 }
 
+/// The attempts so far against the run limit, in status panel 0.
+void showAttempts(MainState& state) {
+    state.setStatus(0, ownText("Versuch %1 von %2",
+                               {withThousands(state.runCounter), withThousands(state.LaufMax)}));
+}
+
+/// Why a run gave up: the test that rejected the most candidates (the first of equals), with
+/// its share of the attempts; "" when no test rejected any.
+std::string giveUpReason(const GenerationSettings& s, const RowAcceptance& acceptance,
+                         int64_t attempts) {
+    const auto& rejected = acceptance.rejections();
+    const auto most = std::max_element(rejected.begin(), rejected.end());
+    if (attempts <= 0 || *most == 0) {
+        return {};
+    }
+    const std::string share = std::to_string(*most * 100 / attempts);
+    const auto recent = [&](int hits, int draws) {
+        return ownText("„keine %2 Richtigen in den letzten %3 Ziehungen“ verwarf %1 % der Versuche",
+                       {share, std::to_string(hits), std::to_string(draws)});
+    };
+    switch (static_cast<RowTest>(most - rejected.begin())) {
+    case RowTest::Overlap:
+        return ownText("die Grenzen für Übereinstimmungen mit anderen Tipps verwarfen %1 % der "
+                       "Versuche",
+                       {share});
+    case RowTest::ForcedPair:
+        return ownText("die erzwungene Paarbildung verwarf %1 % der Versuche", {share});
+    case RowTest::RunOfThree:
+        return ownText("das Verbot von Dreier- und Viererfolgen verwarf %1 % der Versuche",
+                       {share});
+    case RowTest::CrossSum:
+        return ownText("die Quersummen-Grenzen verwarfen %1 % der Versuche", {share});
+    case RowTest::LastDraw:
+        return ownText("die Grenze für Zahlen der letzten Ziehung verwarf %1 % der Versuche",
+                       {share});
+    case RowTest::SecondLastDraw:
+        return ownText("die Grenze für Zahlen der vorletzten Ziehung verwarf %1 % der Versuche",
+                       {share});
+    case RowTest::ThirdLastDraw:
+        return ownText("die Grenze für Zahlen der vorvorletzten Ziehung verwarf %1 % der "
+                       "Versuche",
+                       {share});
+    case RowTest::Even:
+        return ownText("die Mindestzahl gerader Zahlen verwarf %1 % der Versuche", {share});
+    case RowTest::Odd:
+        return ownText("die Mindestzahl ungerader Zahlen verwarf %1 % der Versuche", {share});
+    case RowTest::RecentWindow:
+        return recent(s.UpDown17, s.UpDown18);
+    case RowTest::SecondRecentWindow:
+        return recent(s.UpDown20, s.UpDown21);
+    case RowTest::DateWindow:
+        return ownText("„noch keine Ziehung mit %2 Richtigen“ verwarf %1 % der Versuche",
+                       {share, std::to_string(s.UpDown6)});
+    case RowTest::Primes:
+        return ownText("die Mindestzahl von Primzahlen verwarf %1 % der Versuche", {share});
+    }
+    return {};
+}
+
 /// Ends a run that never reached the rows: caption and sheet back to idle.
 Status endEarly(MainState& state, const std::string& caption, Status status) {
     state.calcCaption = caption;
@@ -222,6 +287,7 @@ Status generationRun(MainState& state, const History* given) {
         }
         return Status::Ok();
     }
+    const SheetChange change(state, SheetAction::Generation);
     const std::string caption = state.calcCaption;
     state.calcCaption = state.messages.get(16);
     state.runActive = true;
@@ -269,6 +335,8 @@ Status generationRun(MainState& state, const History* given) {
     Relaxation relaxation;
     std::array<StoredRow, kRows> stored{};
     Host& host = *state.host;
+    // The attempts show in panel 0, unless an analysis shows its passes there.
+    const bool showProgress = !state.analysisActive;
 
     for (int r = 1; r <= kRows; ++r) {
         Candidate c{};
@@ -284,6 +352,9 @@ Status generationRun(MainState& state, const History* given) {
             while (computed && !accepted && !limitReached() && !state.runStopRequested) {
                 host.processEvents();
                 ++state.runCounter;
+                if (showProgress && state.runCounter % kAttemptsPerProgress == 1) {
+                    showAttempts(state);
+                }
                 relaxation.apply(state, r);
                 const int crossSum = drawCandidate(pool, state.random, c);
                 showAttempt(state, r, c, crossSum);
@@ -311,8 +382,23 @@ Status generationRun(MainState& state, const History* given) {
     applyTrail(state, history, acceptance.trail());
 
     state.sortieren = true;
-    state.setStatus(1, state.messages.get(limitReached() ? 25 : 26));
+    if (showProgress) {
+        showAttempts(state);
+    }
     saved.restore(state.settings);
+    if (state.runStopRequested) {
+        state.setStatus(1, ownText("Tippberechnung abgebrochen nach %1 Versuchen",
+                                   {withThousands(state.runCounter)}));
+    } else if (limitReached()) {
+        // Names the setting that refused most, with the values the user set.
+        const std::string reason =
+            poolTooSmall ? ownText("der Zahlenvorrat hat weniger als sechs verschiedene Zahlen")
+                         : giveUpReason(state.settings, acceptance, state.runCounter);
+        state.setStatus(1, reason.empty() ? state.messages.get(25)
+                                          : state.messages.get(25) + " – " + reason);
+    } else {
+        state.setStatus(1, state.messages.get(26));
+    }
     state.calcCaption = caption;
     state.runActive = false;
     state.runStopRequested = false;

@@ -1,10 +1,13 @@
 #include "model/HistoryTransfer.h"
 
 #include "base/OwnText.h"
+#include "base/Text.h"
 #include "base/TextFile.h"
 #include "formats/Csv.h"
 #include "model/Evaluation.h"
 #include "model/Statistics.h"
+
+#include <algorithm>
 
 namespace tessaro {
 
@@ -17,19 +20,22 @@ std::string csvFilter() {
 /// Bad lines listed in the message; the rest is counted, so the box stays on the screen.
 constexpr size_t kListedProblems = 30;
 
-std::string problemList(const std::string& path, const std::vector<CsvProblem>& problems) {
+std::string problemList(const std::string& path, const ImportReport& report) {
+    const std::vector<CsvProblem>& problems = report.problems;
+    const size_t count = report.problemCount();
+    const std::string file = quoteInput(path, kQuotedPathChars);
     std::string text =
-        problems.size() == 1
-            ? ownText("Die Datei \"%1\" wurde nicht übernommen, eine Zeile ist fehlerhaft:", {path})
+        count == 1
+            ? ownText("Die Datei \"%1\" wurde nicht übernommen, eine Zeile ist fehlerhaft:", {file})
             : ownText("Die Datei \"%1\" wurde nicht übernommen, %2 Zeilen sind fehlerhaft:",
-                      {path, std::to_string(problems.size())});
-    for (size_t i = 0; i < problems.size() && i < kListedProblems; ++i) {
+                      {file, std::to_string(count)});
+    const size_t listed = std::min(problems.size(), kListedProblems);
+    for (size_t i = 0; i < listed; ++i) {
         text +=
             "\n" + ownText("Zeile %1: %2", {std::to_string(problems[i].line), problems[i].reason});
     }
-    if (problems.size() > kListedProblems) {
-        text +=
-            "\n" + ownText("… und %1 weitere", {std::to_string(problems.size() - kListedProblems)});
+    if (count > listed) {
+        text += "\n" + ownText("… und %1 weitere", {std::to_string(count - listed)});
     }
     return text;
 }
@@ -46,7 +52,7 @@ Status importCsvFile(MainState& state, const std::string& path) {
     const Status s =
         importDrawCsv(state.drawFile(), text, state.Home + state.ZahlenFile + "~", report);
     if (!report.problems.empty()) {
-        return Status::Error(problemList(path, report.problems));
+        return Status::Error(problemList(path, report));
     }
     if (!s) {
         return s;

@@ -19,4 +19,38 @@ uint32_t systemClockSeed() {
     return static_cast<uint32_t>(ticks);
 }
 
+bool HeadlessHost::askYesNo(const std::string&, const std::string&) {
+    return false;
+}
+
+std::optional<std::string> HeadlessHost::inputQuery(const std::string&, const std::string&,
+                                                    const std::string&) {
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessHost::chooseSaveFile(const std::string&, const std::string&,
+                                                        const std::string&) {
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessHost::chooseOpenFile(const std::string&, const std::string&) {
+    return std::nullopt;
+}
+
+ModalResult HeadlessHost::showNumberSelection(NumberSelection&) {
+    return ModalResult::Cancel;
+}
+
+ModalResult HeadlessHost::showDrawEntry(DrawEntryForm&) {
+    return ModalResult::Abort;
+}
+
+double HeadlessHost::today() {
+    return systemToday();
+}
+
+uint32_t HeadlessHost::clockSeed() {
+    return systemClockSeed();
+}
+
 } // namespace tessaro

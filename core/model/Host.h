@@ -83,6 +83,38 @@ public:
 /// The whole outside world of one window or command.
 class Host : public Dialogs, public Progress, public Shell, public Clock {};
 
+/// The outside world without a window: every dialog counts as cancelled (No, no answer, no
+/// file), progress, sound and the desktop do nothing, the clock is the machine's. Front ends
+/// without a window derive from it, say where messages go and answer what they can.
+class HeadlessHost : public Host {
+public:
+    bool askYesNo(const std::string& text, const std::string& caption) override;
+    std::optional<std::string> inputQuery(const std::string& caption, const std::string& prompt,
+                                          const std::string& proposal) override;
+    std::optional<std::string> chooseSaveFile(const std::string& proposedName,
+                                              const std::string& filter,
+                                              const std::string& defaultExt) override;
+    std::optional<std::string> chooseOpenFile(const std::string& filter,
+                                              const std::string& defaultExt) override;
+    ModalResult showNumberSelection(NumberSelection& selection) override;
+    ModalResult showDrawEntry(DrawEntryForm& form) override;
+    /// Nobody reads a report window here: front ends that print reports do so themselves.
+    void showReport(const AnalysisReport&) override {}
+
+    void statusChanged(int, const std::string&) override {}
+    void messageChanged(const std::string&) override {}
+    void processEvents() override {}
+    void repaint() override {}
+    void setBusy(bool) override {}
+    void showPage(Page) override {}
+
+    void playSound(const std::string&) override {}
+    void openWithShell(const std::string&) override {}
+
+    double today() override;
+    uint32_t clockSeed() override;
+};
+
 /// The machine's clock: local today and a seed from the steady clock.
 double systemToday();
 uint32_t systemClockSeed();

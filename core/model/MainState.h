@@ -13,6 +13,7 @@
 #include "history/DrawFile.h"
 #include "model/Host.h"
 #include "model/PrintPositions.h"
+#include "model/SheetHistory.h"
 #include "model/TipSheet.h"
 
 #include <array>
@@ -68,6 +69,7 @@ struct MainState {
     std::string Label79;      ///< Spiel 77 caption (hidden page)
     bool historyEmpty =
         false; ///< the last evaluation found no draw: the navigator says how to get some
+    size_t damagedSkipped = 0; ///< damaged records the last operation's snapshot left out
 
     // Check results
     std::array<uint8_t, 9> Treffer{}; ///< [1..6] 0 none, 1 main hit, 2 bonus hit
@@ -106,6 +108,7 @@ struct MainState {
     int Land = 1;
     int GlueckJa = 0;
     PrintPositions printPositions; ///< the print-position window TForm8
+    std::string lastFileFolder;    ///< where the last file dialog was left; "" at first
 
     // Online update ("&Datenbank aktualisieren", the navigator's round button, "&Aktualisieren")
     bool updateRunning = false;       ///< both update buttons are disabled while it is true
@@ -113,6 +116,7 @@ struct MainState {
 
     // Tip sheet and generator
     TipSheet sheet;
+    SheetHistory sheetHistory; ///< what "Rückgängig" brings back
     GenerationSettings settings;
     RandomGenerator random;
     int32_t LaufMax = 100000;

@@ -1,7 +1,7 @@
 #include "model/Navigator.h"
 
-#include "history/DrawCheck.h"
 #include "model/CurrentDraw.h"
+#include "model/Evaluation.h"
 #include "model/TicketCheck.h"
 
 #include <algorithm>
@@ -11,16 +11,15 @@ namespace tessaro {
 
 namespace {
 
-/// A record whose date is damaged is always stepped over, and never shown.
-bool skipped(const MainState& state, DayNumber date) {
-    return !isSoundDrawDate(date) || (isSaturdayDraw(date) && !state.settings.CheckBox16) ||
+/// A draw on a weekday whose box is cleared is stepped over. (Damaged records are not in the
+/// snapshot at all.)
+bool skipped(const MainState& state, const DrawRecord& record) {
+    const DayNumber date = record.Date;
+    return (isSaturdayDraw(date) && !state.settings.CheckBox16) ||
            (isWednesday(date) && !state.settings.CheckBox17);
 }
 
 void showStep(MainState& state, const DrawRecord& record) {
-    if (!isSoundDrawDate(record.Date)) {
-        return;
-    }
     showRecord(state, record, CaptionRule::Navigator);
     // The picker refuses dates before its earliest date and keeps what it had.
     (void)state.DateTimePicker1.set(state.Datum1);
@@ -31,7 +30,7 @@ int32_t turnRound(const MainState& state, std::span<const DrawRecord> records, i
                   int direction) {
     const auto n = static_cast<int32_t>(records.size());
     for (int32_t i = end - direction; i >= 0 && i < n; i -= direction) {
-        if (!skipped(state, records[static_cast<size_t>(i)].Date)) {
+        if (!skipped(state, records[static_cast<size_t>(i)])) {
             return i;
         }
     }
@@ -40,6 +39,7 @@ int32_t turnRound(const MainState& state, std::span<const DrawRecord> records, i
 
 void step(MainState& state, const History& history, int direction) {
     const std::span<const DrawRecord> records = history.records();
+    state.damagedSkipped = history.skipped();
     state.aktDatum = state.DateTimePicker2.date;
     // An empty file shows nothing; the sheet is checked against the draw it had.
     if (!records.empty()) {
@@ -48,7 +48,7 @@ void step(MainState& state, const History& history, int direction) {
         int32_t pos = std::clamp(state.Position + direction, 0, last);
         for (;;) {
             showStep(state, at(pos));
-            if (!skipped(state, at(pos).Date)) {
+            if (!skipped(state, at(pos))) {
                 break;
             }
             const int32_t next = std::clamp(pos + direction, 0, last);
@@ -66,7 +66,7 @@ void step(MainState& state, const History& history, int direction) {
 
 Status step(MainState& state, int direction) {
     History history;
-    if (Status st = History::load(state.drawFile(), history); !st) {
+    if (Status st = loadHistory(state, history); !st) {
         return st;
     }
     step(state, history, direction);

@@ -136,6 +136,7 @@ void TippEdit(MainState& state, NumberSelection& sel, int Anfang, int Ende) {
     }
 
     if (state.host->showNumberSelection(sel) == ModalResult::Ok) {
+        const SheetChange change(state, SheetAction::RowEdit);
         int p = 1;
         for (int n = 1; n <= kNumbers && p <= slots; ++n) {
             if (sel.ticked[static_cast<size_t>(n)]) {

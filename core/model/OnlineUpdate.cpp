@@ -3,16 +3,22 @@
 #include "base/OwnText.h"
 #include "base/Text.h"
 #include "formats/UpdateAnswer.h"
+#include "history/DrawCheck.h"
 #include "model/CurrentDraw.h"
 #include "model/Evaluation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace tessaro {
 
 namespace {
 
 constexpr const char* kAccuracyNotice = "Not guarantee the accuracy of the numbers!";
+
+/// A day's answer: the draw and at most one correction of it.
+constexpr size_t kMaxAnswerLines = 2;
 
 /// Running state of the buttons for the update's lifetime: the update buttons are disabled and
 /// the stop button shown, and both come back on every way out.
@@ -36,7 +42,7 @@ private:
     MainState& m_state;
 };
 
-/// The status panel 0 text of an answer.
+/// The status panel 0 text of an answer. The status line comes from the server: quoted.
 std::string answerStatus(const UpdateResponse& response, DayNumber day) {
     if (response.statusCode == 200) {
         return "Received " + std::to_string(response.body.size()) + " bytes";
@@ -44,15 +50,83 @@ std::string answerStatus(const UpdateResponse& response, DayNumber day) {
     if (response.statusCode == 500) {
         return formatDate(day) + " noch nicht da!";
     }
-    return "Failed : " + std::to_string(response.statusCode) + " " + response.statusLine;
+    return "Failed : " + std::to_string(response.statusCode) + " " +
+           quoteInput(response.statusLine);
+}
+
+/// The same draw: date, bonus and the six numbers in any order.
+bool sameDraw(const DrawRecord& a, const DrawRecord& b) {
+    if (a.Date != b.Date || a.Bonus != b.Bonus) {
+        return false;
+    }
+    auto x = a.Numbers;
+    auto y = b.Numbers;
+    std::sort(x.begin(), x.end());
+    std::sort(y.begin(), y.end());
+    return x == y;
+}
+
+/// The record repeats one stored before (the records of its day lie at the end).
+bool alreadyStored(std::span<const DrawRecord> records, const DrawRecord& record) {
+    for (auto it = records.rbegin(); it != records.rend() && !(it->Date < record.Date); ++it) {
+        if (sameDraw(*it, record)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The day the update starts after: the date of the last sound record (a damaged one at the end
+/// must not stop the update asking), else the picker's date.
+DayNumber lastStoredDay(const MainState& state, std::span<const DrawRecord> records) {
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        if (isSoundRecord(*it)) {
+            return it->Date;
+        }
+    }
+    return std::nearbyint(state.DateTimePicker1.date);
+}
+
+/// Reads one day's answer into new records (at most a draw and its correction, none that
+/// repeats a stored draw) and shows each; returns why the answer is refused from some line on
+/// (empty when all of it was read).
+std::string readDayAnswer(MainState& state, const std::string& body, DayNumber day,
+                          std::span<const DrawRecord> stored, std::vector<DrawRecord>& fresh) {
+    const std::vector<std::string> lines = splitUpdateAnswer(body);
+    for (size_t k = 0; k < lines.size() && k < kMaxAnswerLines; ++k) {
+        const std::string& text = lines[k];
+        const UpdateLine line = parseUpdateLine(text);
+        DrawRecord record;
+        std::string why = line.error;
+        if (line.ok()) {
+            record = updateRecord(line, day);
+            why = recordDamage(record); // the rule every writer applies
+        }
+        if (!why.empty()) {
+            return ownText("Unlesbare Zeile vom %1:", {formatDate(day)}) + "\n" + quoteInput(text) +
+                   "\n(" + why + ")";
+        }
+        if (alreadyStored(stored, record) || alreadyStored(fresh, record)) {
+            continue;
+        }
+        fresh.push_back(record);
+        state.Datum1 = day;
+        showDrawCaption(state, day, mainNumbers(record), line.bonus, CaptionRule::Update);
+    }
+    if (lines.size() > kMaxAnswerLines) {
+        return ownText("Die Antwort für den %1 hat %2 Zeilen; ein Tag hat höchstens eine Ziehung "
+                       "und eine Korrektur. Die übrigen %3 Zeilen wurden nicht übernommen.",
+                       {formatDate(day), std::to_string(lines.size()),
+                        std::to_string(lines.size() - kMaxAnswerLines)});
+    }
+    return {};
 }
 
 /// The update loop; returns why it ended early (empty when it did not). Appended records are
 /// added to records, so the evaluation sees the file without reading it again.
 std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawRecord>& records,
                     UpdateReport& report) {
-    const DayNumber last = records.empty() ? 0 : records.back().Date;
-    DayNumber day = (last > 0 ? last : std::nearbyint(state.DateTimePicker1.date)) + 1;
+    DayNumber day = lastStoredDay(state, records) + 1;
     state.aktDatum = day;
     (void)state.DateTimePicker1.set(day);
     const DayNumber today = std::floor(state.today());
@@ -69,7 +143,8 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
         }
         const auto port = toInt(state.ProxyPortEdit);
         if (!port) {
-            return ownText("Der Proxy-Port \"%1\" ist keine Zahl", {state.ProxyPortEdit});
+            return ownText("Der Proxy-Port \"%1\" ist keine Zahl",
+                           {quoteInput(state.ProxyPortEdit)});
         }
         if (Status s = client.setProxy(state.ProxyHostEdit, *port); !s) {
             return s.message();
@@ -93,22 +168,20 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
                                  {std::to_string(static_cast<int64_t>(day - firstDay + 1)), days}));
 
         if (response.statusCode == 200) {
-            for (const std::string& text : splitUpdateAnswer(response.body)) {
-                const UpdateLine line = parseUpdateLine(text);
-                if (!line.ok()) {
-                    return ownText("Unlesbare Zeile vom %1:", {formatDate(day)}) + "\n" + text +
-                           "\n(" + line.error + ")";
-                }
-                const DrawRecord record = updateRecord(line, day);
-                state.Datum1 = day;
-                showDrawCaption(state, day, mainNumbers(record), line.bonus, CaptionRule::Update);
-                if (Status s = file.append({&record, 1}); !s) {
+            std::vector<DrawRecord> fresh;
+            const std::string refused = readDayAnswer(state, response.body, day, records, fresh);
+            // A day is written once, with the draws read before any refused line.
+            if (!fresh.empty()) {
+                if (Status s = file.append(fresh); !s) {
                     return s.message();
                 }
-                records.push_back(record);
-                ++request.appended;
-                ++report.appended;
+                records.insert(records.end(), fresh.begin(), fresh.end());
+                request.appended += static_cast<int>(fresh.size());
+                report.appended += static_cast<int>(fresh.size());
                 state.aktDatum = day;
+            }
+            if (!refused.empty()) {
+                return refused;
             }
         }
         day += 1;

@@ -4,9 +4,11 @@
 #include "base/Text.h"
 #include "history/HistoryFilter.h"
 #include "model/CurrentDraw.h"
+#include "model/Evaluation.h"
 #include "model/TicketCheck.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tessaro {
@@ -57,13 +59,14 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
         state.host->inputQuery(state.messages[4], state.messages[5], "6").value_or("6");
     const auto threshold = toInt(answer);
     if (!threshold) {
-        return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {answer}));
+        return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {quoteInput(answer)}));
     }
 
-    std::vector<DrawRecord> records;
-    if (Status st = state.drawFile().readAll(records); !st) {
+    History history;
+    if (Status st = loadHistory(state, history); !st) {
         return st;
     }
+    const std::span<const DrawRecord> records = history.records();
     // The question box shows the normal cursor: the guard is dropped while it is open.
     std::optional<BusyCursor> busy;
     busy.emplace(*state.host);

@@ -1,5 +1,7 @@
 #include "model/Settings.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -61,7 +63,34 @@ private:
 
 constexpr int kNoLimit = 1 << 30;
 
+constexpr const char* kLockedRowsKey = "GesperrteTipps";
+constexpr const char* kLastFolderKey = "LetzterOrdner";
+
 } // namespace
+
+std::string lockedRowsText(const TipSheet& sheet) {
+    std::string text;
+    for (int r = 1; r <= kRows; ++r) {
+        if (sheet.row(r).locked) {
+            text += (text.empty() ? "" : ",") + std::to_string(r);
+        }
+    }
+    return text;
+}
+
+std::vector<int> lockedRowsOf(std::string_view text) {
+    std::vector<int> rows;
+    size_t begin = 0;
+    while (begin <= text.size()) {
+        const size_t end = std::min(text.find(',', begin), text.size());
+        // A hand-edited entry that is no row number is passed over.
+        if (const auto r = toInt(text.substr(begin, end - begin)); r && *r >= 1 && *r <= kRows) {
+            rows.push_back(*r);
+        }
+        begin = end + 1;
+    }
+    return rows;
+}
 
 void restoreControls(MainState& state, SettingsStore& store, WindowSize& size) {
     GenerationSettings& s = state.settings;
@@ -112,6 +141,18 @@ void restoreControls(MainState& state, SettingsStore& store, WindowSize& size) {
                                   [&](const std::string& v) { state.sheet.setText(r, p, v); });
         }
     }
+
+    // Written by later editions than the tip fields: a store without them loads as before.
+    Group later(store);
+    later.read<std::string>(&SettingsStore::readText, kLockedRowsKey, [&](const std::string& v) {
+        for (int r = 1; r <= kRows; ++r) {
+            state.sheet.row(r).locked = false;
+        }
+        for (const int r : lockedRowsOf(v)) {
+            state.sheet.row(r).locked = true;
+        }
+    });
+    later.text(kLastFolderKey, state.lastFileFolder);
 }
 
 void restoreLotNumber(MainState& state, SettingsStore& store) {
@@ -197,12 +238,17 @@ Status storeSettings(const MainState& state, SettingsStore& store, const WindowS
             store.writeInteger(std::string(f.name), s.*(f.number));
         }
     }
+    // What an interrupted analysis left on the sheet is not kept: the sheet from before it is.
+    const SheetSlots* before = state.sheetHistory.beforeInterrupted();
+    const SheetSlots tips = before != nullptr ? *before : sheetSlots(state.sheet);
     for (int r = 1; r <= kRows; ++r) {
         for (int p = 1; p <= kSlots; ++p) {
             store.writeText(tipFieldName(r, p),
-                            state.sheet.row(r).slots[static_cast<size_t>(p - 1)]);
+                            tips[static_cast<size_t>(r - 1)][static_cast<size_t>(p - 1)]);
         }
     }
+    store.writeText(kLockedRowsKey, lockedRowsText(state.sheet));
+    store.writeText(kLastFolderKey, state.lastFileFolder);
     store.writeText("ZWEIPREIS", state.ZWEIPREIS);
     store.writeText("EINPREIS", state.EINPREIS);
     store.writeBoolean("Browser", state.Browser);

@@ -7,6 +7,10 @@
 #include "model/SettingsStore.h"
 #include "model/Startup.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace tessaro {
 
 /// The main window's size as the store keeps it.
@@ -17,7 +21,8 @@ struct WindowSize {
 };
 
 /// Check boxes, the lot-number games, the size and the slip position; then the option groups,
-/// the language, the spinners and the 72 tip fields.
+/// the language, the spinners and the 72 tip fields; then the row locks and the file dialogs'
+/// last folder.
 void restoreControls(MainState& state, SettingsStore& store, WindowSize& size);
 /// "Losnummer".
 void restoreLotNumber(MainState& state, SettingsStore& store);
@@ -25,6 +30,11 @@ void restoreLotNumber(MainState& state, SettingsStore& store);
 void restoreOutput(MainState& state, SettingsStore& store);
 /// The update's address and proxy, and the chart start date with its rules.
 void restoreConnection(MainState& state, SettingsStore& store);
+
+/// The locked rows as the store keeps them: "1,5,12", "" when none is locked.
+std::string lockedRowsText(const TipSheet& sheet);
+/// The rows 1..12 named in such a text; other entries are passed over.
+std::vector<int> lockedRowsOf(std::string_view text);
 
 /// The four restore steps as the start-up sequence runs them.
 StartupHooks settingsRestoreHooks(SettingsStore& store, WindowSize& size);

@@ -167,6 +167,7 @@ Status BitBtn19Click(MainState& state) {
 
 Status BitBtn19Click(MainState& state, SimilarityResult& result) {
     result = {};
+    const SheetChange change(state, SheetAction::Similarity);
     History history;
     if (Status st = openAndEvaluate(state, history); !st) {
         return st;
@@ -177,7 +178,7 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
         state.host->inputQuery(state.messages[4], state.messages[39], "6").value_or("6");
     const auto threshold = toInt(answer);
     if (!threshold) {
-        return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {answer}));
+        return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {quoteInput(answer)}));
     }
 
     const std::span<const DrawRecord> records = history.records();
@@ -250,6 +251,7 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
                     state.messages[6] + formatDate(record.Date) + "  " + state.messages[7];
                 busy.reset();
                 if (!state.host->askYesNo(question, state.messages[8])) {
+                    state.sheetHistory.interruptAction();
                     return Status::Ok();
                 }
                 busy.emplace(*state.host);

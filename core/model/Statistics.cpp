@@ -4,6 +4,7 @@
 #include "model/Statistics.h"
 
 #include "base/Text.h"
+#include "model/Evaluation.h"
 #include "model/TicketCheck.h"
 
 #include <vector>
@@ -19,7 +20,7 @@ using Show = void (*)(MainState&, const History&);
 Status overOwnSnapshot(MainState& state, Show show) {
     BusyCursor busy(*state.host);
     History history;
-    if (Status s = History::load(state.drawFile(), history); !s) {
+    if (Status s = loadHistory(state, history); !s) {
         return s;
     }
     show(state, history);

@@ -129,7 +129,7 @@ Status readTipFile(const std::string& path, ParsedTipFile& parsed) {
         return st;
     }
     if (Status st = parseTipFile(content, parsed); !st) {
-        return Status::Error("\"" + path + "\" " + st.message());
+        return Status::Error("\"" + quoteInput(path, kQuotedPathChars) + "\" " + st.message());
     }
     return Status::Ok();
 }
@@ -169,6 +169,7 @@ Status SpeedButton15Click(MainState& state) {
 }
 
 Status SpeedButton16Click(MainState& state) {
+    const SheetChange change(state, SheetAction::LoadTips);
     Status loaded;
     if (const auto path = state.host->chooseOpenFile(kTipFileFilter, kTipFileExtension)) {
         loaded = Textladen(state, *path);

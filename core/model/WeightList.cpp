@@ -59,7 +59,8 @@ Status loadWeightList(NumberSelection& sel, const std::string& path, int* oddLin
         return read;
     }
     if (!isPlainText(text)) {
-        return Status::Error(ownText("\"%1\" ist keine Werteliste (keine Textdatei)", {path}));
+        return Status::Error(ownText("\"%1\" ist keine Werteliste (keine Textdatei)",
+                                     {quoteInput(path, kQuotedPathChars)}));
     }
     const int odd = applyWeightList(sel, text);
     if (oddLines != nullptr) {

@@ -536,10 +536,14 @@ Gram tylko w soboty (sobota domyślnie przy składaniu kuponu)
 
 Ceny
 
+Druga cena (€):
+Druga cena zakładu w euro; zapisywana z ustawieniami, ta wersja z niej nie korzysta
 
+Druga cena zakładu w euro; zapisywana z ustawieniami, ta wersja z niej nie korzysta
+Cena zakładu (€):
+Cena zakładu w euro; zapisywana z ustawieniami, ta wersja z niej nie korzysta
 
-
-
+Cena zakładu w euro; zapisywana z ustawieniami, ta wersja z niej nie korzysta
 Włącz stronę z linkami
 
 Super6
@@ -563,6 +567,12 @@ Pokaż następne losowanie
 &Aktualizuj
 
 &Oblicz
+
+Edycja
+
+Cofnij
+
+Ponów
 
 Sprache/Language/Langue
 
@@ -613,6 +623,8 @@ Dodatk.:
 
 
 S:
+
+
 
 
 

@@ -536,10 +536,14 @@ Solo juego los sábados (sábado preseleccionado al jugar)
 
 Precios
 
+Segundo precio (€):
+Segundo precio de una apuesta en euros; se guarda con los ajustes, esta edición no calcula con él
 
+Segundo precio de una apuesta en euros; se guarda con los ajustes, esta edición no calcula con él
+Precio por apuesta (€):
+Precio de una apuesta en euros; se guarda con los ajustes, esta edición no calcula con él
 
-
-
+Precio de una apuesta en euros; se guarda con los ajustes, esta edición no calcula con él
 Activar página de enlaces
 
 Super6
@@ -563,6 +567,12 @@ Mostrar el sorteo siguiente
 &Actualizar
 
 &Calcular
+
+Edición
+
+Deshacer
+
+Rehacer
 
 Sprache/Language/Langue
 
@@ -613,6 +623,8 @@ Compl.:
 
 
 SN:
+
+
 
 
 

@@ -1,10 +1,17 @@
-﻿liczba pierwsza
+﻿Najmniejsza suma (%1) nie może być większa od największej (%2)
+Największa suma (%1) nie może być mniejsza od najmniejszej (%2)
+liczba pierwsza
 nie pierwsza
 Zapisane losowania nie zawierają supercyfry.
+Plik blokady "%1" jest dowiązaniem symbolicznym i nie jest używany; usuń go
 Nie można utworzyć pliku blokady "%1": %2
+Plik blokady "%1" nie jest zwykłym plikiem i nie jest używany; usuń go
 Nie można zablokować folderu danych "%1": %2
 Inny proces Tessaro właśnie zapisuje do folderu danych "%1"; spróbuj ponownie później
 Inny proces Tessaro (proces %2) właśnie zapisuje do folderu danych "%1"; spróbuj ponownie później
+Serwer przekierowuje bez końca (ponad %1 przekierowań)
+Adres nie jest adresem HTTP ani HTTPS
+Serwer przekierowuje do "%1"; pobieranie tylko przez HTTP i HTTPS
 Nie można otworzyć pliku
 Nie można zapisać pliku
 Nie można odczytać pliku
@@ -30,6 +37,7 @@ dokładna kopia wcześniejszego wpisu
 data już raz zapisana
 Wpis %1 (%2): uszkodzony: %3
 Wpis %1 (%2): %3
+Plik kończy się %1 bajtami, które nie tworzą całego wpisu
 Brak losowania: %1
 … i dalsze brakujące dni losowań: %1
 Nie można odczytać pliku losowań
@@ -53,6 +61,7 @@ Błąd standardowy
 %1 %2, sprawdzono zakładów: %3
 Przypadek: te same losowania z tyloma samymi zakładami z liczb losowych
 Raport zapisano jako %1
+Po "D" brakuje nazwy pliku zakładów
 Kupon nie zawiera pełnego zakładu (sześć różnych liczb od 1 do 49).
 6 trafień
 5 trafień + liczba dodatkowa
@@ -66,19 +75,48 @@ Jakakolwiek wygrana
 Dod.: %1
 Brak pliku losowań "%1". Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Nie zapisano jeszcze żadnych losowań. Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
-%1: "%2" nie jest cyfrą 0..9
-Data losowania jest nieprawidłowa
-Liczba %1 nie mieści się w zakresie 1..49
-Liczba dodatkowa %1 nie mieści się w zakresie 1..49
-Supercyfra %1 nie mieści się w zakresie 0..9
+Data
+Liczba %1
+Liczba dodatkowa
+Supercyfra
+%1 nie mieści się w %2..%3
+"%1" nie jest cyfrą 0..9
+jedno losowanie środowe
+%1 losowań środowych
+Zapis usunie z pliku losowań %1 sprzed 04.06.1986 (takie losowania nie są przenoszone przy przepisywaniu pliku). Stary plik zostanie zachowany jako kopia. Zapisać mimo to?
+Zapisz losowanie
 Usunięto jedno losowanie środowe sprzed 04.06.1986
 Usunięte losowania środowe sprzed 04.06.1986: %1
-Plik losowań zawiera jeden błędny wpis (przycisk "Sprawdź plik losowań")
-Plik losowań zawiera błędne wpisy: %1 (przycisk "Sprawdź plik losowań")
+liczba dodatkowa %1
+Usunąć losowanie z %1? Stary plik zostanie zachowany jako kopia.
+Usunąć %1 losowania z %2? Stary plik zostanie zachowany jako kopia.
+Usuń losowanie
+Usunięto losowanie z %1; kopia starego pliku: %2
+(przycisk "Sprawdź plik losowań")
+Plik losowań zawiera błędny wpis
+Plik losowań zawiera błędne wpisy: %1
+Plik losowań zawiera uszkodzony wpis; wszystkie analizy go pomijają
+Plik losowań zawiera uszkodzone wpisy: %1; wszystkie analizy je pomijają
+Plik losowań zawiera błędne wpisy: %1; wszystkie analizy pomijają uszkodzone spośród nich (%2)
 Liczba losowań: %1, plik losowań jest w porządku.
 Naprawić plik losowań? Błędne wpisy zostaną usunięte, a stary plik zostanie zachowany jako kopia.
 Sprawdź plik losowań
 Plik losowań naprawiony: zachowano %1 z %2 wpisów, kopia: %3
+Próba %1 z %2
+„żadnych %2 trafień w ostatnich %3 losowaniach” odrzuciło %1 % prób
+limity wspólnych liczb z innymi zakładami odrzuciły %1 % prób
+wymuszona para odrzuciła %1 % prób
+zakaz trójek i czwórek z rzędu odrzucił %1 % prób
+granice sumy odrzuciły %1 % prób
+limit liczb z ostatniego losowania odrzucił %1 % prób
+limit liczb z przedostatniego losowania odrzucił %1 % prób
+limit liczb z trzeciego od końca losowania odrzucił %1 % prób
+minimum liczb parzystych odrzuciło %1 % prób
+minimum liczb nieparzystych odrzuciło %1 % prób
+„jeszcze żadnego losowania z %2 trafieniami” odrzuciło %1 % prób
+minimum liczb pierwszych odrzuciło %1 % prób
+Obliczanie zakładów przerwane po %1 próbach
+pula liczb ma mniej niż sześć różnych liczb
 Pliki CSV (data,6 liczb,liczba dodatkowa)|*.csv|Wszystkie pliki|*.*
 Plik "%1" nie został wczytany, jeden wiersz jest błędny:
 Plik "%1" nie został wczytany, błędne wiersze (%2):
@@ -88,10 +126,11 @@ Wczytane losowania: %1 (nowe: %2, zastąpione: %3)
 losowania.csv
 Wyeksportowane losowania: %1
 Liczba %1 występuje w rzędzie kilka razy i liczy się tylko raz
+Nieczytelny wiersz z dnia %1:
+Odpowiedź za %1 ma %2 wierszy; dzień ma najwyżej jedno losowanie i jedną poprawkę. Pozostałych %3 wierszy nie przyjęto.
 Port proxy "%1" nie jest liczbą
 Nie udało się pobrać losowań:
 Dzień %1 z %2
-Nieczytelny wiersz z dnia %1:
 Brak nowych losowań
 Nowe losowania: 1
 Nowe losowania: %1
@@ -107,6 +146,17 @@ Znaleziono: %1
 Zakłady w bazie: %1
 %1 (data, zakład, trafienia):
 '%1' nie jest prawidłową liczbą całkowitą
+Oblicz zakłady
+Analiza historyczna losowań
+Wczytaj zakłady
+Usuń zakłady
+Formularz zakładu
+Wpisywanie
+Cofanie i ponawianie jest możliwe dopiero po zakończeniu obliczeń lub analizy
+Nie ma czego cofnąć
+Nie ma czego ponowić
+Cofnięto: zakłady są znów takie jak przed „%1”
+Ponowiono: zakłady są znów takie jak po „%1”
 wcześniejsze
 następne
 drugie następne

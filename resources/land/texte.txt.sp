@@ -1,10 +1,17 @@
-﻿número primo
+﻿La suma mínima (%1) no puede ser mayor que la máxima (%2)
+La suma máxima (%1) no puede ser menor que la mínima (%2)
+número primo
 no primo
 Los sorteos guardados no contienen supernúmero.
+El archivo de bloqueo "%1" es un enlace simbólico y no se usa; elimínelo
 No se puede crear el archivo de bloqueo "%1": %2
+El archivo de bloqueo "%1" no es un archivo normal y no se usa; elimínelo
 No se puede bloquear la carpeta de datos "%1": %2
 Otro proceso de Tessaro está escribiendo en este momento en la carpeta de datos "%1"; vuelva a intentarlo más tarde
 Otro proceso de Tessaro (proceso %2) está escribiendo en este momento en la carpeta de datos "%1"; vuelva a intentarlo más tarde
+El servidor redirige sin fin (más de %1 redirecciones)
+La dirección no es una dirección HTTP o HTTPS
+El servidor redirige a "%1"; solo se descarga por HTTP y HTTPS
 No se puede abrir el archivo
 No se puede escribir el archivo
 No se puede leer el archivo
@@ -30,6 +37,7 @@ copia exacta de un registro anterior
 Fecha ya guardada
 Registro %1 (%2): dañado: %3
 Registro %1 (%2): %3
+El archivo termina con %1 bytes que no forman un registro completo
 No hay sorteo el %1
 … y faltan %1 días de sorteo más
 No se puede leer el archivo de sorteos
@@ -53,6 +61,7 @@ Error estándar
 %1 %2, %3 apuestas comprobadas
 Azar: los mismos sorteos con tantas apuestas de números al azar
 Informe guardado en %1
+Falta el nombre del archivo de apuestas tras "D"
 El boleto no contiene ninguna apuesta completa (seis números distintos del 1 al 49).
 6 aciertos
 5 aciertos + complementario
@@ -66,19 +75,48 @@ Algún premio
 Compl.: %1
 Falta el archivo de sorteos "%1". Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 Aún no hay sorteos guardados. Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
-%1: "%2" no es una cifra del 0 al 9
-La fecha del sorteo no es válida
-El número %1 no está entre 1 y 49
-El complementario %1 no está entre 1 y 49
-El supernúmero %1 no está entre 0 y 9
+Fecha
+Número %1
+Complementario
+Supernúmero
+%1 no está en %2..%3
+"%1" no es una cifra 0..9
+un sorteo de miércoles
+%1 sorteos de miércoles
+Al guardar se eliminan del archivo de sorteos %1 anteriores al 04.06.1986 (esos sorteos no se conservan al reescribir el archivo). El archivo anterior se guarda como copia. ¿Guardar de todos modos?
+Guardar sorteo
 Se ha eliminado un sorteo de miércoles anterior al 04.06.1986
 Se han eliminado %1 sorteos de miércoles anteriores al 04.06.1986
-El archivo de sorteos tiene un registro defectuoso (botón "Comprobar archivo de sorteos")
-El archivo de sorteos tiene %1 registros defectuosos (botón "Comprobar archivo de sorteos")
+complementario %1
+¿Eliminar el sorteo del %1? El archivo anterior se guarda como copia.
+¿Eliminar los %1 sorteos del %2? El archivo anterior se guarda como copia.
+Eliminar sorteo
+Sorteo del %1 eliminado; copia del archivo anterior: %2
+(botón "Comprobar archivo de sorteos")
+El archivo de sorteos tiene un registro defectuoso
+El archivo de sorteos tiene %1 registros defectuosos
+El archivo de sorteos tiene un registro dañado; todos los análisis lo omiten
+El archivo de sorteos tiene %1 registros dañados; todos los análisis los omiten
+El archivo de sorteos tiene %1 registros defectuosos; todos los análisis omiten los %2 dañados
 %1 sorteos; el archivo de sorteos está en orden.
 ¿Reparar el archivo de sorteos? Se eliminarán los registros defectuosos y el archivo anterior se conservará como copia.
 Comprobar archivo de sorteos
 Archivo de sorteos reparado: se conservan %1 de %2 registros; copia: %3
+Intento %1 de %2
+«sin %2 aciertos en los últimos %3 sorteos» rechazó el %1 % de los intentos
+los límites de coincidencias con otras apuestas rechazaron el %1 % de los intentos
+la pareja forzada rechazó el %1 % de los intentos
+la prohibición de series de tres o cuatro rechazó el %1 % de los intentos
+los límites de la suma rechazaron el %1 % de los intentos
+el límite de números del último sorteo rechazó el %1 % de los intentos
+el límite de números del penúltimo sorteo rechazó el %1 % de los intentos
+el límite de números del antepenúltimo sorteo rechazó el %1 % de los intentos
+el mínimo de números pares rechazó el %1 % de los intentos
+el mínimo de números impares rechazó el %1 % de los intentos
+«ningún sorteo con %2 aciertos» rechazó el %1 % de los intentos
+el mínimo de números primos rechazó el %1 % de los intentos
+Cálculo de apuestas interrumpido tras %1 intentos
+la reserva de números tiene menos de seis números distintos
 Archivos CSV (fecha, 6 números, complementario)|*.csv|Todos los archivos|*.*
 No se ha importado el archivo "%1" porque una línea es incorrecta:
 No se ha importado el archivo "%1" porque %2 líneas son incorrectas:
@@ -88,10 +126,11 @@ Línea %1: %2
 sorteos.csv
 %1 sorteos exportados
 El número %1 aparece varias veces en la apuesta y solo cuenta una vez
+Línea ilegible del %1:
+La respuesta para el %1 tiene %2 líneas; un día tiene como mucho un sorteo y una corrección. Las otras %3 líneas no se han tomado.
 El puerto del proxy "%1" no es un número
 No se han podido descargar los sorteos:
 Día %1 de %2
-Línea ilegible del %1:
 Ningún sorteo nuevo
 1 sorteo nuevo
 %1 sorteos nuevos
@@ -107,6 +146,17 @@ Ninguna coincidencia
 Apuestas en la base de datos: %1
 %1 (fecha, apuesta, aciertos):
 '%1' no es un número entero válido
+Calcular apuestas
+Análisis histórico de los sorteos
+Cargar apuestas
+Borrar apuestas
+Formulario de apuesta
+Entrada
+Deshacer y rehacer solo son posibles cuando termine el cálculo o el análisis
+Nada que deshacer
+Nada que rehacer
+Deshecho: las apuestas vuelven a estar como antes de «%1»
+Rehecho: las apuestas vuelven a estar como después de «%1»
 anteriores
 siguiente
 2.º siguiente

@@ -60,8 +60,30 @@ TEST_F(DataSafetyCli, AWriterGivesUpNamingTheHolderAndCleansStaleTemporaries) {
         EXPECT_FALSE(fs::exists(dir.file("ZahlenGR.dat")));
     }
     std::ofstream(dir.file("ZahlenGR.dat~Ab12Cd")) << "left by a killed writer";
+    // What a killed deletion and a killed repair leave, and a live writer's temporary.
+    std::ofstream(dir.file("Zahlen.da~Ab12Cd")) << "left by a killed deletion";
+    std::ofstream(dir.file("ZahlenGR.dat.2025-11-20.bak~Ab12Cd")) << "left by a killed repair";
+    const std::string live = "ZahlenGR.dat~" + std::to_string(::getpid()) + ".Ab12Cd";
+    std::ofstream(dir.file(live)) << "a writer at work";
     ASSERT_EQ(run({"import", oneDraw(1)}).exitCode, 0);
     EXPECT_FALSE(fs::exists(dir.file("ZahlenGR.dat~Ab12Cd")));
+    EXPECT_FALSE(fs::exists(dir.file("Zahlen.da~Ab12Cd")));
+    EXPECT_FALSE(fs::exists(dir.file("ZahlenGR.dat.2025-11-20.bak~Ab12Cd")));
+    EXPECT_TRUE(fs::exists(dir.file(live)));
+}
+
+TEST_F(DataSafetyCli, ALinkNamedLikeTheLockFileIsRefusedByEveryWriter) {
+    const std::string victim = dir.file("victim.txt");
+    std::ofstream(victim) << "precious";
+    fs::create_symlink(victim, dir.file(FolderLock::kFileName));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"import", oneDraw(1)}, {"delete", "2030-01-01"}}) {
+        const auto r = run(args);
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_NE(r.err.find("symbolische Verknüpfung"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(test::fileBytes(victim), "precious");
+    EXPECT_FALSE(fs::exists(dir.file("ZahlenGR.dat")));
 }
 
 TEST_F(DataSafetyCli, ExportOnAFullDiskKeepsTheOldFile) {

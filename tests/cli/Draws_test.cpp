@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -97,6 +99,19 @@ TEST_F(DrawsCli, BadImportListsEveryBadLineAndLeavesTheFile) {
                          "tessaro-cli: 5 bad lines, nothing was imported\n");
     EXPECT_EQ(test::fileBytes(dir.file("ZahlenGR.dat")), before);
     EXPECT_FALSE(std::filesystem::exists(dir.file("ZahlenGR.dat~")));
+}
+
+TEST_F(DrawsCli, AFileOfManyBadLinesListsAHundredAndCountsTheRest) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) {
+        text += "x\n";
+    }
+    std::ofstream(dir.file("junk.csv")) << text;
+    const auto r = run({"import", dir.file("junk.csv")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 102);
+    EXPECT_NE(r.err.find("junk.csv: ... and 99900 more bad lines\n"), std::string::npos);
+    EXPECT_NE(r.err.find("100000 bad lines, nothing was imported"), std::string::npos);
 }
 
 TEST_F(DrawsCli, UnreadableImportFileIsAnError) {

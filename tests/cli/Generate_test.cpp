@@ -66,7 +66,12 @@ TEST_F(GenerateCli, RunLimitEndsWithTheParameterMessage) {
         run({"generate", "--seed", "3", "--set", "UpDown7=1", "--set", "UpDown1=279", "--json"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const json out = json::parse(r.out);
-    EXPECT_EQ(out["status"], "Ändern Sie die Parameter um 12 Tipps zuberechnen");
+    EXPECT_EQ(out["status"].get<std::string>().rfind("Ändern Sie die Parameter um 12 Tipps "
+                                                     "zuberechnen – die Quersummen-Grenzen "
+                                                     "verwarfen ",
+                                                     0),
+              0u)
+        << out["status"];
     EXPECT_EQ(out["attempts"], 1000);
     EXPECT_EQ(out["rows"][0], json::parse("[0,0,0,0,0,0]"));
 }

@@ -65,4 +65,16 @@ TEST_F(VerifyCli, ListsDamagedRecordsAndRepairKeepsABackup) {
     EXPECT_EQ(run({"repair"}).out, "the draw file is sound; nothing was changed\n");
 }
 
+TEST_F(VerifyCli, APartialRecordAtTheEndFailsVerifyAndRepairDropsIt) {
+    writeDraws(dir.file("ZahlenGR.dat"), {draw(ymd(2013, 10, 9), {1, 2, 3, 4, 5, 6}, 7)});
+    std::ofstream(dir.file("ZahlenGR.dat"), std::ios::app | std::ios::binary) << "12345";
+    auto r = run({"verify"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("endet mit 5 Bytes"), std::string::npos) << r.out;
+    EXPECT_EQ(json::parse(run({"verify", "--json"}).out)["trailing_bytes"], 5);
+    ASSERT_EQ(run({"repair"}).exitCode, 0);
+    EXPECT_EQ(std::filesystem::file_size(dir.file("ZahlenGR.dat")), 32u);
+    EXPECT_EQ(run({"verify"}).exitCode, 0);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "formats/Csv.h"
 
 #include "TestSupport.h"
+#include "history/DrawCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,10 @@ const BadLine kBadLines[] = {
     {"2024-01-06,1,2,3,4,5,6,7,-1", "superzahl \"-1\""},
     {"\"2024-01-06,1,2,3,4,5,6,7", "no closing quote"},
     {"date,n1,n2,n3,n4,n5,n6,bonus", "date \"date\""}, // a header only counts as the first line
+    // Dates the draw file's calendar does not hold: the health check would call them damaged.
+    {"0001-01-01,1,2,3,4,5,6,7", "date \"0001-01-01\" lies outside the calendar"},
+    {"1899-12-29,1,2,3,4,5,6,7", "date \"1899-12-29\" lies outside the calendar"},
+    {"30.12.1899,1,2,3,4,5,6,7", "date \"30.12.1899\" lies outside the calendar"},
 };
 
 TEST(CsvParse, EachBadLineIsReportedWithItsNumberAndReason) {
@@ -85,6 +90,37 @@ TEST(CsvParse, EveryReasonOfALineAndEveryBadLineAreListed) {
                              "superzahl \"12\" is not a digit from 0 to 9"}));
     // The same date in the other form, after a blank line: both line numbers are named.
     EXPECT_EQ(parsed.problems[1], (CsvProblem{4, "date 2024-01-06 is already on line 2"}));
+}
+
+TEST(CsvParse, EveryDrawItTakesIsSoundByTheHealthChecksRule) {
+    const CsvDraws parsed = parseDrawCsv("1899-12-31,1,2,3,4,5,6,7,0\n"
+                                         "9999-12-31,49,48,47,46,45,44,43,9\n");
+    EXPECT_TRUE(parsed.problems.empty());
+    ASSERT_EQ(parsed.draws.size(), 2u);
+    for (const DrawRecord& r : parsed.draws) {
+        EXPECT_TRUE(isSoundRecord(r)) << recordDamage(r);
+    }
+}
+
+TEST(CsvParse, TheFirstHundredBadLinesAreListedAndTheRestCounted) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) {
+        text += i % 2 == 0 ? "x\n" : std::string(300, 'y') + "\n";
+    }
+    const CsvDraws parsed = parseDrawCsv(text + "2024-01-06,1,2,3,4,5,6,7\n");
+    EXPECT_EQ(parsed.problems.size(), kMaxListedCsvProblems);
+    EXPECT_EQ(parsed.unlistedProblems, 5000 - kMaxListedCsvProblems);
+    EXPECT_EQ(parsed.problemCount(), 5000u);
+    EXPECT_EQ(parsed.problems.back().line, 100);
+    EXPECT_EQ(parsed.draws.size(), 1u);
+
+    TempDir dir;
+    ImportReport report;
+    const Status s =
+        importDrawCsv(DrawFile(dir.file("ZahlenGR.dat")), text, dir.file("ZahlenGR.dat~"), report);
+    EXPECT_EQ(s.message(), "5000 bad lines, nothing was imported");
+    EXPECT_EQ(report.problems.size(), kMaxListedCsvProblems);
+    EXPECT_EQ(report.problemCount(), 5000u);
 }
 
 TEST(CsvParse, RepeatedDatesAreFoundInAnyOrder) {

@@ -1,5 +1,6 @@
 // The draw file's health check, its repair, and the readers passing over damaged dates.
 #include "history/DrawCheck.h"
+#include "history/History.h"
 #include "model/DrawFileHealth.h"
 #include "model/Evaluation.h"
 #include "model/Navigator.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <random>
 #include <set>
@@ -35,7 +37,9 @@ TEST(DrawCheck, NamesWhatIsWrongWithARecord) {
     struct Case {
         const char* name;
         DrawRecord record;
-        const char* expected; // part of the message; "" for a sound record
+        const char* expected;              // part of the message; "" for a sound record
+        DrawField field = DrawField::Date; ///< of the first fault
+        size_t position = 0;
     };
     DrawRecord zero = kGood;
     zero.Numbers[2] = 0;
@@ -54,13 +58,13 @@ TEST(DrawCheck, NamesWhatIsWrongWithARecord) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Case> cases = {
         {"sound", kGood, ""},
-        {"number 0", zero, "Zahl 3 ist 0"},
-        {"number 50", fifty, "Zahl 1 ist 50"},
-        {"repeated number", twice, "Zahl 1 doppelt"},
-        {"bonus 255", bonus, "Zusatzzahl ist 255"},
-        {"bonus among the numbers", bonusTwice, "Zusatzzahl 4 ist auch"},
-        {"Superzahl 200", superDigit, "Superzahl ist 200"},
-        {"Spiel 77 digit", spiel77, "Spiel 77"},
+        {"number 0", zero, "Zahl 3 ist 0", DrawField::Number, 2},
+        {"number 50", fifty, "Zahl 1 ist 50", DrawField::Number, 0},
+        {"repeated number", twice, "Zahl 1 doppelt", DrawField::Number, 5},
+        {"bonus 255", bonus, "Zusatzzahl ist 255", DrawField::Bonus},
+        {"bonus among the numbers", bonusTwice, "Zusatzzahl 4 ist auch", DrawField::Bonus},
+        {"Superzahl 200", superDigit, "Superzahl ist 200", DrawField::SuperDigit},
+        {"Spiel 77 digit", spiel77, "Spiel 77", DrawField::Spiel77},
         {"NaN date", withDate(kGood, nan), "keine Zahl"},
         {"infinite date", withDate(kGood, std::numeric_limits<double>::infinity()), "keine Zahl"},
         {"negative date", withDate(kGood, -3), "außerhalb"},
@@ -75,7 +79,49 @@ TEST(DrawCheck, NamesWhatIsWrongWithARecord) {
         } else {
             EXPECT_NE(what.find(c.expected), std::string::npos) << what;
         }
+        // One rule: the fast test, the text and the faults field by field agree.
+        const std::vector<DrawFault> faults = drawFaults(c.record);
+        EXPECT_EQ(isSoundRecord(c.record), what.empty());
+        EXPECT_EQ(faults.empty(), what.empty());
+        if (!faults.empty()) {
+            EXPECT_EQ(faults[0].field, c.field);
+            EXPECT_EQ(faults[0].position, c.position);
+            EXPECT_EQ(what.find(faults[0].what), 0u) << what;
+        }
     }
+}
+
+TEST(DrawCheck, APartialRecordAtTheEndNeedsARepair) {
+    TempDir dir;
+    const DrawFile file(dir.file("ZahlenGR.dat"));
+    writeDraws(file.path(), {kGood});
+    std::ofstream(file.path(), std::ios::app | std::ios::binary) << "12345";
+    const std::string before = fileBytes(file.path());
+    std::vector<DrawRecord> records;
+    DrawFileHealth health;
+    ASSERT_TRUE(checkDrawFile(file, records, health).ok());
+    EXPECT_EQ(records.size(), 1u);
+    EXPECT_EQ(health.trailingBytes, 5u);
+    EXPECT_FALSE(health.healthy());
+    EXPECT_EQ(describeHealth(health).front(),
+              "Die Datei endet mit 5 Bytes, die keinen ganzen Eintrag bilden");
+
+    RepairResult result;
+    ASSERT_TRUE(repairDrawFile(file, ymd(2024, 2, 1), result).ok());
+    EXPECT_TRUE(result.changed);
+    EXPECT_EQ(fileBytes(file.path()).size(), kDrawRecordSize);
+    EXPECT_EQ(fileBytes(result.backupPath), before);
+    ASSERT_TRUE(checkDrawFile(file, records, health).ok());
+    EXPECT_TRUE(health.healthy());
+}
+
+TEST(DrawCheck, TheAnalysesSnapshotLeavesDamagedRecordsOutAndCountsThem) {
+    DrawRecord broken = draw(ymd(2024, 1, 6), {5, 5, 17, 20, 30, 40}, 7);
+    const History history({kGood, broken, withDate(kGood, ymd(2024, 1, 10))});
+    EXPECT_EQ(history.size(), 2u);
+    EXPECT_EQ(history.skipped(), 1u);
+    EXPECT_EQ(history.storedRecords().size(), 3u);
+    EXPECT_TRUE(std::all_of(history.records().begin(), history.records().end(), isSoundRecord));
 }
 
 TEST(DrawCheck, FindsOrderDoublesAndMissingDrawDaysAndRepairKeepsTheGoodRecords) {
@@ -213,29 +259,29 @@ TEST_F(DamagedDates, TheEvaluationPassesOverThemToTheLatestSoundDraw) {
     state.DateTimePicker1.date = ymd(2020, 1, 1);
     ASSERT_TRUE(SpeedButton5Click(state).ok());
     EXPECT_EQ(state.Datum1, ymd(2013, 10, 16));
-    EXPECT_EQ(state.Position, 2);
+    EXPECT_EQ(state.Position, 1); // the place among the draws the analyses see
     state.DateTimePicker1.date = ymd(2013, 10, 10);
     ASSERT_TRUE(SpeedButton5Click(state).ok());
     EXPECT_EQ(state.Datum1, ymd(2013, 10, 16));
 }
 
 TEST_F(DamagedDates, TheNavigatorStepsOverThem) {
-    state.Position = 2;
+    state.Position = 1;
     ASSERT_TRUE(SpeedButton6Click(state).ok());
     EXPECT_EQ(state.Position, 0);
     EXPECT_EQ(state.Datum1, ymd(2013, 10, 9));
     ASSERT_TRUE(SpeedButton7Click(state).ok());
-    EXPECT_EQ(state.Position, 2);
+    EXPECT_EQ(state.Position, 1);
     ASSERT_TRUE(SpeedButton7Click(state).ok());
-    EXPECT_EQ(state.Position, 2); // the damaged last record is never shown
+    EXPECT_EQ(state.Position, 1); // the damaged last record is never shown
     EXPECT_EQ(state.Datum1, ymd(2013, 10, 16));
 }
 
 TEST_F(DamagedDates, TheWindowSaysSoOnceAndRepairsOnRequestKeepingABackup) {
     const std::string before = fileBytes(state.drawFile().path());
     EXPECT_EQ(drawFileHealthNote(state),
-              "Die Ziehungsdatei hat 2 fehlerhafte Einträge (Schaltfläche \"Ziehungsdatei "
-              "prüfen\")");
+              "Die Ziehungsdatei hat 2 beschädigte Einträge; alle Auswertungen lassen sie aus "
+              "(Schaltfläche \"Ziehungsdatei prüfen\")");
     host.yesNoAnswers = {false};
     ASSERT_TRUE(showDrawFileFindings(state).ok());
     EXPECT_EQ(fileBytes(state.drawFile().path()), before);

@@ -96,8 +96,8 @@ TEST_F(EntryFixture, CorrectsInsertsAndAppendsWithNumbersSorted) {
         ASSERT_TRUE(BitBtn8Click(m.state, &result).ok());
         EXPECT_EQ(stored(), c.expected);
         EXPECT_EQ(result.change, c.change);
-        // The view returns to the anchor's date.
-        EXPECT_EQ(m.state.Datum1, c.picker);
+        // The navigator moves to the draw just stored.
+        EXPECT_EQ(m.state.Datum1, c.date);
     }
 }
 
@@ -128,14 +128,29 @@ TEST_F(EntryFixture, RewriteDropsOldWednesdaysAndSaysSo) {
     enter([](DrawEntryForm& f) { f.DateTimePicker1 += 1; });
     ASSERT_TRUE(BitBtn8Click(m.state).ok());
     EXPECT_EQ(stored().size(), 4u);
-    // A correction rewrites the file without it and reports the count.
+    // A correction would rewrite the file without it: it asks first, naming how many.
+    const std::vector<DrawRecord> before = stored();
+    const std::string bytes = test::fileBytes(m.state.drawFile().path());
+    (void)m.state.DateTimePicker1.set(kC.Date);
     enter([](DrawEntryForm& f) { f.Edit7 = 40; });
+    m.host.yesNoAnswers = {false};
+    ASSERT_TRUE(BitBtn8Click(m.state).ok());
+    ASSERT_EQ(m.host.questions.size(), 1u);
+    EXPECT_NE(m.host.questions[0].find("eine Mittwochsziehung vor dem 04.06.1986"),
+              std::string::npos)
+        << m.host.questions[0];
+    EXPECT_EQ(stored(), before);
+
+    // Confirmed: rewritten without it, the count reported, the old file kept beside it.
+    m.host.yesNoAnswers = {true};
     EntryResult result;
     ASSERT_TRUE(BitBtn8Click(m.state, &result).ok());
     EXPECT_EQ(stored().front(), oldSaturday);
     EXPECT_EQ(stored().size(), 3u);
     EXPECT_EQ(result.droppedWednesdays, 1u);
     EXPECT_EQ(m.state.status[1], "Eine Mittwochsziehung vor dem 04.06.1986 entfernt");
+    EXPECT_EQ(result.backupPath, m.state.drawFile().path() + ".2026-12-13.bak");
+    EXPECT_EQ(test::fileBytes(result.backupPath), bytes);
 }
 
 TEST_F(EntryFixture, DeletesEveryRecordOfTheCurrentDate) {
@@ -143,15 +158,30 @@ TEST_F(EntryFixture, DeletesEveryRecordOfTheCurrentDate) {
     store({kA, kB, b2, kC});
     m.state.Datum1 = kB.Date;
     (void)m.state.DateTimePicker1.set(kB.Date);
+    const std::string bytes = test::fileBytes(m.state.drawFile().path());
     size_t removed = 0;
-    ASSERT_TRUE(BitBtn4Click(m.state, &removed).ok());
+    std::string backup;
+    // It asks first, naming the draw; declined, nothing changes.
+    ASSERT_TRUE(BitBtn4Click(m.state, &removed, &backup).ok());
+    ASSERT_EQ(m.host.questions.size(), 1u);
+    EXPECT_EQ(m.host.questions[0], "Die 2 Ziehungen vom Mi 08.01.20  11 12 13 14 15 16, "
+                                   "Zusatzzahl 17 löschen? Die alte Datei bleibt als Kopie "
+                                   "erhalten.");
+    EXPECT_EQ(removed, 0u);
+    EXPECT_EQ(test::fileBytes(m.state.drawFile().path()), bytes);
+
+    m.state.Datum1 = kB.Date;
+    m.host.yesNoAnswers = {true};
+    ASSERT_TRUE(BitBtn4Click(m.state, &removed, &backup).ok());
     EXPECT_EQ(removed, 2u);
     EXPECT_EQ(stored(), (std::vector<DrawRecord>{kA, kC}));
     EXPECT_EQ(m.state.Datum1, kC.Date); // the next later draw becomes current
+    EXPECT_EQ(test::fileBytes(backup), bytes);
 
     // The only record: an empty file remains and the evaluation finds no draw.
     store({kA});
     m.state.Datum1 = kA.Date;
+    m.host.yesNoAnswers = {true};
     ASSERT_TRUE(BitBtn4Click(m.state).ok());
     EXPECT_TRUE(stored().empty());
     EXPECT_TRUE(m.state.drawFile().exists());
@@ -172,6 +202,7 @@ TEST_F(EntryFixture, FailedRewriteLeavesTheFileIntact) {
     enter([](DrawEntryForm& f) { f.Edit7 = 40; });
     const bool entered = BitBtn8Click(m.state).ok();
     m.state.Datum1 = kB.Date;
+    m.host.yesNoAnswers = {true};
     const bool deleted = BitBtn4Click(m.state).ok();
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(entered);
@@ -189,11 +220,68 @@ TEST_F(EntryFixture, EmptyOrMissingFileOrBadValuesShowNoWindowAndWriteNothing) {
     store({kA});
     for (auto edit : std::vector<std::function<void(DrawEntryForm&)>>{
              [](DrawEntryForm& f) { f.numbers[2] = 50; }, [](DrawEntryForm& f) { f.Edit7 = 0; },
-             [](DrawEntryForm& f) { f.S77[0] = "x"; }}) {
+             [](DrawEntryForm& f) { f.S77[0] = "x"; },
+             // The entry window's old fault: six times the same number, and the bonus too.
+             [](DrawEntryForm& f) {
+                 f.numbers = {5, 5, 5, 5, 5, 5};
+                 f.Edit7 = 5;
+             },
+             [](DrawEntryForm& f) { f.Edit7 = f.numbers[3]; },
+             [](DrawEntryForm& f) { f.DateTimePicker1 = ymd(1899, 12, 30); }}) {
         enter(edit);
         EXPECT_FALSE(BitBtn8Click(m.state).ok());
         EXPECT_EQ(stored(), std::vector<DrawRecord>{kA});
     }
+}
+
+TEST(DrawEntryCheck, NamesTheFieldThatCannotBeStored) {
+    struct Case {
+        const char* what;
+        std::function<void(DrawEntryForm&)> edit;
+        DrawField field;
+        size_t position;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a number twice", [](DrawEntryForm& f) { f.numbers[4] = 2; }, DrawField::Number, 4,
+         "5. Zahl: Zahl 2 doppelt"},
+        {"a number out of range", [](DrawEntryForm& f) { f.numbers[0] = 50; }, DrawField::Number, 0,
+         "1. Zahl: 50 liegt nicht in 1..49"},
+        {"the bonus among the numbers", [](DrawEntryForm& f) { f.Edit7 = 6; }, DrawField::Bonus, 0,
+         "Zusatzzahl: Zusatzzahl 6 ist auch eine Gewinnzahl"},
+        {"a Superzahl of 10", [](DrawEntryForm& f) { f.Edit8 = 10; }, DrawField::SuperDigit, 0,
+         "Superzahl: 10 liegt nicht in 0..9"},
+        {"a day before the calendar", [](DrawEntryForm& f) { f.DateTimePicker1 = 0; },
+         DrawField::Date, 0, "Datum: Datum liegt außerhalb des Kalenders"},
+        {"a Spiel 77 digit", [](DrawEntryForm& f) { f.S77[2] = "12"; }, DrawField::Spiel77, 2,
+         "Spiel 77: \"12\" ist keine Ziffer 0..9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawEntryForm form;
+        form.DateTimePicker1 = ymd(2024, 1, 6);
+        form.numbers = {1, 2, 3, 4, 5, 6};
+        form.Edit7 = 7;
+        form.Edit8 = 3;
+        form.S77 = {"1", "2", "3", "4", "5", "6", "7"};
+        form.SS = {"1", "2", "3", "4", "5", "6"};
+        EXPECT_FALSE(checkDrawEntry(form).has_value());
+        c.edit(form);
+        const auto problem = checkDrawEntry(form);
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_EQ(problem->field, c.field);
+        EXPECT_EQ(problem->position, c.position);
+        EXPECT_EQ(problem->message.find(c.message), 0u) << problem->message;
+    }
+}
+
+TEST_F(EntryFixture, TheSuperzahlFieldIsStored) {
+    store({kA, kB});
+    (void)m.state.DateTimePicker1.set(kB.Date);
+    enter([](DrawEntryForm& f) { f.Edit8 = 8; });
+    ASSERT_TRUE(BitBtn8Click(m.state).ok());
+    EXPECT_EQ(stored()[1].SuperDigit, 8);
+    EXPECT_EQ(m.state.Zahl[8], 8);
 }
 
 } // namespace

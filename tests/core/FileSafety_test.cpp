@@ -130,15 +130,79 @@ TEST(FolderLock, ASecondWriterWaitsThenNamesTheHolder) {
     EXPECT_TRUE(second.acquire(dir.file(""), 0.1).ok());
 }
 
+/// The process id of a process that has ended.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
 TEST(FolderLock, StaleTemporariesOfTheDrawFileAreRemoved) {
     TempDir dir;
     for (const char* name :
          {"ZahlenGR.dat", "ZahlenGR.dat~a1B2c3", "ZahlenGR.dat~x", "notes.txt"}) {
         std::ofstream(dir.file(name)) << "x";
     }
-    EXPECT_EQ(removeStaleTemporaries(dir.file("ZahlenGR.dat~")), 1);
+    EXPECT_EQ(removeStaleDataTemporaries(dir.file("")), 1);
     EXPECT_EQ(namesIn(dir),
               (std::vector<std::string>{"ZahlenGR.dat", "ZahlenGR.dat~x", "notes.txt"}));
+}
+
+TEST(FolderLock, OnlyTemporariesWhoseWriterIsGoneAreRemoved) {
+    TempDir dir;
+    const std::string gone = std::to_string(endedProcess());
+    const std::string live = std::to_string(::getpid());
+    const std::vector<std::string> stale = {
+        "ZahlenGR.dat~" + gone + ".a1B2c3",                // an update or entry
+        "Zahlen.da~" + gone + ".a1B2c3",                   // a deletion
+        "ZahlenGR.dat.2025-11-20.bak~" + gone + ".a1B2c3", // a repair's backup
+        "Zahlen.da~Zz9Yy8",                                // a deletion of an older version
+        "ZahlenGR.dat.2025-11-20.bak~Zz9Yy8",              // a backup of an older version
+    };
+    const std::vector<std::string> kept = {
+        "ZahlenGR.dat~" + live + ".a1B2c3", // a writer still at work
+        "Zahlen.da~" + live + ".a1B2c3",
+        "notes.txt~Zz9Yy8", // not a file of the program's
+        "ZahlenGR.dat",
+    };
+    for (const auto& names : {stale, kept}) {
+        for (const std::string& name : names) {
+            std::ofstream(dir.file(name)) << "x";
+        }
+    }
+    EXPECT_EQ(removeStaleDataTemporaries(dir.file("")), static_cast<int>(stale.size()));
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(dir), expected);
+
+    // A writer names its temporary with its own process id.
+    const std::string path = dir.file("out.txt");
+    ASSERT_TRUE(replaceFile(path, "new", {}, [&](ReplaceStep step) {
+                    if (step == ReplaceStep::Write) {
+                        EXPECT_TRUE(fs::exists(dir.file("")) &&
+                                    std::any_of(fs::directory_iterator(dir.file("")),
+                                                fs::directory_iterator(), [&](const auto& e) {
+                                                    return e.path().filename().string().starts_with(
+                                                        "out.txt~" + live + ".");
+                                                }));
+                    }
+                    return false;
+                }).ok());
+}
+
+TEST(FolderLock, ALinkNamedLikeTheLockFileIsRefusedAndItsTargetLeftAlone) {
+    TempDir dir;
+    const std::string victim = dir.file("victim.txt");
+    std::ofstream(victim) << "precious";
+    fs::create_symlink(victim, dir.file(FolderLock::kFileName));
+    FolderLock lock;
+    const Status s = lock.acquire(dir.file(""), 0.1);
+    EXPECT_FALSE(s.ok());
+    EXPECT_NE(s.message().find("symbolische Verknüpfung"), std::string::npos) << s.message();
+    EXPECT_EQ(test::fileBytes(victim), "precious");
 }
 
 TEST(QuoteInput, CutsLongAndBinaryInput) {

@@ -2,6 +2,7 @@
 // from inside the message pump, the list window's answers, tiny pools and errors.
 #include "GeneratorFixture.h"
 #include "TestSupport.h"
+#include "base/Text.h"
 #include "model/GenerationRun.h"
 #include "model/LuckyNumber.h"
 #include "model/NumberSelection.h"
@@ -173,13 +174,15 @@ TEST_F(GeneratorRun, RelaxationsHappenAtTheirAttemptsInRowsThreeOnAndAreUndone) 
         int UpDown7;
         int lockedRows; ///< empty locked rows before the first row that can never pass
         std::map<int, Seen> atPump;
+        const char* reason; ///< the start of the test named in the status
     };
     const Seen initial{true, 3, 3, 4};
     const Case cases[] = {
         {"LaufMax 1000 switches only the forced pair off",
          1,
          0,
-         {{500, initial}, {501, {false, 3, 3, 4}}, {1000, {false, 3, 3, 4}}}},
+         {{500, initial}, {501, {false, 3, 3, 4}}, {1000, {false, 3, 3, 4}}},
+         "die Quersummen-Grenzen verwarfen "},
         {"LaufMax 21000 from row 3 on",
          21,
          2,
@@ -187,11 +190,13 @@ TEST_F(GeneratorRun, RelaxationsHappenAtTheirAttemptsInRowsThreeOnAndAreUndone) 
           {1001, {true, 3, 3, 6}},
           {10501, {false, 3, 3, 6}},
           {11001, {false, 1, 2, 6}},
-          {16001, {false, 2, 3, 6}}}},
+          {16001, {false, 2, 3, 6}}},
+         "die Grenzen für Übereinstimmungen mit anderen Tipps verwarfen 100 % der Versuche"},
         {"nothing but the pair while row 2 is drawn",
          21,
          1,
-         {{1001, initial}, {11001, {false, 3, 3, 4}}, {16001, {false, 3, 3, 4}}}},
+         {{1001, initial}, {11001, {false, 3, 3, 4}}, {16001, {false, 3, 3, 4}}},
+         "die Grenzen für Übereinstimmungen mit anderen Tipps verwarfen 100 % der Versuche"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,7 +225,12 @@ TEST_F(GeneratorRun, RelaxationsHappenAtTheirAttemptsInRowsThreeOnAndAreUndone) 
         ASSERT_TRUE(Label28Click(state).ok());
         EXPECT_EQ(seen, c.atPump);
         EXPECT_EQ(state.runCounter, c.UpDown7 * 1000);
-        EXPECT_EQ(state.status[1], "Ändern Sie die Parameter um 12 Tipps zuberechnen");
+        EXPECT_EQ(state.status[1].rfind(std::string("Ändern Sie die Parameter um 12 Tipps "
+                                                    "zuberechnen – ") +
+                                            c.reason,
+                                        0),
+                  0u)
+            << state.status[1];
         EXPECT_EQ((Seen{s.CheckBox8, s.UpDown4, s.UpDown5, s.UpDown6}), initial);
         EXPECT_TRUE(rowEmpty(c.lockedRows + 1));
         expectIdleAfterRun();
@@ -247,10 +257,59 @@ TEST_F(GeneratorRun, StopDuringRowFiveLeavesTheLaterRowsEmpty) {
     for (int r = 6; r <= kRows; ++r) {
         EXPECT_TRUE(rowEmpty(r)) << r;
     }
-    EXPECT_EQ(state.status[1], "Tipps wurden neu berechnet");
+    // Not "Tipps wurden neu berechnet" over the rows the stop left empty.
+    EXPECT_EQ(state.status[1],
+              "Tippberechnung abgebrochen nach " + withThousands(state.runCounter) + " Versuchen");
     EXPECT_EQ(std::count(host.status[1].begin(), host.status[1].end(), "Beginn der Tippberechnung"),
               1);
     expectIdleAfterRun();
+}
+
+TEST_F(GeneratorRun, GivingUpNamesTheTestThatRejectedMost) {
+    struct Case {
+        const char* what;
+        std::function<void(GenerationSettings&)> set;
+        const char* test; ///< the status after message 25 and the dash, up to the share
+        int atLeast;      ///< the share in percent is at least this
+    };
+    const Case cases[] = {
+        {"lowest cross sum above the highest",
+         [](GenerationSettings& s) { s.UpDown1 = 200, s.UpDown2 = 100; },
+         "die Quersummen-Grenzen verwarfen ", 50},
+        {"six even numbers", [](GenerationSettings& s) { s.CheckBox25 = true, s.UpDown15 = 6; },
+         "die Mindestzahl gerader Zahlen verwarf ", 50},
+        {"no two hits in the last 500 draws",
+         [](GenerationSettings& s) { s.UpDown17 = 2, s.UpDown18 = 500; },
+         "„keine 2 Richtigen in den letzten 500 Ziehungen“ verwarf ", 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.settings = GenerationSettings{};
+        state.settings.UpDown7 = 1;
+        c.set(state.settings);
+        ASSERT_TRUE(Label28Click(state).ok());
+        std::smatch m;
+        const std::regex sentence("Ändern Sie die Parameter um 12 Tipps zuberechnen – (.*?)"
+                                  "(\\d+) % der Versuche");
+        ASSERT_TRUE(std::regex_match(state.status[1], m, sentence)) << state.status[1];
+        EXPECT_EQ(m[1].str(), c.test);
+        EXPECT_GE(std::stoi(m[2].str()), c.atLeast);
+        EXPECT_LE(std::stoi(m[2].str()), 100);
+    }
+}
+
+TEST_F(GeneratorRun, AttemptsShowInTheFirstPanelWhileItRuns) {
+    ASSERT_TRUE(Label28Click(state).ok());
+    ASSERT_GE(host.status[0].size(), 2u);
+    EXPECT_EQ(host.status[0].front(), "Versuch 1 von 50.000");
+    EXPECT_EQ(host.status[0].back(), "Versuch " + withThousands(state.runCounter) + " von 50.000");
+    // A long run shows its count as it grows.
+    host.status[0].clear();
+    state.settings.UpDown7 = 1;
+    state.settings.UpDown1 = 200, state.settings.UpDown2 = 100;
+    ASSERT_TRUE(Label28Click(state).ok());
+    EXPECT_GE(host.status[0].size(), 1000u / 64);
+    EXPECT_EQ(host.status[0].back(), "Versuch 1.000 von 1.000");
 }
 
 TEST_F(GeneratorRun, PoolWithFewerThanSixNumbersEndsAsAtTheLimit) {
@@ -280,7 +339,8 @@ TEST_F(GeneratorRun, PoolWithFewerThanSixNumbersEndsAsAtTheLimit) {
         ASSERT_TRUE(Label28Click(state).ok());
         EXPECT_EQ(state.runCounter, 0);
         EXPECT_EQ(state.random.state(), 4711u);
-        EXPECT_EQ(state.status[1], "Ändern Sie die Parameter um 12 Tipps zuberechnen");
+        EXPECT_EQ(state.status[1], "Ändern Sie die Parameter um 12 Tipps zuberechnen – der "
+                                   "Zahlenvorrat hat weniger als sechs verschiedene Zahlen");
         for (int r = 1; r <= kRows; ++r) {
             EXPECT_TRUE(rowEmpty(r)) << r;
         }

@@ -1,5 +1,5 @@
-// The generation settings: the spinner couplings the window runs on mouse events, and setting
-// a field by its settings-store name.
+// The generation settings: the spinner couplings the window runs on mouse events, the cross-sum
+// bounds that never cross, and setting a field by its settings-store name.
 #include "analysis/GenerationSettings.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +25,28 @@ TEST(GeneratorSettings, SpinnerCouplings) {
     UpDown9MouseUp(s);
     EXPECT_EQ(s.UpDown3Min, 2);
     EXPECT_EQ(s.UpDown9Max, 3);
+}
+
+TEST(GeneratorSettings, CrossSumBoundsNeverCross) {
+    struct Case {
+        bool lowest;
+        int value;
+        bool taken;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {true, 250, true, ""}, // equal bounds leave one cross sum
+        {true, 251, false, "Die kleinste Quersumme (251) darf nicht über der größten (250) liegen"},
+        {false, 50, true, ""},
+        {false, 49, false, "Die größte Quersumme (49) darf nicht unter der kleinsten (50) liegen"},
+    };
+    for (const Case& c : cases) {
+        GenerationSettings s;
+        const Status st = setCrossSumBound(s, c.lowest, c.value);
+        EXPECT_EQ(st.ok(), c.taken) << c.value;
+        EXPECT_EQ(st.ok() ? "" : st.message(), c.refusal);
+        EXPECT_EQ(c.lowest ? s.UpDown1 : s.UpDown2, c.taken ? c.value : (c.lowest ? 50 : 250));
+    }
 }
 
 TEST(GeneratorSettings, SetByStoreName) {

@@ -184,6 +184,56 @@ TEST_F(UpdateFixture, FailuresEndTheUpdateAndKeepEarlierDraws) {
     }
 }
 
+TEST_F(UpdateFixture, ADayKeepsADrawAndItsCorrectionButNoRepeat) {
+    store({draw(kToday - 3, {1, 2, 3, 4, 5, 6}, 7)});
+    // The same draw twice, the second time in another order: stored once.
+    client.answer(kToday - 2, "x,1,2,3,4,5,6,7;\r\nx,6,5,4,3,2,1,7;\r\n");
+    // A draw and its correction: both stored.
+    client.answer(kToday - 1, "x,1,2,3,4,5,6,7;\nx,1,2,3,4,5,8,7;\n");
+    run();
+    EXPECT_TRUE(report.error.empty()) << report.error;
+    EXPECT_EQ(stored().size(), 4u);
+    EXPECT_EQ(report.appended, 3);
+}
+
+TEST_F(UpdateFixture, AnAnswerOfMoreLinesThanADayHoldsIsRefusedAfterTheFirstTwo) {
+    store({draw(kToday - 3, {1, 2, 3, 4, 5, 6}, 7)});
+    std::string flood;
+    for (int i = 0; i < 25000; ++i) {
+        flood += "x," + std::to_string(1 + i % 40) + ",42,43,44,45,46,47;\n";
+    }
+    client.answer(kToday - 2, flood);
+    run();
+    EXPECT_EQ(client.targets.size(), 1u);
+    EXPECT_EQ(stored().size(), 3u);
+    EXPECT_NE(report.error.find("25000 Zeilen"), std::string::npos) << report.error;
+    EXPECT_NE(report.error.find("24998"), std::string::npos) << report.error;
+}
+
+TEST_F(UpdateFixture, ADamagedLastRecordDoesNotStopTheUpdateAsking) {
+    // A record far in the future with a number no draw has: the update asks from the day after
+    // the last sound draw all the same.
+    store({draw(kToday - 2, {1, 2, 3, 4, 5, 6}, 7), draw(ymd(2099, 1, 3), {1, 2, 3, 4, 5, 50}, 7)});
+    client.answer(kToday, "x,8,9,10,11,12,13,14;");
+    run();
+    ASSERT_EQ(client.targets.size(), 2u);
+    EXPECT_TRUE(client.targets[0].ends_with(formatCompact(kToday - 1)));
+    EXPECT_EQ(stored().size(), 3u);
+    EXPECT_EQ(m.state.Datum1, kToday);
+}
+
+TEST_F(UpdateFixture, ServerTextInMessagesHasItsControlCharactersQuoted) {
+    store({draw(kToday - 2, {1, 2, 3, 4, 5, 6}, 7)});
+    client.answers[formatCompact(kToday - 1)] = {{404, "HTTP/1.1 404 \x1b[2JGone\x07", ""}, {}};
+    client.answer(kToday, "x,1,2,3,4,5,\x1b]0;owned\x07,\x1b[2J;");
+    run();
+    ASSERT_EQ(m.host.messages.size(), 1u);
+    for (const std::string& text : {m.host.messages[0], m.host.status[0][1]}) {
+        EXPECT_EQ(text.find_first_of("\x1b\x07"), std::string::npos) << text;
+    }
+    EXPECT_NE(m.host.messages[0].find("Unlesbare Zeile"), std::string::npos);
+}
+
 TEST_F(UpdateFixture, StopEndsTheLoopBeforeTheNextDayAndAbortsTheRequest) {
     store({draw(kToday - 5, {1, 2, 3, 4, 5, 6}, 7)});
     client.answer(kToday - 4, "x,1,2,3,4,5,6,7;");

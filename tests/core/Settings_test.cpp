@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tessaro {
 namespace {
 
@@ -91,6 +93,42 @@ TEST_F(Settings, ValuesOutOfRangeAreClampedAndBadTipsCleared) {
     EXPECT_EQ(state.sheet.row(1).slots[2], "7");
 }
 
+TEST_F(Settings, RowLocksFromAStoreWithAndWithoutThem) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> stored; ///< "GesperrteTipps"; none: an older store
+        std::vector<int> locked;
+    };
+    const Case cases[] = {
+        {"older store without locks", std::nullopt, {}},
+        {"none locked", "", {}},
+        {"hand-edited, with entries that are no row", "3, 0,x,12,13,-1", {3, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.values.clear();
+        store.writeText("Edit1", "5");
+        if (c.stored) {
+            store.writeText("GesperrteTipps", *c.stored);
+        }
+        test::ScriptedHost otherHost;
+        MainState fresh(otherHost);
+        restoreControls(fresh, store, size);
+        std::vector<int> locked;
+        for (int r = 1; r <= kRows; ++r) {
+            if (fresh.sheet.row(r).locked) {
+                locked.push_back(r);
+            }
+        }
+        EXPECT_EQ(locked, c.locked);
+        EXPECT_EQ(fresh.sheet.row(1).slots[0], "5");
+        EXPECT_EQ(fresh.lastFileFolder, "");
+    }
+    state.sheet.row(3).locked = state.sheet.row(10).locked = true;
+    ASSERT_TRUE(storeSettings(state, store, size).ok());
+    EXPECT_EQ(std::get<std::string>(store.values.at("GesperrteTipps")), "3,10");
+}
+
 TEST_F(Settings, LinkOptionStoredAsText) {
     state.Browser = true;
     store.writeText("Browser", "ja");
@@ -139,6 +177,10 @@ TEST_F(Settings, EveryValueSurvivesARoundTrip) {
     state.printPositions.edits[14] = "mein.jpg";
     state.printPositions.RadioF8 = 1;
     (void)state.DateTimePicker2.set(ymd(2001, 2, 3));
+    for (int r : {2, 7, 12}) {
+        state.sheet.row(r).locked = true;
+    }
+    state.lastFileFolder = "/home/anna/Tipps";
     ASSERT_TRUE(storeSettings(state, store, {500, 640, true}).ok());
 
     test::ScriptedHost otherHost;
@@ -160,7 +202,9 @@ TEST_F(Settings, EveryValueSurvivesARoundTrip) {
     }
     for (int r = 1; r <= kRows; ++r) {
         EXPECT_EQ(restored.sheet.row(r).slots, state.sheet.row(r).slots) << r;
+        EXPECT_EQ(restored.sheet.row(r).locked, state.sheet.row(r).locked) << r;
     }
+    EXPECT_EQ(restored.lastFileFolder, "/home/anna/Tipps");
     EXPECT_EQ(restored.LosNr, "1234567");
     EXPECT_EQ(restored.SPiel77Ja, 1);
     EXPECT_EQ(restored.Sprache, 5);

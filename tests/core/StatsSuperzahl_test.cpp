@@ -17,10 +17,11 @@ TEST_F(StatsTest, SuperzahlDigitsCountFromTheDayAfterFirstOfAugust1995) {
         // 1995-08-01 itself is never counted: digit 5 shows the draws counted like any other.
         {"early start", earliestPickerDate(), {}, {2, 2, 2, 2, 2, 2, 2, 1, 2, 2}},
         {"later start", ymd(1995, 8, 2), {}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        // A Superzahl of 12 makes the record damaged: the statistic leaves it out.
         {"digit out of range",
          earliestPickerDate(),
          {draw(ymd(1995, 8, 9), {1, 2, 3, 4, 5, 6}, 7, 12)},
-         {3, 3, 3, 3, 3, 3, 3, 2, 3, 3}},
+         {2, 2, 2, 2, 2, 2, 2, 1, 2, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace tessaro;
@@ -177,6 +178,43 @@ private Q_SLOTS:
         QVERIFY(find<QCheckBox>("CheckBox8")->isChecked());
         QCOMPARE(find<QSpinBox>("UpDown4")->value(), 3);
         QCOMPARE(find<QSpinBox>("UpDown6")->value(), 6);
+    }
+
+    void crossSumBoundPassingTheOtherIsRefusedWhereItIsTyped() {
+        GenerationSettings& s = m_ctx->model.settings;
+        struct Case {
+            const char* spinner;
+            const char* typed;
+            int shown; ///< what the spinner shows afterwards
+            const char* refusal;
+        };
+        const Case cases[] = {
+            {"UpDown1", "260", 50,
+             "Die kleinste Quersumme (260) darf nicht über der größten (250) liegen"},
+            {"UpDown2", "40", 250,
+             "Die größte Quersumme (40) darf nicht unter der kleinsten (50) liegen"},
+            {"UpDown1", "250", 250, ""}, // equal is allowed
+            {"UpDown2", "255", 255, ""},
+        };
+        for (const Case& c : cases) {
+            auto* spinner = find<QSpinBox>(c.spinner);
+            spinner->setFocus();
+            QTest::keyClick(spinner, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(spinner, c.typed);
+            QTest::keyClick(spinner, Qt::Key_Return);
+            QCOMPARE(spinner->value(), c.shown);
+            QCOMPARE(std::string(c.spinner) == "UpDown1" ? s.UpDown1 : s.UpDown2, c.shown);
+            if (*c.refusal != 0) {
+                QCOMPARE(QToolTip::text(), QString(c.refusal));
+                QCOMPARE(m_ctx->model.status[1], std::string(c.refusal));
+            }
+        }
+        // The arrow stops there too.
+        auto* lowest = find<QSpinBox>("UpDown1");
+        lowest->setValue(255);
+        lowest->stepUp();
+        QCOMPARE(s.UpDown1, 255);
+        QCOMPARE(lowest->value(), 255);
     }
 
     void spinnerCouplingOnMousePressAndRelease() {

@@ -108,10 +108,10 @@ private Q_SLOTS:
         test::StartedWindow w(history());
         auto* calculate = w.find<QPushButton>("TippsBerechnen");
         QVERIFY(calculate);
-        // No row can pass a cross-sum range from 279 down to 21, so the run would go on for
-        // 30 million attempts.
-        w.find<QSpinBox>("UpDown1")->setValue(279);
-        w.find<QSpinBox>("UpDown2")->setValue(21);
+        // No row can pass a cross-sum range from 279 down to 21 (a stored pair; the spinners
+        // refuse to make it), so the run would go on for 30 million attempts.
+        w.state().settings.UpDown1 = 279;
+        w.state().settings.UpDown2 = 21;
         w.find<QSpinBox>("UpDown7")->setValue(30000);
 
         QString captionWhileRunning;
@@ -137,8 +137,8 @@ private Q_SLOTS:
         auto* back = w.find<QAbstractButton>("SpeedButton6");
         auto* rows = w.find<QSpinBox>("UpDown8");
         QVERIFY(calculate && back && rows);
-        w.find<QSpinBox>("UpDown1")->setValue(279);
-        w.find<QSpinBox>("UpDown2")->setValue(21);
+        w.state().settings.UpDown1 = 279; // no row can pass
+        w.state().settings.UpDown2 = 21;
         w.find<QSpinBox>("UpDown7")->setValue(30000);
         const DayNumber chosen = w.state().DateTimePicker1.date;
         const int rowCount = rows->value();

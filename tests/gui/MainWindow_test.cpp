@@ -14,7 +14,9 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDir>
 #include <QEnterEvent>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void menuItemsReachTheirHandlers();
     void hostPumpsAtMostEvery40ms();
     void settingsSurviveARestart();
+    void fileDialogsOpenWhereTheLastOneWasLeftAlsoAfterARestart();
+    void pricesSayWhatTheyAre();
     void languageSwitchesTheWindowAndComesBackAfterARestart();
     void fileFilters_data();
     void fileFilters();
@@ -101,6 +105,7 @@ void TestMainWindow::opensWithPagesMenuAndStatusBar() {
     };
     const Item items[] = {{"Aktualisieren1", "&Aktualisieren", "Ctrl+A"},
                           {"Berechnen1", "&Berechnen", "Ctrl+R"},
+                          {"Rueckgaengig1", "Rückgängig", "Ctrl+Z"},
                           {"Dokumentationanzeigen1", "Dokumentation anzeigen", ""},
                           {"Schlieen1", "S&chließen", ""}};
     for (const Item& item : items) {
@@ -108,6 +113,12 @@ void TestMainWindow::opensWithPagesMenuAndStatusBar() {
         QVERIFY2(action, item.name);
         QCOMPARE(action->text(), QString(item.text));
         QCOMPARE(action->shortcut(), QKeySequence(item.shortcut));
+    }
+    // Redo answers the platform's keys and Ctrl+Y.
+    const auto redo = w.find<QAction>("Wiederholen1")->shortcuts();
+    QVERIFY(redo.contains(QKeySequence("Ctrl+Y")));
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        QVERIFY(redo.contains(keys));
     }
     auto* languages = w.find<QMenu>("SpracheLanguageLangue1");
     QVERIFY(languages);
@@ -173,8 +184,8 @@ void TestMainWindow::damagedDrawFileIsNotedAtStartAndRepairedFromTheButton() {
     QVERIFY(button);
     QVERIFY(button->isVisible());
     QCOMPARE(w.find<QLabel>("StatusPanel1")->text(),
-             QString("Die Ziehungsdatei hat einen fehlerhaften Eintrag (Schaltfläche "
-                     "\"Ziehungsdatei prüfen\")"));
+             QString("Die Ziehungsdatei hat einen beschädigten Eintrag; alle Auswertungen "
+                     "lassen ihn aus (Schaltfläche \"Ziehungsdatei prüfen\")"));
     // The good draws around the damaged record are evaluated as usual.
     QVERIFY(w.find<QLabel>("Label35")->text().startsWith("Mi 10.01.24"));
 
@@ -242,6 +253,12 @@ void TestMainWindow::scalingTheHeightScalesTheContentDownToAMinimum() {
     }
     const int full = win.height();
     QCOMPARE(win.Groesse(), full);
+    const qreal menuFont = win.menuBar()->font().pointSizeF();
+    const qreal popupFont = w.find<QMenu>("Bearbeiten1")->font().pointSizeF();
+    auto* panel0 = w.find<QLabel>("StatusPanel0");
+    const qreal panelFont = panel0->font().pointSizeF();
+    auto* chart = w.find<QWidget>("Diagramm")->findChild<QChartView*>();
+    QVERIFY(chart);
 
     // Growing by half: the window has a minimum size, so it cannot be halved.
     const int half = full * 3 / 2;
@@ -255,6 +272,19 @@ void TestMainWindow::scalingTheHeightScalesTheContentDownToAMinimum() {
                  qPrintable(names[i]));
     }
     QVERIFY(widgets[0]->font().bold());
+    // The menu and the status bar grow with the content, and the chart fills the page's width.
+    QVERIFY(qAbs(win.menuBar()->font().pointSizeF() - menuFont * f) < 0.01);
+    QVERIFY(qAbs(w.find<QMenu>("Bearbeiten1")->font().pointSizeF() - popupFont * f) < 0.01);
+    QVERIFY(qAbs(panel0->font().pointSizeF() - panelFont * f) < 0.01);
+    QCOMPARE(panel0->width(), qRound(150 * f));
+    auto* diagramm = w.find<QWidget>("Diagramm");
+    win.switchToPage(Page::Diagramm);
+    QTRY_COMPARE(chart->geometry().right(), diagramm->width() - 1);
+    win.resize(win.width() + 300, win.height());
+    QTRY_COMPARE(chart->geometry().right(), diagramm->width() - 1);
+    QCOMPARE(chart->geometry().bottom(), diagramm->height() - 1);
+    win.resize(win.width() - 300, win.height());
+    win.switchToPage(Page::Lottotipp);
     // Tick indicators grow with the text.
     auto* box = win.findChild<QCheckBox*>();
     QVERIFY(box);
@@ -268,6 +298,8 @@ void TestMainWindow::scalingTheHeightScalesTheContentDownToAMinimum() {
         QCOMPARE(widgets[i]->font().pointSizeF(), fonts[i]);
         QCOMPARE(widgets[i]->geometry(), geometries[i]);
     }
+    QCOMPARE(win.menuBar()->font().pointSizeF(), menuFont);
+    QCOMPARE(panel0->width(), 150);
 
     // A tiny window is refused: the text stays readable and row 12 in view.
     win.resize(300, 250);
@@ -378,6 +410,7 @@ void TestMainWindow::settingsSurviveARestart() {
         auto* slot = w.find<QLineEdit>("Edit2");
         slot->setFocus();
         QTest::keyClicks(slot, "17");
+        QTest::mouseClick(w.find<QLabel>("Label30"), Qt::LeftButton); // row 2 locked
         w.window->resize(640, 548);
         w.window->close();
     }
@@ -387,8 +420,60 @@ void TestMainWindow::settingsSurviveARestart() {
     QCOMPARE(again.find<QSpinBox>("UpDown7")->value(), 77);
     QCOMPARE(again.find<QLineEdit>("Edit2")->text(), QString("17"));
     QCOMPARE(again.find<QLineEdit>("Edit1")->text(), QString());
+    QVERIFY(again.state().sheet.row(2).locked);
+    QVERIFY(!again.state().sheet.row(1).locked);
+    QCOMPARE(again.find<QLabel>("Label30")->palette().color(QPalette::WindowText),
+             QColor(255, 0, 0));
     QCOMPARE(again.window->height(), 548);
     QCOMPARE(again.window->width(), 640);
+}
+
+void TestMainWindow::fileDialogsOpenWhereTheLastOneWasLeftAlsoAfterARestart() {
+    test::TempDir tips;
+    test::writeFile(tips.file("a.qtf"), "1,2,3,4,5,6\r\n");
+    MemorySettingsStore store;
+    {
+        StartedWindow w({}, {}, &store);
+        QString openedIn;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            openedIn = dialog->directory().absolutePath();
+            dialog->selectFile(QString::fromStdString(tips.file("a.qtf")));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const auto chosen = w.host->ui::QtHost::chooseOpenFile("Tippdatei|*.qtf", "qtf");
+        QCOMPARE(chosen.value_or(""), tips.file("a.qtf"));
+        QVERIFY(openedIn != QDir(QString::fromStdString(tips.home())).absolutePath());
+        w.window->close();
+    }
+    StartedWindow again({}, {}, &store);
+    QString openedIn;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        openedIn = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    (void)again.host->ui::QtHost::chooseSaveFile("b.qtf", "Tippdatei|*.qtf", "qtf");
+    QCOMPARE(openedIn, QDir(QString::fromStdString(tips.home())).absolutePath());
+}
+
+void TestMainWindow::pricesSayWhatTheyAre() {
+    StartedWindow w;
+    for (const char* name : {"ZWEIPREIS", "EINPREIS"}) {
+        auto* field = w.find<QLineEdit>(name);
+        QVERIFY2(field, name);
+        QVERIFY2(!field->toolTip().isEmpty(), name);
+        QLabel* label = nullptr;
+        for (auto* candidate : field->parentWidget()->findChildren<QLabel*>()) {
+            if (candidate->buddy() == field) {
+                label = candidate;
+            }
+        }
+        QVERIFY2(label && !label->text().isEmpty(), name);
+        QVERIFY2(label->geometry().right() < field->geometry().left(), name);
+    }
 }
 
 namespace {

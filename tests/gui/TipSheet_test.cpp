@@ -86,19 +86,22 @@ void TestTipSheet::typingKeepsOnlyNumbersFrom1To49() {
 }
 
 void TestTipSheet::tabOrderRunsRowByRow() {
+    // Each row: its lock label, slot 1 to slot 6, its edit button; then the next row.
     StartedWindow w;
+    QList<QWidget*> order;
     for (int r = 1; r <= kRows; ++r) {
+        order << w.find<QWidget>(QString::fromStdString(rowLabelName(r)));
         for (int p = 1; p <= kSlots; ++p) {
-            if (r == kRows && p == kSlots) {
-                break;
-            }
-            const QLineEdit* next = p < kSlots ? slot(w, r, p + 1) : slot(w, r + 1, 1);
-            QWidget* after = slot(w, r, p)->nextInFocusChain();
-            while (after->focusPolicy() == Qt::NoFocus) {
-                after = after->nextInFocusChain();
-            }
-            QCOMPARE(after, next);
+            order << slot(w, r, p);
         }
+        order << w.find<QWidget>("Tipp" + QString::number(r) + "Edit");
+    }
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+        QWidget* after = order[i]->nextInFocusChain();
+        while (after->focusPolicy() == Qt::NoFocus) {
+            after = after->nextInFocusChain();
+        }
+        QCOMPARE(after, order[i + 1]);
     }
 }
 

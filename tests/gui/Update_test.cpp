@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void updateButtonFillsTheHistoryFromTheFeed();
     void stopActsWhileTheServerHangs();
     void entryWindowAndInternetPageScreenshots();
+    void entryWindowNamesTheWrongFieldAndStaysOpen();
 };
 
 namespace {
@@ -146,6 +148,53 @@ void TestUpdate::entryWindowAndInternetPageScreenshots() {
         QVERIFY(entry.grab().save(dir + "/entry-window.png"));
         QVERIFY(w.window->grab().save(dir + "/internet-optionen.png"));
     }
+}
+
+void TestUpdate::entryWindowNamesTheWrongFieldAndStaysOpen() {
+    DrawEntryForm form;
+    form.DateTimePicker1 = test::ymd(2024, 1, 10);
+    form.numbers = {1, 2, 17, 23, 31, 49};
+    form.Edit7 = 7;
+    form.Edit8 = 3;
+    form.S77 = {"0", "0", "0", "0", "0", "0", "0"};
+    form.SS = {"0", "0", "0", "0", "0", "0"};
+    ui::TForm3 entry(nullptr);
+    entry.fill(form);
+    entry.show();
+    auto* superzahl = entry.findChild<QSpinBox*>("Edit8");
+    QVERIFY(superzahl && superzahl->isVisible());
+    QCOMPARE(superzahl->value(), 3);
+    auto* ok = entry.findChild<QPushButton*>("BitBtn1");
+    auto* problem = entry.findChild<QLabel*>("EntryProblem");
+    QVERIFY(ok && problem);
+
+    struct Wrong {
+        const char* field;
+        int value;
+        const char* says;
+    };
+    for (const Wrong& wrong : {Wrong{"Edit4", 2, "4. Zahl: Zahl 2 doppelt"},
+                               Wrong{"Edit7", 31, "Zusatzzahl: Zusatzzahl 31 ist auch"}}) {
+        entry.fill(form);
+        auto* field = entry.findChild<QSpinBox*>(wrong.field);
+        field->setValue(wrong.value);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY2(entry.isVisible(), wrong.field);
+        QVERIFY2(problem->text().startsWith(QString::fromUtf8(wrong.says)),
+                 qPrintable(problem->text()));
+        QWidget* focus = entry.focusWidget();
+        QVERIFY2(focus == field || (focus && focus->parentWidget() == field), wrong.field);
+    }
+
+    // Mended, with a Superzahl of its own: OK closes the window and the form takes the values.
+    entry.fill(form);
+    superzahl->setValue(8);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!entry.isVisible());
+    QCOMPARE(entry.result(), int(QDialog::Accepted));
+    DrawEntryForm back;
+    entry.read(back);
+    QCOMPARE(back.Edit8, 8);
 }
 
 QTEST_MAIN(TestUpdate)

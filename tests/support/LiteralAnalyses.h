@@ -4,6 +4,7 @@
 // only; the plain window's forms (PlainAnalyses.h) check the steps as well.
 #pragma once
 
+#include "history/History.h"
 #include "model/BackTest.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -76,8 +78,10 @@ inline std::optional<SimilarityTables> literalSimilarity(MainState& state, int t
         }
         state.Gewinn = 0;
         state.dfb = state.DateTimePicker1.date;
-        std::vector<DrawRecord> records;
-        (void)state.drawFile().readAll(records);
+        // The draws every analysis reads: damaged records left out.
+        History history;
+        (void)History::load(state.drawFile(), history);
+        const std::span<const DrawRecord> records = history.records();
         for (const DrawRecord& r : records) {
             if (r.Date >= state.aktDatum && r.Date < state.dfb) {
                 state.Datum1 = r.Date;

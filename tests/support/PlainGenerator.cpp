@@ -48,7 +48,7 @@ bool Window::Secheroderfuenfer(const Row& c) {
     return true;
 }
 
-bool Window::accept(const Row& c, int crossSum, int row) {
+int Window::rejectingTest(const Row& c, int crossSum, int row) {
     auto overlap = [](const Row& a, const Row& b) {
         int o = 0;
         for (size_t i = 1; i <= 6; ++i) {
@@ -66,14 +66,14 @@ bool Window::accept(const Row& c, int crossSum, int row) {
             largest = std::max(largest, o);
             smallest = std::min(smallest, o);
             if (on("Chekcbox27") && (o > v("UpDown3") || o < v("UpDown9"))) {
-                return false;
+                return 1;
             }
         }
         if (on("Chekcbox3") && smallest > v("UpDown3")) {
-            return false;
+            return 1;
         }
         if (on("Chekcbox24") && largest < v("UpDown9")) {
-            return false;
+            return 1;
         }
     }
     if (on("Chekcbox8")) {
@@ -82,18 +82,18 @@ bool Window::accept(const Row& c, int crossSum, int row) {
             pair = pair || c[k] + 1 == c[k + 1];
         }
         if (!pair) {
-            return false;
+            return 2;
         }
     }
     if (on("Chekcbox18")) {
         for (size_t k = 1; k <= 4; ++k) {
             if (c[k] + 1 == c[k + 1] && c[k + 1] + 1 == c[k + 2]) {
-                return false;
+                return 3;
             }
         }
     }
     if (crossSum < v("UpDown1") || crossSum > v("UpDown2")) {
-        return false;
+        return 4;
     }
     const size_t F = on("Chekcbox35") ? 7 : 6;
     auto matches = [&](const Row& draw8) {
@@ -106,13 +106,13 @@ bool Window::accept(const Row& c, int crossSum, int row) {
         return m;
     };
     if (matches(m_recent[0]) > v("UpDown4") && v("UpDown4") > 0 && on("Chekcbox4")) {
-        return false;
+        return 5;
     }
     if (on("Chekcbox5") && v("UpDown5") > 0 && matches(m_recent[1]) > v("UpDown5")) {
-        return false;
+        return 6;
     }
     if (on("Chekcbox23") && v("UpDown11") > 0 && matches(m_recent[2]) > v("UpDown11")) {
-        return false;
+        return 7;
     }
     int even = 0;
     int primes = 0;
@@ -121,30 +121,91 @@ bool Window::accept(const Row& c, int crossSum, int row) {
         primes += isPrime(c[k]) ? 1 : 0;
     }
     if (on("Chekcbox25") && even < v("UpDown15")) {
-        return false;
+        return 8;
     }
     if (on("Chekcbox26") && 6 - even < v("UpDown16")) {
-        return false;
+        return 9;
     }
     if (!on("Chekcbox28")) {
-        return true;
+        return 0;
     }
     if (!dreierodervierer(c, v("UpDown17"), v("UpDown18"))) {
-        return false;
+        return 11;
     }
     if (on("Chekcbox34") && !dreierodervierer(c, v("UpDown20"), v("UpDown21"))) {
-        return false;
+        return 12;
     }
     if (on("Chekcbox9") && !Secheroderfuenfer(c)) {
-        return false;
+        return 13;
     }
     if (on("Chekcbox22") && primes < v("UpDown10")) {
-        return false;
+        return 14;
     }
-    return true;
+    return 0;
+}
+
+bool Window::accept(const Row& c, int crossSum, int row) {
+    const int test = rejectingTest(c, crossSum, row);
+    ++m_rejectedBy[static_cast<size_t>(test)];
+    return test == 0;
 }
 
 // ---- the run ----
+
+std::string Window::grouped(long long n) {
+    std::string digits = std::to_string(n);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
+        digits.insert(static_cast<size_t>(i), ".");
+    }
+    return digits;
+}
+
+std::string Window::mostRejecting() const {
+    size_t most = 1;
+    for (size_t t = 2; t < m_rejectedBy.size(); ++t) {
+        if (m_rejectedBy[t] > m_rejectedBy[most]) {
+            most = t;
+        }
+    }
+    if (m_rejectedBy[most] == 0 || m_runCounter == 0) {
+        return "";
+    }
+    const std::string p = std::to_string(m_rejectedBy[most] * 100 / m_runCounter) + " %";
+    const std::string tail = p + " der Versuche";
+    auto recent = [&](const char* hits, const char* draws) {
+        return "„keine " + std::to_string(v(hits)) + " Richtigen in den letzten " +
+               std::to_string(v(draws)) + " Ziehungen“ verwarf " + tail;
+    };
+    switch (most) {
+    case 1:
+        return "die Grenzen für Übereinstimmungen mit anderen Tipps verwarfen " + tail;
+    case 2:
+        return "die erzwungene Paarbildung verwarf " + tail;
+    case 3:
+        return "das Verbot von Dreier- und Viererfolgen verwarf " + tail;
+    case 4:
+        return "die Quersummen-Grenzen verwarfen " + tail;
+    case 5:
+        return "die Grenze für Zahlen der letzten Ziehung verwarf " + tail;
+    case 6:
+        return "die Grenze für Zahlen der vorletzten Ziehung verwarf " + tail;
+    case 7:
+        return "die Grenze für Zahlen der vorvorletzten Ziehung verwarf " + tail;
+    case 8:
+        return "die Mindestzahl gerader Zahlen verwarf " + tail;
+    case 9:
+        return "die Mindestzahl ungerader Zahlen verwarf " + tail;
+    case 11:
+        return recent("UpDown17", "UpDown18");
+    case 12:
+        return recent("UpDown20", "UpDown21");
+    case 13:
+        return "„noch keine Ziehung mit " + std::to_string(v("UpDown6")) + " Richtigen“ verwarf " +
+               tail;
+    default:
+        return "die Mindestzahl von Primzahlen verwarf " + tail;
+    }
+}
 
 void Window::Label28Click() {
     if (m_caption == message(16)) {
@@ -182,6 +243,7 @@ void Window::Label28Click() {
     }
     setStatus(message(23));
     m_runCounter = 0;
+    m_rejectedBy.fill(0);
 
     std::array<bool, 50> present{};
     int distinct = 0;
@@ -287,11 +349,20 @@ void Window::Label28Click() {
     }
 
     m_sortieren = true;
-    setStatus(message(limitReached() ? 25 : 26));
     m_values["Chekcbox8"] = saved8 ? 1 : 0;
     m_values["UpDown4"] = saved4;
     m_values["UpDown5"] = saved5;
     m_values["UpDown6"] = saved6;
+    if (m_caption.empty()) {
+        setStatus("Tippberechnung abgebrochen nach " + grouped(m_runCounter) + " Versuchen");
+    } else if (limitReached()) {
+        const std::string reason = tooSmall ? "der Zahlenvorrat hat weniger als sechs "
+                                              "verschiedene Zahlen"
+                                            : mostRejecting();
+        setStatus(message(25) + (reason.empty() ? "" : " – " + reason));
+    } else {
+        setStatus(message(26));
+    }
     m_caption = caption;
     SpeedButton5Click();
     Komplettcheck();

@@ -102,7 +102,30 @@ struct Record {
     std::array<int, 9> zahl{}; // [1..6] numbers, [7] bonus, [8] Superzahl digit
 };
 
-/// Decodes the whole 32-byte records of the file; a shorter tail is no record.
+/// A record no writer of the program stores: a date that is no whole day of 1899-12-31 ..
+/// 9999-12-31, a number or bonus outside 1..49, a number twice, the bonus among the numbers, a
+/// digit above 9 (bytes 15..28).
+inline bool damaged(const std::string& bytes, size_t at, double date) {
+    if (!(date >= 1 && date <= 2958465) || date != static_cast<double>(static_cast<long>(date))) {
+        return true;
+    }
+    std::array<int, 50> count{};
+    for (size_t i = 8; i <= 14; ++i) {
+        const int n = static_cast<unsigned char>(bytes[at + i]);
+        if (n < 1 || n > 49 || ++count[static_cast<size_t>(n)] > 1) {
+            return true;
+        }
+    }
+    for (size_t i = 15; i <= 28; ++i) {
+        if (static_cast<unsigned char>(bytes[at + i]) > 9) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Decodes the whole 32-byte records of the file; a shorter tail is no record. Every reader
+/// leaves damaged records out.
 inline std::vector<Record> readRecords(const std::string& bytes) {
     std::vector<Record> records;
     for (size_t k = 0; (k + 1) * 32 <= bytes.size(); ++k) {
@@ -113,6 +136,9 @@ inline std::vector<Record> readRecords(const std::string& bytes) {
         }
         Record r;
         std::memcpy(&r.date, &bits, sizeof r.date);
+        if (damaged(bytes, at, r.date)) {
+            continue;
+        }
         for (size_t i = 1; i <= 8; ++i) {
             r.zahl[i] = static_cast<unsigned char>(bytes[at + 7 + i]);
         }
@@ -322,6 +348,11 @@ private:
     void emptyDrawNumbers(const Row& draw8);
 
     bool accept(const Row& c, int crossSum, int row);
+    /// 0 when the candidate passes, else the number of the test that rejects it (1..14).
+    int rejectingTest(const Row& c, int crossSum, int row);
+    /// The give-up note: the test that rejected the most candidates of the run.
+    std::string mostRejecting() const;
+    static std::string grouped(long long n);
     int hitsIn(const Row& c, const Record& r);
     bool dreierodervierer(const Row& c, int N, int M);
     bool Secheroderfuenfer(const Row& c);
@@ -354,6 +385,7 @@ private:
     std::string m_status;
     std::vector<std::string> m_statusTexts;
     int m_pumps = 0;
+    std::array<long long, 15> m_rejectedBy{}; ///< candidates rejected, by test number
     int m_runCounter = 0;
     int m_LaufMax = 0;
 

@@ -414,6 +414,11 @@ class Program:
         _xdotool("mousemove", x, y)
         _xdotool("click", "1")
 
+    def click_at(self, x, y):
+        """A click at a point of the screen (a place within a control)."""
+        _xdotool("mousemove", x, y)
+        _xdotool("click", "1")
+
     def hover(self, control):
         x, y = control.centre()
         _xdotool("mousemove", x, y)

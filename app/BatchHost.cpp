@@ -1,0 +1,11 @@
+#include "BatchHost.h"
+
+#include <iostream>
+
+namespace tessaro::app {
+
+void BatchHost::showMessage(const std::string& text) {
+    std::cerr << "tessaro: " << text << "\n";
+}
+
+} // namespace tessaro::app
