@@ -162,13 +162,8 @@ def run(app, env, screenshot):
         click(node)
         subprocess.run(["xdotool", "key", "ctrl+a", "type", text], env=env, check=True)
 
-    # Row 1's edit button is the highest of the twelve "..." buttons.
-    edit_buttons = wait_for("the row edit buttons",
-                            lambda: len(find_all(pyatspi.ROLE_PUSH_BUTTON, "...")) >= 12 and
-                            find_all(pyatspi.ROLE_PUSH_BUTTON, "..."))
-    top = min(edit_buttons,
-              key=lambda b: b.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
-    click(top)
+    # Row 1's edit button, by the name a screen reader reads.
+    click(one(pyatspi.ROLE_PUSH_BUTTON, "Tipp 1 bearbeiten"))
     boxes = wait_for("the number boxes", lambda: len(find_all(pyatspi.ROLE_CHECK_BOX)) >= 49 and
                      {box.name: box for box in find_all(pyatspi.ROLE_CHECK_BOX)})
     for number in range(1, 21):
