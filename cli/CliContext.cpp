@@ -7,6 +7,7 @@
 
 #include "base/DataFolder.h"
 #include "base/Date.h"
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
 
@@ -64,9 +65,6 @@ double lockWaitSeconds() {
 
 } // namespace
 
-namespace {
-
-/// --language: the language's messages (chart captions, report texts) for this command.
 void applyLanguageOption(MainState& state, const std::string& code) {
     const Language* language = languageOfCode(code);
     if (language == nullptr) {
@@ -74,17 +72,28 @@ void applyLanguageOption(MainState& state, const std::string& code) {
         for (const Language& l : languagesInMenuOrder()) {
             codes += std::string(codes.empty() ? "" : ", ") + l.code;
         }
-        throw CommandError{"unknown language " + quoteInput(code) + "; the codes are " + codes};
+        throw CommandError{
+            ownText("unbekannte Sprache %1; die Kürzel sind %2", {quoteInput(code), codes})};
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(baseCaptionFile(state), ec)) {
-        throw CommandError{"the language files were not found (" + languageFolder(state) + ")"};
+        throw CommandError{
+            ownText("die Sprachdateien wurden nicht gefunden (%1)", {languageFolder(state)})};
     }
     UiTexts noWindow;
     chooseLanguage(state, noWindow, language->Sprache);
 }
 
-} // namespace
+void applyLanguageEarly(const CliContext& ctx) {
+    if (ctx.language.empty()) {
+        return;
+    }
+    // A scratch model only finds the language folder: nothing of the data folder is required.
+    CliHost host;
+    MainState state(host);
+    state.Home = withTrailingSlash(ctx.dataDir.empty() ? defaultDataFolder() : ctx.dataDir);
+    applyLanguageOption(state, ctx.language);
+}
 
 std::shared_ptr<MainState> CliContext::makeState(FolderAccess access) {
     if (dataDir.empty()) {
@@ -92,7 +101,7 @@ std::shared_ptr<MainState> CliContext::makeState(FolderAccess access) {
     }
     std::error_code ec;
     if (access == FolderAccess::Read && !std::filesystem::is_directory(dataDir, ec)) {
-        throw CommandError{"the data folder \"" + dataDir + "\" does not exist"};
+        throw CommandError{ownText("der Datenordner \"%1\" existiert nicht", {dataDir})};
     }
     if (!today.empty()) {
         host.fixedToday = parseDateOption("--today", today);
@@ -125,7 +134,7 @@ void applySets(MainState& state, const std::vector<std::string>& sets) {
     for (const auto& s : sets) {
         const auto eq = s.find('=');
         if (eq == std::string::npos) {
-            throw CommandError{"--set expects NAME=VALUE, got \"" + s + "\""};
+            throw CommandError{ownText("--set erwartet NAME=WERT, erhalten: \"%1\"", {s})};
         }
         if (Status st = applySetting(state.settings, s.substr(0, eq), s.substr(eq + 1)); !st) {
             throw CommandError{st.message()};
@@ -137,9 +146,29 @@ void applySets(MainState& state, const std::vector<std::string>& sets) {
 double parseDateOption(const std::string& option, const std::string& text) {
     auto d = parseDate(text);
     if (!d) {
-        throw CommandError{option + ": \"" + quoteInput(text) + "\" is not a date (YYYY-MM-DD)"};
+        throw CommandError{
+            ownText("%1: \"%2\" ist kein Datum (JJJJ-MM-TT)", {option, quoteInput(text)})};
     }
     return *d;
+}
+
+CommandError noDrawFileError(const std::string& path) {
+    return CommandError{ownText("keine Ziehungsdatei unter \"%1\"; eine Historie bringt "
+                                "\"tessaro-cli import DATEI\" herein",
+                                {path})};
+}
+
+std::string padded(const std::string& text, size_t width) {
+    size_t characters = 0;
+    for (const char c : text) {
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return text + std::string(width > characters ? width - characters : 0, ' ');
+}
+
+std::string paddedLeft(const std::string& text, size_t width) {
+    const std::string right = padded(text, width);
+    return right.substr(text.size()) + text;
 }
 
 void loadTipFile(MainState& state, const std::string& path) {
@@ -154,15 +183,15 @@ void loadTipFile(MainState& state, const std::string& path) {
 
 void setDatePickerOption(DatePicker& picker, const std::string& option, const std::string& text) {
     if (!picker.set(parseDateOption(option, text))) {
-        throw CommandError{option + ": dates before " + formatIso(picker.minDate) +
-                           " cannot be chosen"};
+        throw CommandError{ownText("%1: Daten vor dem %2 können nicht gewählt werden",
+                                   {option, formatIso(picker.minDate)})};
     }
 }
 
 void setDateWindowOptions(MainState& state, const std::string& from, const std::string& to) {
     if (!from.empty() && !to.empty() &&
         parseDateOption("--from", from) > parseDateOption("--to", to)) {
-        throw CommandError{"--from " + from + " is after --to " + to};
+        throw CommandError{ownText("--from %1 liegt nach --to %2", {from, to})};
     }
     if (!from.empty()) {
         setDatePickerOption(state.DateTimePicker2, "--from", from);

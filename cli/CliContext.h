@@ -76,6 +76,21 @@ private:
     std::vector<std::shared_ptr<MainState>> m_states;
 };
 
+/// --language CODE on a model: the language's messages, weekday names and own texts; throws
+/// CommandError for an unknown code or missing language files.
+void applyLanguageOption(MainState& state, const std::string& code);
+/// Makes the own texts follow --language before a command runs, so even its first error is in
+/// the language; nothing without --language.
+void applyLanguageEarly(const CliContext& ctx);
+
+/// The error for a command that needs a draw file where there is none.
+struct CommandError;
+CommandError noDrawFileError(const std::string& path);
+/// The text and blanks up to width characters (UTF-8 counted by characters, not bytes).
+std::string padded(const std::string& text, size_t width);
+/// Blanks before the text up to width characters.
+std::string paddedLeft(const std::string& text, size_t width);
+
 /// Applies "--set NAME=VALUE" options; throws CommandError for a bad one.
 void applySets(MainState& state, const std::vector<std::string>& sets);
 /// Parses a YYYY-MM-DD option; throws CommandError with the option name otherwise.

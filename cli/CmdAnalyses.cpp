@@ -4,8 +4,9 @@
 // prints what the file holds.
 #include "CliContext.h"
 
-#include "base/Cp1252.h"
+#include "base/OwnText.h"
 #include "base/Text.h"
+#include "base/TextFile.h"
 #include "model/BackTest.h"
 #include "model/Evaluation.h"
 #include "model/Printout.h"
@@ -62,8 +63,7 @@ std::vector<std::string> splitList(const std::string& list) {
 std::shared_ptr<MainState> prepare(CliContext& ctx, const DateOptions& o) {
     auto state = ctx.makeState();
     if (!state->drawFile().exists()) {
-        throw CommandError{"no draw file at \"" + state->drawFile().path() +
-                           "\"; bring in a history with \"tessaro-cli import FILE\""};
+        throw noDrawFileError(state->drawFile().path());
     }
     applySets(*state, o.sets);
     if (!o.date.empty()) {
@@ -88,12 +88,12 @@ void runBackTest(CliContext& ctx, const BackTestOptions& o) {
     if (Status st = BitBtn9Click(*state, result); !st) {
         throw CommandError{st.message()};
     }
-    std::cout << toCp1252(result.report);
+    // Encoded as the report file is, the baseline included: one byte-order mark at most.
+    std::string text = result.report;
     if (o.baseline) {
-        std::cout << "\r\n\r\n"
-                  << toCp1252(joinCrLf(baselineComparison(result.totals, result.random)));
+        text += "\r\n\r\n" + joinCrLf(baselineComparison(result.totals, result.random));
     }
-    std::cout.flush();
+    std::cout << encodeText(text) << std::flush;
 }
 
 void runSimilarity(CliContext& ctx, const SimilarityOptions& o) {
@@ -101,7 +101,7 @@ void runSimilarity(CliContext& ctx, const SimilarityOptions& o) {
     ctx.host.inputScript.push_back(o.threshold);
     for (const std::string& a : splitList(o.answers)) {
         if (a != "y" && a != "n") {
-            throw CommandError{"--answers: \"" + a + "\" is neither y nor n"};
+            throw CommandError{ownText("--answers: \"%1\" ist weder y noch n", {a})};
         }
         ctx.host.yesNoScript.push_back(a == "y");
     }
@@ -110,7 +110,7 @@ void runSimilarity(CliContext& ctx, const SimilarityOptions& o) {
         throw CommandError{st.message()};
     }
     if (!result.reported) {
-        throw CommandError{"the analysis ended on a \"No\" without a report"};
+        throw CommandError{ownText("die Analyse endete mit \"Nein\" ohne Bericht")};
     }
     for (const std::string& line : result.lines) {
         std::cout << line << "\n";
@@ -128,7 +128,7 @@ void runPrintout(CliContext& ctx, const PrintoutOptions& o) {
     }
     std::string text;
     (void)printoutText(*state, text);
-    std::cout << toCp1252(text) << std::flush;
+    std::cout << encodeText(text) << std::flush;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Json.h"
 
 #include "base/Date.h"
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "model/Evaluation.h"
 #include "model/Search.h"
@@ -61,7 +62,8 @@ void applyCheckSets(MainState& state, const std::vector<std::string>& sets) {
         } else if (eq != std::string::npos && (name == "Spiel77Ja" || name == "Super6Ja")) {
             const auto v = toInt(value);
             if (!v || *v < 0 || *v > 1) {
-                throw CommandError{"setting " + name + ": \"" + value + "\" is not 0 or 1"};
+                throw CommandError{
+                    ownText("Einstellung %1: \"%2\" ist nicht 0 oder 1", {name, value})};
             }
             (name == "Spiel77Ja" ? state.SPiel77Ja : state.Super6Ja) = *v;
         } else {
@@ -83,7 +85,7 @@ void lockRows(MainState& state, const std::string& list) {
         }
         const auto row = toInt(item);
         if (!row || *row < 1 || *row > kRows) {
-            throw CommandError{"--lock: \"" + item + "\" is not a row 1..12"};
+            throw CommandError{ownText("--lock: \"%1\" ist keine Reihe 1..12", {item})};
         }
         if (!state.sheet.row(*row).locked) {
             Label30Click(state, *row);
@@ -154,14 +156,16 @@ void printCheckJson(const MainState& state, const CheckedSheets& checked) {
 }
 
 void printCheckText(const MainState& state, const CheckedSheets& checked) {
-    std::cout << "Draw: " << state.Label35 << "   (bonus " << state.Zahl[7] << ", Superzahl "
-              << state.Zahl[8] << ", " << state.Label13 << ", record " << state.Position + 1
-              << ")\n";
+    std::cout << ownText("Ziehung: %1   (Zusatzzahl %2, Superzahl %3, %4, Eintrag %5)",
+                         {state.Label35, std::to_string(state.Zahl[7]),
+                          std::to_string(state.Zahl[8]), state.Label13,
+                          std::to_string(state.Position + 1)})
+              << "\n";
     for (size_t r = 0; r < checked.rows.size(); ++r) {
         const TipRow& row = checked.rows[r];
-        char head[32];
-        std::snprintf(head, sizeof head, "%2zu. Tipp ", r + 1);
-        std::string line = head;
+        char number[24];
+        std::snprintf(number, sizeof number, "%2zu", r + 1);
+        std::string line = ownText("%1. Tipp", {number}) + " ";
         for (size_t p = 0; p < row.slots.size(); ++p) {
             char slot[8];
             std::snprintf(slot, sizeof slot, " %3s%c", row.slots[p].c_str(),
@@ -169,20 +173,21 @@ void printCheckText(const MainState& state, const CheckedSheets& checked) {
             line += slot;
         }
         if (!row.hits.empty()) {
-            line += "   hits " + row.hits + (row.hitsRed ? " !" : "") + "   QS " + row.crossSum;
+            line += "   " + ownText("Treffer %1", {row.hits + (row.hitsRed ? " !" : "")}) + "   " +
+                    ownText("QS %1", {row.crossSum});
         }
         line.erase(line.find_last_not_of(' ') + 1);
         std::cout << line << "\n";
     }
-    std::cout << "(* hit, + bonus hit, ! three or more)\n";
-    std::cout << "Statistik (hits: without/with bonus):";
+    std::cout << ownText("(* Treffer, + Treffer der Zusatzzahl, ! drei oder mehr)") << "\n";
+    std::cout << ownText("Statistik (Treffer: ohne/mit Zusatzzahl):");
     for (size_t h = 0; h < checked.statistik.size(); ++h) {
         std::cout << "  " << h << ": " << checked.statistik[h][0] << "/" << checked.statistik[h][1];
     }
-    std::cout << "\nBest: " << checked.best << "\n";
+    std::cout << "\n" << ownText("Bestes Ergebnis: %1", {std::to_string(checked.best)}) << "\n";
     if (!state.lotLabel.empty()) {
-        std::cout << "Lot number: " << state.lotLabel << (state.lotLabelRed ? " (win)" : "")
-                  << "\n";
+        std::cout << ownText("Losnummer: %1", {state.lotLabel})
+                  << (state.lotLabelRed ? " " + ownText("(Gewinn)") : "") << "\n";
     }
 }
 
@@ -213,8 +218,9 @@ void runCheck(CliContext& ctx, const CheckOptions& o) {
         }
     }
     if (!hadDraws || state->Datum1 <= 0) {
-        throw CommandError{"no draws stored in \"" + state->drawFile().path() +
-                           "\"; bring in a history with \"tessaro-cli import FILE\""};
+        throw CommandError{ownText("keine Ziehungen in \"%1\" gespeichert; eine Historie bringt "
+                                   "\"tessaro-cli import DATEI\" herein",
+                                   {state->drawFile().path()})};
     }
     // Checking again gives the evaluation's best result and changes nothing; further sheets are
     // checked against the same draw.
@@ -289,8 +295,10 @@ void runSearch(CliContext& ctx, const SearchOptions& o) {
         return;
     }
     for (const Find& f : finds) {
-        std::cout << formatIso(f.date) << "  " << f.caption << "   row " << f.row << ": " << f.hits
-                  << " hits\n";
+        std::cout << formatIso(f.date) << "  " << f.caption << "   "
+                  << ownText("Reihe %1: %2 Treffer",
+                             {std::to_string(f.row), std::to_string(f.hits)})
+                  << "\n";
     }
 }
 

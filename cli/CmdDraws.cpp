@@ -3,6 +3,7 @@
 #include "Json.h"
 
 #include "base/Date.h"
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
 #include "formats/Csv.h"
@@ -17,18 +18,17 @@ namespace tessaro::cli {
 namespace {
 
 /// The draw file; a missing one is an error here, unlike for an import.
-DrawFile existingDrawFile(CliContext& ctx) {
-    const DrawFile file = ctx.makeState()->drawFile();
+DrawFile existingDrawFile(const MainState& state) {
+    const DrawFile file = state.drawFile();
     if (!file.exists()) {
-        throw CommandError{"no draw file at \"" + file.path() +
-                           "\"; bring in a history with \"tessaro-cli import FILE\""};
+        throw noDrawFileError(file.path());
     }
     return file;
 }
 
 /// The stored draws, as they are, damaged ones included.
 std::vector<DrawRecord> readStoredDraws(CliContext& ctx) {
-    const DrawFile file = existingDrawFile(ctx);
+    const DrawFile file = existingDrawFile(*ctx.makeState());
     std::vector<DrawRecord> records;
     if (Status s = file.readAll(records); !s) {
         throw CommandError{s.message()};
@@ -52,11 +52,15 @@ void printDraws(const std::vector<DrawRecord>& records, bool json) {
         return;
     }
     for (const DrawRecord& r : records) {
-        char line[96];
-        std::snprintf(line, sizeof line, "%s  %2d %2d %2d %2d %2d %2d  bonus %2d  superzahl %d\n",
-                      formatIso(r.Date).c_str(), r.Numbers[0], r.Numbers[1], r.Numbers[2],
-                      r.Numbers[3], r.Numbers[4], r.Numbers[5], r.Bonus, r.SuperDigit);
-        std::cout << line;
+        char line[64];
+        std::snprintf(line, sizeof line, "%s  %2d %2d %2d %2d %2d %2d  ", formatIso(r.Date).c_str(),
+                      r.Numbers[0], r.Numbers[1], r.Numbers[2], r.Numbers[3], r.Numbers[4],
+                      r.Numbers[5]);
+        char bonus[8];
+        std::snprintf(bonus, sizeof bonus, "%2d", r.Bonus);
+        std::cout << line
+                  << ownText("Zusatzzahl %1  Superzahl %2", {bonus, std::to_string(r.SuperDigit)})
+                  << "\n";
     }
 }
 
@@ -74,14 +78,20 @@ void importFile(CliContext& ctx, const std::string& csvPath) {
         std::cerr << shownPath << ":" << p.line << ": " << p.reason << "\n";
     }
     if (report.unlistedProblems > 0) {
-        std::cerr << shownPath << ": ... and " << report.unlistedProblems << " more bad lines\n";
+        std::cerr << shownPath << ": "
+                  << ownText(
+                         "… und {%1|%1 weitere fehlerhafte Zeile|%1 weitere fehlerhafte Zeilen}",
+                         {std::to_string(report.unlistedProblems)})
+                  << "\n";
     }
     if (!s) {
         throw CommandError{s.message()};
     }
-    std::cout << "imported " << report.counts.added + report.counts.replaced
-              << " draws: " << report.counts.added << " added, " << report.counts.replaced
-              << " replaced\n";
+    std::cout << ownText("{%1|%1 Ziehung|%1 Ziehungen} eingelesen: %2 neu, %3 ersetzt",
+                         {std::to_string(report.counts.added + report.counts.replaced),
+                          std::to_string(report.counts.added),
+                          std::to_string(report.counts.replaced)})
+              << "\n";
 }
 
 void exportFile(CliContext& ctx, const std::string& path, const CsvExportOptions& options) {
@@ -89,7 +99,8 @@ void exportFile(CliContext& ctx, const std::string& path, const CsvExportOptions
     if (path.empty()) {
         std::cout << text << std::flush;
         if (!std::cout) {
-            throw CommandError{"cannot write the draws to standard output"};
+            throw CommandError{
+                ownText("die Ziehungen können nicht auf die Standardausgabe geschrieben werden")};
         }
         return;
     }
@@ -110,7 +121,8 @@ Json findingsJson(const std::vector<RecordFinding>& findings) {
 }
 
 void verifyFile(CliContext& ctx, bool json) {
-    const DrawFile file = existingDrawFile(ctx);
+    const auto state = ctx.makeState();
+    const DrawFile file = existingDrawFile(*state);
     std::vector<DrawRecord> records;
     DrawFileHealth health;
     if (Status s = checkDrawFile(file, records, health); !s) {
@@ -132,16 +144,22 @@ void verifyFile(CliContext& ctx, bool json) {
                          .dump()
                   << "\n";
     } else {
-        for (const std::string& line : describeHealth(health)) {
+        for (const std::string& line : describeHealth(health, 50, state->weekdayNames)) {
             std::cout << line << "\n";
         }
-        std::cout << records.size() << " records, " << health.damaged.size() << " damaged, "
-                  << health.outOfOrder.size() << " out of order, " << health.copies.size()
-                  << " copies, " << health.doubled.size() << " doubled dates, "
-                  << health.missingDrawDays.size() << " missing draw days\n";
+        std::cout << ownText("{%1|%1 Eintrag|%1 Einträge}, %2 beschädigt, %3 außer der Reihe, "
+                             "{%4|%4 Kopie|%4 Kopien}, {%5|%5 doppeltes Datum|%5 doppelte Daten}, "
+                             "{%6|%6 fehlender Ziehungstag|%6 fehlende Ziehungstage}",
+                             {std::to_string(records.size()), std::to_string(health.damaged.size()),
+                              std::to_string(health.outOfOrder.size()),
+                              std::to_string(health.copies.size()),
+                              std::to_string(health.doubled.size()),
+                              std::to_string(health.missingDrawDays.size())})
+                  << "\n";
     }
     if (!health.healthy()) {
-        throw CommandError{"the draw file needs a repair: \"tessaro-cli repair\""};
+        throw CommandError{
+            ownText("die Ziehungsdatei muss repariert werden: \"tessaro-cli repair\"")};
     }
 }
 
@@ -152,12 +170,14 @@ void repairFile(CliContext& ctx) {
         throw CommandError{s.message()};
     }
     if (!result.changed) {
-        std::cout << "the draw file is sound; nothing was changed\n";
+        std::cout << ownText("die Ziehungsdatei ist in Ordnung; nichts wurde geändert") << "\n";
         return;
     }
-    std::cout << "kept " << result.kept << " of " << result.before
-              << " records in date order; the old file is kept as \"" << result.backupPath
-              << "\"\n";
+    std::cout << ownText("%1 von {%2|%2 Eintrag|%2 Einträgen} in Datumsfolge behalten; die alte "
+                         "Datei bleibt als \"%3\" erhalten",
+                         {std::to_string(result.kept), std::to_string(result.before),
+                          result.backupPath})
+              << "\n";
 }
 
 } // namespace

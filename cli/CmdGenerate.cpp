@@ -4,6 +4,7 @@
 #include "CliContext.h"
 #include "Json.h"
 
+#include "base/OwnText.h"
 #include "model/GenerationRun.h"
 
 #include <cstdio>
@@ -31,10 +32,11 @@ void printText(const MainState& state) {
         for (const std::string& slot : state.sheet.row(r).slots) {
             std::printf(" %2s", slot.empty() ? "-" : slot.c_str());
         }
-        std::printf("%s\n", state.sheet.row(r).locked ? "  locked" : "");
+        std::printf("%s\n", state.sheet.row(r).locked ? ("  " + ownText("gesperrt")).c_str() : "");
     }
-    std::printf("status: %s\nrandom state: %u\nattempts: %d\n", state.status[1].c_str(),
-                state.random.state(), state.runCounter);
+    std::printf("%s\n%s\n%s\n", ownText("Status: %1", {state.status[1]}).c_str(),
+                ownText("Zufallszustand: %1", {std::to_string(state.random.state())}).c_str(),
+                ownText("Versuche: %1", {std::to_string(state.runCounter)}).c_str());
 }
 
 void printJson(const MainState& state) {
@@ -56,13 +58,12 @@ void printJson(const MainState& state) {
 void runGenerate(CliContext& ctx, const GenerateOptions& o) {
     const auto state = ctx.makeState();
     if (!state->drawFile().exists()) {
-        throw CommandError{"no draw file at \"" + state->drawFile().path() +
-                           "\"; bring in a history with \"tessaro-cli import FILE\""};
+        throw noDrawFileError(state->drawFile().path());
     }
     applySets(*state, o.sets);
     if (state->settings.CheckBox20) {
-        throw CommandError{"Chekcbox20=1: the number selection list needs the window; "
-                           "generate runs without it"};
+        throw CommandError{ownText(
+            "Chekcbox20=1: die Zahlenauswahl braucht das Fenster; generate läuft ohne sie")};
     }
     if (!o.date.empty()) {
         setDatePickerOption(state->DateTimePicker1, "--date", o.date);

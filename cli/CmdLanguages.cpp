@@ -4,6 +4,7 @@
 #include "Json.h"
 
 #include "base/DataFolder.h"
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "model/Language.h"
 
@@ -14,18 +15,9 @@ namespace tessaro::cli {
 
 namespace {
 
-/// The text and blanks up to width characters (UTF-8 counted by characters, not bytes).
-std::string padded(const std::string& text, size_t width) {
-    size_t characters = 0;
-    for (const char c : text) {
-        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return text + std::string(width > characters ? width - characters : 0, ' ');
-}
-
 void listLanguages(CliContext& ctx, bool json) {
     if (!ctx.language.empty() && languageOfCode(ctx.language) == nullptr) {
-        throw CommandError{"unknown language " + quoteInput(ctx.language)};
+        throw CommandError{ownText("unbekannte Sprache %1", {quoteInput(ctx.language)})};
     }
     // Only looks: the data folder is neither created nor required.
     MainState state(ctx.host);
@@ -52,7 +44,7 @@ void listLanguages(CliContext& ctx, bool json) {
     if (json) {
         std::cout << Json::object({{"folder", folder}, {"languages", list}}).dump() << "\n";
     } else {
-        std::cout << "Sprachdateien: " << folder << "\n";
+        std::cout << ownText("Sprachdateien: %1", {folder}) << "\n";
     }
 }
 

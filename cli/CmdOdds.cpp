@@ -4,6 +4,7 @@
 #include "Json.h"
 
 #include "analysis/WheelBounds.h"
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "model/Chances.h"
 #include "model/TipFile.h"
@@ -73,27 +74,31 @@ void printOddsJson(const OddsReport& report) {
 }
 
 void printOddsText(const OddsReport& report, size_t read) {
-    std::cout << "Different complete rows: " << report.sheet.rows << " (of " << read
-              << " row lines read)\n";
-    std::cout << "Outcomes: " << kDrawOutcomes << " (every six of 49 with each bonus number)\n";
-    char line[160];
-    std::snprintf(line, sizeof line, "%-6s %16s %14s %16s %14s\n", "class", "these rows", "",
-                  "random rows", "");
-    std::cout << line;
+    std::cout << ownText("Verschiedene vollständige Reihen: %1 (von %2 gelesenen Reihenzeilen)",
+                         {std::to_string(report.sheet.rows), std::to_string(read)})
+              << "\n";
+    std::cout << ownText("Ausgänge: %1 (alle sechs aus 49 mit jeder Zusatzzahl)",
+                         {std::to_string(kDrawOutcomes)})
+              << "\n";
+    // Columns counted in characters, so a translated heading keeps them aligned.
+    const auto tableLine = [](const std::string& key, const std::string& a, const std::string& b,
+                              const std::string& c, const std::string& d) {
+        std::cout << padded(key, 6) << " " << paddedLeft(a, 16) << " " << paddedLeft(b, 14) << " "
+                  << paddedLeft(c, 16) << " " << paddedLeft(d, 14) << "\n";
+    };
+    tableLine(ownText("Gewinnklasse"), ownText("diese Reihen"), "", ownText("Zufällige Reihen"),
+              "");
     const auto lines = oddsLines(report);
     for (size_t c = 0; c < lines.size(); ++c) {
-        const std::string key =
-            c < kWinClasses ? std::string(winClassKey(static_cast<WinClass>(c))) : "any";
-        std::snprintf(line, sizeof line, "%-6s %16s %14s %16s %14s\n", key.c_str(),
-                      oddsRatioText(lines[c].sheetChance).c_str(),
-                      oddsPercentText(lines[c].sheetChance).c_str(),
-                      oddsRatioText(lines[c].randomChance).c_str(),
-                      oddsPercentText(lines[c].randomChance).c_str());
-        std::cout << line;
+        const std::string key = c < kWinClasses ? std::string(winClassKey(static_cast<WinClass>(c)))
+                                                : ownText("gesamt");
+        tableLine(key, oddsRatioText(lines[c].sheetChance), oddsPercentText(lines[c].sheetChance),
+                  oddsRatioText(lines[c].randomChance), oddsPercentText(lines[c].randomChance));
     }
-    std::cout << "Winning rows per draw (mean): "
-              << decimalText(report.sheet.expectedWinningRows(), 4)
-              << " (random rows: " << decimalText(report.random.expectedWinningRows, 4) << ")\n";
+    std::cout << ownText("Gewinnreihen je Ziehung (Mittel): %1 (Zufallsreihen: %2)",
+                         {decimalText(report.sheet.expectedWinningRows(), 4),
+                          decimalText(report.random.expectedWinningRows, 4)})
+              << "\n";
 }
 
 void runOdds(const OddsOptions& o) {
@@ -115,10 +120,11 @@ WheelRequest wheelRequest(const WheelOptions& o) {
     request.numbers = o.numbers;
     request.full = o.full;
     if (o.full && (o.hits || o.drawn)) {
-        throw CommandError{"--full builds every row of six; it takes no --guarantee or --if"};
+        throw CommandError{
+            ownText("--full bildet jede Sechserreihe; es nimmt kein --guarantee und kein --if")};
     }
     if (!o.full && (!o.hits || !o.drawn)) {
-        throw CommandError{"give the guarantee with --guarantee T --if M, or --full"};
+        throw CommandError{ownText("die Garantie mit --guarantee T --if M angeben, oder --full")};
     }
     if (!o.full) {
         request.guarantee = {static_cast<int>(std::min<uint32_t>(*o.hits, 99)),
@@ -128,8 +134,9 @@ WheelRequest wheelRequest(const WheelOptions& o) {
         char* end = nullptr;
         const double seconds = std::strtod(o.seconds.c_str(), &end);
         if (end == o.seconds.c_str() || *end != '\0' || !(seconds > 0) || seconds > 3600) {
-            throw CommandError{"--seconds: " + quoteInput(o.seconds) +
-                               " is not a number of seconds above 0 and up to 3600"};
+            throw CommandError{
+                ownText("--seconds: %1 ist keine Zahl von Sekunden über 0 und bis 3600",
+                        {quoteInput(o.seconds)})};
         }
         request.budgetSeconds = seconds;
     }
@@ -144,36 +151,43 @@ std::vector<std::string> sheetPaths(const Wheel& wheel, const std::string& folde
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder, ec)) {
-        throw CommandError{"--out: the folder " + quoteInput(folder) + " cannot be created"};
+        throw CommandError{
+            ownText("--out: der Ordner %1 kann nicht angelegt werden", {quoteInput(folder)})};
     }
     const auto paths = wheelSheetPaths(wheel, folder, "wheel");
     for (const std::string& path : paths) {
         if (std::filesystem::exists(path, ec)) {
-            throw CommandError{"--out: " + quoteInput(path) +
-                               " exists already; choose a folder without wheel files"};
+            throw CommandError{
+                ownText("--out: %1 gibt es schon; einen Ordner ohne Systemdateien wählen",
+                        {quoteInput(path)})};
         }
     }
     return paths;
 }
 
 void printWheelText(const Wheel& wheel, const std::vector<std::string>& saved) {
-    std::cout << "Numbers (" << wheel.numbers.size() << "):";
+    std::string numbers;
     for (int n : wheel.numbers) {
-        std::cout << " " << n;
+        numbers += " " + std::to_string(n);
     }
-    std::cout << "\n";
+    std::cout << ownText("Zahlen (%1):%2", {std::to_string(wheel.numbers.size()), numbers}) << "\n";
     if (wheel.full) {
-        std::cout << "Full wheel: every row of six of the numbers\n";
+        std::cout << ownText("Volles System: jede Sechserreihe der Zahlen") << "\n";
     } else {
-        std::cout << "Guarantee: " << wheel.guarantee.hits << " if " << wheel.guarantee.drawn
-                  << " (checked for every " << wheel.guarantee.drawn << " of the numbers)\n";
+        std::cout << ownText("Garantie: %1 bei %2 (geprüft für alle %2 der Zahlen)",
+                             {std::to_string(wheel.guarantee.hits),
+                              std::to_string(wheel.guarantee.drawn)})
+                  << "\n";
     }
-    std::cout << "Rows: " << wheel.rows.size();
+    std::cout << ownText("Reihen: %1", {std::to_string(wheel.rows.size())});
     if (!wheel.full) {
-        std::cout << " (greedy: " << wheel.greedyRows << ", lower bound: " << wheel.lowerBound;
+        std::cout << " ("
+                  << ownText("gierig: %1, untere Schranke: %2",
+                             {std::to_string(wheel.greedyRows), std::to_string(wheel.lowerBound)});
         const int n = static_cast<int>(wheel.numbers.size());
         if (const auto published = publishedWheelSize(n, wheel.guarantee)) {
-            std::cout << ", best published: " << published->rows;
+            std::cout << ", "
+                      << ownText("bestes veröffentlichtes: %1", {std::to_string(published->rows)});
         }
         std::cout << ")";
     }
@@ -185,9 +199,10 @@ void printWheelText(const Wheel& wheel, const std::vector<std::string>& saved) {
                       row[2], row[3], row[4], row[5]);
         std::cout << line;
     }
-    std::cout << "Sheets of twelve rows: " << wheelSheetCount(wheel) << "\n";
+    std::cout << ownText("Scheine zu zwölf Reihen: %1", {std::to_string(wheelSheetCount(wheel))})
+              << "\n";
     for (const std::string& path : saved) {
-        std::cout << "Saved " << path << "\n";
+        std::cout << ownText("Gespeichert: %1", {path}) << "\n";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "CliContext.h"
 #include "Json.h"
 
+#include "base/OwnText.h"
 #include "model/Statistics.h"
 
 #include <cmath>
@@ -90,13 +91,13 @@ void runStats(CliContext& ctx, const StatsOptions& o) {
         }
     }
     if (kind == nullptr) {
-        throw CommandError{"unknown statistic \"" + o.kind + "\""};
+        throw CommandError{ownText("unbekannte Statistik \"%1\"", {o.kind})};
     }
     if (kind->run == nullptr && o.tips.empty()) {
-        throw CommandError{"distribution needs --tips FILE.qtf"};
+        throw CommandError{ownText("distribution braucht --tips DATEI.qtf")};
     }
     if (kind->run != nullptr && !o.tips.empty()) {
-        throw CommandError{"--tips only goes with distribution"};
+        throw CommandError{ownText("--tips gehört nur zu distribution")};
     }
 
     const auto state = ctx.makeState();

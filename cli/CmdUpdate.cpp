@@ -5,6 +5,7 @@
 
 #include "CurlUpdateClient.h"
 #include "base/Date.h"
+#include "base/OwnText.h"
 #include "formats/Csv.h"
 #include "model/DrawEntry.h"
 #include "model/OnlineUpdate.h"
@@ -28,12 +29,16 @@ const char* kUpdateHelp =
 
 std::string statusText(const UpdateRequest& r) {
     if (r.statusCode == 0) {
-        return "transfer failed";
+        return ownText("Übertragung fehlgeschlagen");
     }
     if (r.statusCode == 500) {
-        return "500 noch nicht da";
+        return ownText("500 noch nicht da");
     }
     return std::to_string(r.statusCode);
+}
+
+std::string keptAsText(const std::string& backupPath) {
+    return ownText("die alte Datei bleibt als \"%1\" erhalten", {backupPath});
 }
 
 void runUpdate(CliContext& ctx, const UpdateOptions& options) {
@@ -42,13 +47,15 @@ void runUpdate(CliContext& ctx, const UpdateOptions& options) {
     if (!options.proxy.empty()) {
         const auto colon = options.proxy.rfind(':');
         if (colon == std::string::npos) {
-            throw CommandError{"--proxy expects HOST:PORT, got \"" + options.proxy + "\""};
+            throw CommandError{
+                ownText("--proxy erwartet HOST:PORT, erhalten: \"%1\"", {options.proxy})};
         }
         state->ProxyHostEdit = options.proxy.substr(0, colon);
         state->ProxyPortEdit = options.proxy.substr(colon + 1);
     }
     if (state->URLEdit.empty()) {
-        throw CommandError{"no update server: give --server URL (e.g. http://127.0.0.1:8080)"};
+        throw CommandError{ownText(
+            "kein Aktualisierungsserver: --server URL angeben (z. B. http://127.0.0.1:8080)")};
     }
     if (!state->drawFile().exists()) {
         (void)state->drawFile().createEmpty();
@@ -70,23 +77,24 @@ void runUpdate(CliContext& ctx, const UpdateOptions& options) {
         std::cout << out.dump() << "\n";
     } else {
         for (const UpdateRequest& r : report.requests) {
-            std::cout << formatIso(r.date) << "  " << statusText(r) << "  appended " << r.appended
-                      << "\n";
+            std::cout << formatIso(r.date) << "  " << statusText(r) << "  "
+                      << ownText("Ziehungen angehängt: %1", {std::to_string(r.appended)}) << "\n";
         }
-        std::cout << report.requests.size() << " days requested, " << report.appended
-                  << " draws appended" << (report.error.empty() ? "" : ", ended on an error")
-                  << "\n";
+        std::cout << ownText(
+                         "{%1|%1 Tag|%1 Tage} abgefragt, {%2|%2 Ziehung|%2 Ziehungen} angehängt",
+                         {std::to_string(report.requests.size()), std::to_string(report.appended)})
+                  << (report.error.empty() ? "" : ownText(", mit einem Fehler beendet")) << "\n";
     }
     if (!report.error.empty()) {
         // The message itself went to standard error through the host.
-        throw CommandError{"the update ended on an error"};
+        throw CommandError{ownText("die Aktualisierung endete mit einem Fehler")};
     }
 }
 
 void runEnter(CliContext& ctx, const std::string& dateText, const std::vector<int>& values) {
     if (values.size() != 7 && values.size() != 8) {
-        throw CommandError{"enter expects DATE and seven numbers: six numbers and the bonus "
-                           "(and the Superzahl as an eighth)"};
+        throw CommandError{ownText("enter erwartet DATUM und sieben Zahlen: sechs Zahlen und die "
+                                   "Zusatzzahl (und als achte die Superzahl)")};
     }
     auto state = ctx.makeState(FolderAccess::Write);
     const DayNumber date = parseDateOption("DATE", dateText);
@@ -108,18 +116,21 @@ void runEnter(CliContext& ctx, const std::string& dateText, const std::vector<in
     if (Status s = BitBtn8Click(*state, &result); !s) {
         throw CommandError{s.message()};
     }
-    const char* what = result.change == EntryChange::Appended   ? "appended"
-                       : result.change == EntryChange::Inserted ? "inserted"
-                                                                : "corrected";
-    std::cout << what << ": " << drawCsvLine(result.record, true) << "\n";
+    const std::string line = drawCsvLine(result.record, true);
+    std::cout << (result.change == EntryChange::Appended   ? ownText("angehängt: %1", {line})
+                  : result.change == EntryChange::Inserted ? ownText("eingefügt: %1", {line})
+                                                           : ownText("korrigiert: %1", {line}))
+              << "\n";
     if (result.replaced > 1) {
-        std::cout << "replaced " << result.replaced << " records of " << formatIso(date) << "\n";
+        std::cout << ownText("%1 Einträge vom %2 ersetzt",
+                             {std::to_string(result.replaced), formatIso(date)})
+                  << "\n";
     }
     if (result.droppedWednesdays > 0) {
         std::cout << droppedWednesdaysNotice(result.droppedWednesdays) << "\n";
     }
     if (!result.backupPath.empty()) {
-        std::cout << "the old file is kept as \"" << result.backupPath << "\"\n";
+        std::cout << keptAsText(result.backupPath) << "\n";
     }
 }
 
@@ -133,10 +144,11 @@ void runDelete(CliContext& ctx, const std::string& dateText) {
     if (Status s = BitBtn4Click(*state, &removed, &backup); !s) {
         throw CommandError{s.message()};
     }
-    std::cout << "deleted " << removed << (removed == 1 ? " record" : " records") << " of "
-              << dateText << "\n";
+    std::cout << ownText("{%1|%1 Eintrag|%1 Einträge} vom %2 gelöscht",
+                         {std::to_string(removed), dateText})
+              << "\n";
     if (!backup.empty()) {
-        std::cout << "the old file is kept as \"" << backup << "\"\n";
+        std::cout << keptAsText(backup) << "\n";
     }
 }
 

@@ -75,6 +75,10 @@ void Command::callback(std::function<void()> run) {
     m_app->callback(std::move(run));
 }
 
+void Command::beforeCommand(std::function<void()> run) {
+    m_app->parse_complete_callback(std::move(run));
+}
+
 CommandLine::CommandLine(const std::string& description, const std::string& name)
     : m_app(std::make_unique<CLI::App>(description, name)) {
     // The program's own options (--data, --today, --language) are accepted after the command name

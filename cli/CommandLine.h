@@ -55,6 +55,8 @@ public:
 
     /// Runs after the command line has been parsed, when this command was chosen.
     void callback(std::function<void()> run);
+    /// Runs once every option is read, before the chosen command's callback.
+    void beforeCommand(std::function<void()> run);
 
 private:
     CLI::App* m_app;

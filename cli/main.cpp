@@ -1,10 +1,14 @@
 // tessaro-cli: the program's operations without a window, over the same core.
 #include "CliContext.h"
+#include "PlainWording.h"
+
+#include "base/OwnText.h"
 
 #include <cstdio>
 #include <iostream>
 
 int main(int argc, char** argv) {
+    using namespace tessaro;
     using namespace tessaro::cli;
     CommandLine commandLine{"Tessaro - lotto assistant (6 aus 49) on the command line",
                             "tessaro-cli"};
@@ -23,6 +27,10 @@ int main(int argc, char** argv) {
                    "Messages and captions in this language: de en fr sp tr ru pl cz nl (see the "
                    "languages command)");
 
+    // Without --language the lines keep the wording scripts read; with it, the language's.
+    usePlainWording();
+    program.beforeCommand([&ctx] { applyLanguageEarly(ctx); });
+
     registerDrawsCommands(program, ctx);
     registerCheckCommands(program, ctx);
     registerStatsCommands(program, ctx);
@@ -35,10 +43,12 @@ int main(int argc, char** argv) {
     // The analyses leave damaged records out; the user hears of it whatever the outcome.
     const auto noteSkipped = [&ctx] {
         if (const size_t skipped = ctx.damagedSkipped(); skipped > 0) {
-            std::cerr << "tessaro-cli: " << skipped
-                      << (skipped == 1 ? " damaged record was" : " damaged records were")
-                      << " left out (\"tessaro-cli verify\" lists them, \"tessaro-cli repair\" "
-                         "removes them)\n";
+            std::cerr << "tessaro-cli: "
+                      << ownText("{%1|%1 beschädigter Eintrag wurde|%1 beschädigte Einträge "
+                                 "wurden} ausgelassen (\"tessaro-cli verify\" listet sie, "
+                                 "\"tessaro-cli repair\" entfernt sie)",
+                                 {std::to_string(skipped)})
+                      << "\n";
         }
     };
     try {
@@ -54,7 +64,8 @@ int main(int argc, char** argv) {
     }
     // Output that could not be written (a full disk, a closed pipe) is a failure, not success.
     if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::cerr << "tessaro-cli: the output cannot be written\n";
+        std::cerr << "tessaro-cli: " << ownText("die Ausgabe kann nicht geschrieben werden")
+                  << "\n";
         return 1;
     }
     return 0;

@@ -7,11 +7,17 @@ The translation files follow the German files line by line, so a changed window 
 needs `tessaro-captions resources/land` and this script again. Texts without letters (numbers,
 symbols) are kept as they are unless the dictionary says otherwise.
 
+Where one German text needs different words in different places, a key "PLACE|German text"
+translates it in that place only and wins over the plain key: PLACE is "Owner.Name" for a
+window element's caption and hint ("Form1.Label57|Ziehungen") and "FILE:LINE" for a line of a
+line file ("meldungen.txt:2|Ziehungen"). Own texts are keyed by their whole German sentence;
+a count's word forms are written as "{%1|form|form|...}" (see core/base/OwnText.h).
+
     scripts/make-translations.py CODE [CODE ...]     writes the files
     scripts/make-translations.py --missing CODE      lists German texts the dictionary lacks
     scripts/make-translations.py --own               writes texte.txt, the program's own texts:
                                                      every ownText("...") and appendOwnText(out,
-                                                     "...") literal of core/ and ui/
+                                                     "...") literal of core/, ui/ and cli/
 """
 import json
 import pathlib
@@ -38,22 +44,24 @@ def write_lines(path, lines):
 
 
 def german_sources():
-    """(target file suffix, German lines) for every file a language ships."""
+    """(target file suffix, [(place, German line)]) for every file a language ships."""
     base = read_lines(LAND / "bezeich.txt")
     texts = []
     for i in range(0, len(base), 5):
-        texts += [base[i + 2], base[i + 3]]
+        place = base[i].strip() + "." + base[i + 1].strip()
+        texts += [(place, base[i + 2]), (place, base[i + 3])]
     yield "bezeich.txt.", texts
     for name in ("Radio1.txt.", "Radio2.txt.", "Radio3.txt.", "meldungen.txt.",
                  "systemfehler.txt.", "wochentage.txt."):
-        yield name, read_lines(LAND / (name + "de"))
-    yield "texte.txt.", read_lines(LAND / "texte.txt")
+        lines = read_lines(LAND / (name + "de"))
+        yield name, [(f"{name[:-1]}:{n}", line) for n, line in enumerate(lines, 1)]
+    yield "texte.txt.", [(None, line) for line in read_lines(LAND / "texte.txt")]
 
 
 def own_texts():
     """Every ownText literal of the sources, once, in file and line order."""
     texts = []
-    for folder in ("core", "ui"):
+    for folder in ("core", "ui", "cli"):
         for path in sorted((ROOT / folder).rglob("*.cpp")) + sorted((ROOT / folder).rglob("*.h")):
             for match in OWN_TEXT.finditer(path.read_text("utf-8")):
                 text = "".join(LITERAL.findall(match.group(1)))
@@ -67,7 +75,9 @@ def neutral(text):
     return not any(c.isalpha() for c in text)
 
 
-def translate(text, dictionary, missing):
+def translate(place, text, dictionary, missing):
+    if place is not None and f"{place}|{text}" in dictionary:
+        return dictionary[f"{place}|{text}"]
     if text == "" or text in dictionary:
         return dictionary.get(text, "")
     if neutral(text):
@@ -89,7 +99,7 @@ def main(argv):
     for code in codes:
         dictionary = json.loads((LAND.parent / "translations" / (code + ".json")).read_text("utf-8"))
         missing = set()
-        files = [(name + code, [translate(t, dictionary, missing) for t in lines])
+        files = [(name + code, [translate(place, t, dictionary, missing) for place, t in lines])
                  for name, lines in german_sources()]
         if missing:
             status = 1

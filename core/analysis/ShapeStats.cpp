@@ -2,6 +2,7 @@
 // numbers the draws held. The bonus takes part in none of them.
 #include "analysis/StatBars.h"
 #include "analysis/Statistics.h"
+#include "base/OwnText.h"
 
 #include <algorithm>
 
@@ -110,10 +111,13 @@ StatResult numbersPerDraw(std::span<const DrawRecord> records, const HistoryWind
     addBars(result.chart, 0, counters);
     fixRangeToBars(result.chart);
     const MessageTable& m = messages;
-    result.chart.caption = m[kind.firstMessage] + " " + std::to_string(walk.counted) + " " + m[1] +
-                           kind.separator +
-                           roundedRatioText(static_cast<double>(total * 100), walk.counted * 6.0) +
-                           "% " + m[kind.secondMessage] + ".";
+    // One sentence whose frame each language words: the count's form and the percent sign's
+    // place differ between languages, the two messages stay the table's.
+    result.chart.caption =
+        ownText("%1 {%2|%2 Ziehung|%2 Ziehungen}%3%4% %5.",
+                {m[kind.firstMessage], std::to_string(walk.counted), kind.separator,
+                 roundedRatioText(static_cast<double>(total * 100), walk.counted * 6.0),
+                 m[kind.secondMessage]});
     return result;
 }
 

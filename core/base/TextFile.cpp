@@ -273,6 +273,18 @@ int removeStaleTemporaries(const std::string& folder, std::span<const std::strin
     return removed;
 }
 
+std::string encodeText(std::string_view utf8) {
+    bool fits = true;
+    forEachCodePoint(utf8, [&fits](char32_t c) { fits = fits && cp1252Byte(c).has_value(); });
+    if (fits) {
+        return toCp1252(utf8);
+    }
+    std::string out = "\xEF\xBB\xBF";
+    out.reserve(3 + utf8.size());
+    forEachCodePoint(utf8, [&out](char32_t c) { appendUtf8(out, c); });
+    return out;
+}
+
 std::string decodeText(std::string_view bytes) {
     constexpr char32_t kReplacement = 0xFFFD;
     const auto byte = [&bytes](size_t i) {

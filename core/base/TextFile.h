@@ -25,6 +25,10 @@ Status readTextFile(const std::string& path, std::string& text, size_t maxBytes)
 /// selects that encoding (the mark itself is dropped); without a mark the bytes are
 /// Windows-1252. Broken sequences become U+FFFD.
 std::string decodeText(std::string_view bytes);
+/// Encodes UTF-8 text for a file other programs open (the printout, the back-test report):
+/// Windows-1252 when every character has a byte there, as older readers expect, else UTF-8
+/// with a byte-order mark, so no letter is lost. decodeText reads both back.
+std::string encodeText(std::string_view utf8);
 
 /// Creates or replaces the file with exactly the given bytes, atomically (see above).
 Status writeTextFile(const std::string& path, std::string_view text);

@@ -1,6 +1,7 @@
 #include "formats/Csv.h"
 
 #include "base/Date.h"
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "history/DrawCheck.h"
 
@@ -110,33 +111,22 @@ std::optional<int> inRange(std::string_view field, int lo, int hi) {
 }
 
 /// A field as a reason quotes it: in quotes, cut after 80 characters.
-struct Quoted {
-    std::string_view text;
-};
-
-void appendPart(std::string& out, std::string_view text) {
-    out += text;
-}
-void appendPart(std::string& out, Quoted field) {
+std::string quoted(std::string_view field) {
+    std::string out = "\"";
+    appendQuotedInput(out, field);
     out += '"';
-    appendQuotedInput(out, field.text);
-    out += '"';
-}
-template <std::integral Number> void appendPart(std::string& out, Number n) {
-    std::array<char, 24> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-    out.append(digits.data(), end);
+    return out;
 }
 
-/// Appends one reason made of parts, after "; " when there are reasons already. Built in place:
-/// a damaged file has a reason on nearly every line.
-template <class... Parts> void addReason(std::string& reasons, const Parts&... parts) {
+/// Readies reasons for one more, in the chosen language: "; " after those there are already.
+/// Built in place: a damaged file has a reason on nearly every line.
+std::string& nextReason(std::string& reasons) {
     if (reasons.empty()) {
         reasons.reserve(256); // a bad line's reasons in one allocation, mostly
     } else {
         reasons += "; ";
     }
-    (appendPart(reasons, parts), ...);
+    return reasons;
 }
 
 /// The line each date was first read on. Histories mostly come in date order, so the dates go
@@ -176,51 +166,59 @@ CheckedLine checkLine(const LineFields& line) {
     std::string& reasons = checked.reasons;
     const auto& fields = line.field;
     if (line.count != 8 && line.count != 9) {
-        addReason(reasons,
-                  "expected 8 or 9 fields (date,n1,n2,n3,n4,n5,n6,bonus[,superzahl]), found ",
-                  line.count);
+        appendOwnText(nextReason(reasons),
+                      "8 oder 9 Felder erwartet (date,n1,n2,n3,n4,n5,n6,bonus[,superzahl]), "
+                      "gefunden: %1",
+                      {std::to_string(line.count)});
         return checked;
     }
     if (const auto date = parseDate(fields[0]); date && !isSoundDrawDate(*date)) {
-        addReason(reasons, "date ", Quoted{fields[0]},
-                  " lies outside the calendar the draw file keeps (1899-12-31 .. 9999-12-31)");
+        appendOwnText(nextReason(reasons),
+                      "Datum %1 liegt außerhalb des Kalenders der Ziehungsdatei (1899-12-31 .. "
+                      "9999-12-31)",
+                      {quoted(fields[0])});
     } else if (date) {
         r.Date = *date;
         checked.dateRead = true;
     } else {
-        addReason(reasons, "date ", Quoted{fields[0]}, " is not a date YYYY-MM-DD or dd.mm.yyyy");
+        appendOwnText(nextReason(reasons), "Datum %1 ist kein Datum JJJJ-MM-TT oder TT.MM.JJJJ",
+                      {quoted(fields[0])});
     }
     std::array<int, 50> seen{};
     for (size_t k = 0; k < 6; ++k) {
         if (const auto n = inRange(fields[k + 1], 1, 49)) {
             r.Numbers[k] = static_cast<uint8_t>(*n);
             if (++seen[static_cast<size_t>(*n)] == 2) {
-                addReason(reasons, "number ", *n, " appears more than once");
+                appendOwnText(nextReason(reasons), "Zahl %1 kommt mehrfach vor",
+                              {std::to_string(*n)});
             }
         } else {
-            addReason(reasons, kNumberNames[k], " ", Quoted{fields[k + 1]},
-                      " is not a number from 1 to 49");
+            appendOwnText(nextReason(reasons), "%1 %2 ist keine Zahl von 1 bis 49",
+                          {kNumberNames[k], quoted(fields[k + 1])});
         }
     }
     if (const auto b = inRange(fields[7], 1, 49)) {
         r.Bonus = static_cast<uint8_t>(*b);
         if (seen[static_cast<size_t>(*b)] > 0) {
-            addReason(reasons, "bonus ", *b, " is one of the six numbers");
+            appendOwnText(nextReason(reasons), "Zusatzzahl %1 ist eine der sechs Zahlen",
+                          {std::to_string(*b)});
         }
     } else {
-        addReason(reasons, "bonus ", Quoted{fields[7]}, " is not a number from 1 to 49");
+        appendOwnText(nextReason(reasons), "Zusatzzahl %1 ist keine Zahl von 1 bis 49",
+                      {quoted(fields[7])});
     }
     if (line.count == 9) {
         if (const auto s = inRange(fields[8], 0, 9)) {
             r.SuperDigit = static_cast<uint8_t>(*s);
         } else {
-            addReason(reasons, "superzahl ", Quoted{fields[8]}, " is not a digit from 0 to 9");
+            appendOwnText(nextReason(reasons), "Superzahl %1 ist keine Ziffer von 0 bis 9",
+                          {quoted(fields[8])});
         }
     }
     // The checks above say in CSV terms what is wrong; the rule every writer and the health
     // check share has the last word.
     if (reasons.empty() && !isSoundRecord(r)) {
-        addReason(reasons, recordDamage(r));
+        reasons = recordDamage(r);
     }
     return checked;
 }
@@ -257,8 +255,8 @@ CsvDraws parseDrawCsv(std::string_view text) {
             first = false;
             std::string reason;
             if (result.problems.size() < kMaxListedCsvProblems) {
-                addReason(reason, "the line is longer than ", kMaxCsvLineLength,
-                          " characters: ", Quoted{line});
+                appendOwnText(nextReason(reason), "die Zeile ist länger als %1 Zeichen: %2",
+                              {std::to_string(kMaxCsvLineLength), quoted(line)});
             }
             addProblem(result, lineNo, std::move(reason));
             continue;
@@ -273,14 +271,15 @@ CsvDraws parseDrawCsv(std::string_view text) {
             continue;
         }
         if (!split) {
-            addProblem(result, lineNo, "a quoted field has no closing quote");
+            addProblem(result, lineNo,
+                       ownText("einem Feld in Anführungszeichen fehlt das schließende Zeichen"));
             continue;
         }
         CheckedLine checked = checkLine(fields);
         if (checked.dateRead) {
             if (const auto before = lineOfDate.find(checked.record.Date, lineNo)) {
-                addReason(checked.reasons, "date ", formatIso(checked.record.Date),
-                          " is already on line ", *before);
+                appendOwnText(nextReason(checked.reasons), "Datum %1 steht schon in Zeile %2",
+                              {formatIso(checked.record.Date), std::to_string(*before)});
             }
         }
         if (!checked.reasons.empty()) {
@@ -371,8 +370,9 @@ Status importDrawCsv(const DrawFile& file, std::string_view csvText, const std::
         const size_t bad = parsed.problemCount();
         report.problems = std::move(parsed.problems);
         report.unlistedProblems = parsed.unlistedProblems;
-        return Status::Error(std::to_string(bad) + (bad == 1 ? " bad line" : " bad lines") +
-                             ", nothing was imported");
+        return Status::Error(
+            ownText("{%1|%1 fehlerhafte Zeile|%1 fehlerhafte Zeilen}, nichts wurde eingelesen",
+                    {std::to_string(bad)}));
     }
     if (parsed.draws.empty()) {
         return Status::Ok();

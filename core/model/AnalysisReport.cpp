@@ -43,14 +43,14 @@ std::string percentText(double fraction, bool withSign) {
         percent = 0; // no "-0,000"
     }
     char text[48];
-    std::snprintf(text, sizeof text, withSign ? "%+.3f %%" : "%.3f %%", percent);
-    std::string out = text;
-    for (char& c : out) {
+    std::snprintf(text, sizeof text, withSign ? "%+.3f" : "%.3f", percent);
+    std::string number = text;
+    for (char& c : number) {
         if (c == '.') {
             c = ',';
         }
     }
-    return out;
+    return withPercentSign(number);
 }
 
 std::string markedCell(std::string cell, const ChanceTest& test) {

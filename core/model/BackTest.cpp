@@ -1,7 +1,6 @@
 #include "model/BackTest.h"
 
 #include "analysis/Hits.h"
-#include "base/Cp1252.h"
 #include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
@@ -36,10 +35,19 @@ private:
 
 } // namespace
 
+namespace {
+
+/// "701 Ziehungen" in the chosen language, the word in the form the count takes.
+std::string drawCountText(int draws) {
+    return ownText("{%1|%1 Ziehung|%1 Ziehungen}", {std::to_string(draws)});
+}
+
+} // namespace
+
 void noteAnalysisStopped(MainState& state, int passes) {
     state.sheetHistory.interruptAction();
-    state.setStatus(
-        1, ownText("Analyse abgebrochen nach %1 %2", {std::to_string(passes), state.messages[1]}));
+    state.setStatus(1, ownText("Analyse abgebrochen nach {%1|%1 Ziehung|%1 Ziehungen}",
+                               {std::to_string(passes)}));
 }
 
 Status openAndEvaluate(MainState& state, History& history) {
@@ -93,7 +101,7 @@ std::vector<std::string> backTestReport(const MessageTable& messages, const Back
         }
     }
     lines.emplace_back();
-    lines.push_back(std::to_string(t.passes) + " " + messages[1]);
+    lines.push_back(drawCountText(t.passes));
     return lines;
 }
 
@@ -165,7 +173,7 @@ Status BitBtn9Click(MainState& state, BackTestResult& result) {
         current = state.DateTimePicker1.date;
 
         state.setStatus(0, formatDate(current));
-        state.setStatus(1, std::to_string(totals.passes) + " " + state.messages[1]);
+        state.setStatus(1, drawCountText(totals.passes));
         state.host->repaint();
         state.host->processEvents();
         // Without a draw to land on, the chosen date would advance for ever.
@@ -182,7 +190,7 @@ Status BitBtn9Click(MainState& state, BackTestResult& result) {
     }
     result.report = joinCrLf(backTestReport(state.messages, totals));
     const std::string path = backTestReportPath(state);
-    if (Status st = writeTextFile(path, toCp1252(result.report)); !st) {
+    if (Status st = writeTextFile(path, encodeText(result.report)); !st) {
         return Status::Error(state.messages[34] + "\n" + st.message());
     }
     result.random = randomBaseline(history, result.schedule, static_cast<uint32_t>(*seed));
@@ -263,18 +271,23 @@ std::vector<BaselineClass> baselineClasses(const BackTestTotals& settings,
 std::vector<std::string> baselineComparison(const BackTestTotals& settings,
                                             const BackTestTotals& random) {
     std::vector<std::string> lines{
-        "Einstellung gegen Zufall (gleiche Ziehungen, gleich viele Tipps)",
-        "Klasse\tSa.\tMi.\t|\tZufall Sa.\tZufall Mi.\t|\tDifferenz\tStandardfehler"};
+        ownText("Einstellung gegen Zufall (gleiche Ziehungen, gleich viele Tipps)"),
+        ownText("Klasse") + "\t" + ownText("Sa.") + "\t" + ownText("Mi.") + "\t|\t" +
+            ownText("Zufall Sa.") + "\t" + ownText("Zufall Mi.") + "\t|\t" + ownText("Differenz") +
+            "\t" + ownText("Standardfehler")};
     for (const BaselineClass& c : baselineClasses(settings, random)) {
-        char stats[64];
-        std::snprintf(stats, sizeof stats, "%+.3f %%\t%.3f %%", 100 * c.test.difference,
-                      100 * c.test.standardError);
+        char difference[32];
+        std::snprintf(difference, sizeof difference, "%+.3f", 100 * c.test.difference);
+        char standardError[32];
+        std::snprintf(standardError, sizeof standardError, "%.3f", 100 * c.test.standardError);
         lines.push_back(c.name + "\t" + std::to_string(c.settings[0]) + "\t" +
                         std::to_string(c.settings[1]) + "\t|\t" + std::to_string(c.random[0]) +
-                        "\t" + std::to_string(c.random[1]) + "\t|\t" + stats);
+                        "\t" + std::to_string(c.random[1]) + "\t|\t" + withPercentSign(difference) +
+                        "\t" + withPercentSign(standardError));
     }
     lines.emplace_back();
-    lines.push_back(std::to_string(static_cast<long long>(rowCount(settings))) + " Tipps");
+    lines.push_back(ownText("{%1|%1 Tipp|%1 Tipps}",
+                            {std::to_string(static_cast<long long>(rowCount(settings)))}));
     return lines;
 }
 
@@ -297,8 +310,8 @@ AnalysisReport backTestAnalysisReport(const MessageTable& messages, const BackTe
     }
     const auto rows = static_cast<int64_t>(rowCount(result.totals));
     report.notes = {
-        ownText("%1 %2, %3 Tipps geprüft",
-                {std::to_string(result.totals.passes), messages[1], std::to_string(rows)}),
+        ownText("{%1|%1 Ziehung|%1 Ziehungen}, {%2|%2 Tipp|%2 Tipps} geprüft",
+                {std::to_string(result.totals.passes), std::to_string(rows)}),
         ownText("Zufall: dieselben Ziehungen mit gleich vielen Tipps aus zufälligen Zahlen"),
         markNote(),
         ownText("Bericht gespeichert unter %1", {reportPath}),

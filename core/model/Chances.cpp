@@ -83,13 +83,13 @@ std::string oddsRatioText(double chance) {
 std::string oddsPercentText(double chance) {
     const double percent = chance * 100;
     if (!(percent > 0)) {
-        return "0 %";
+        return withPercentSign("0");
     }
     if (percent >= 1) {
-        return decimalText(percent, 2) + " %";
+        return withPercentSign(decimalText(percent, 2));
     }
     const int decimals = 1 - static_cast<int>(std::floor(std::log10(percent)));
-    return decimalText(percent, decimals) + " %";
+    return withPercentSign(decimalText(percent, decimals));
 }
 
 } // namespace tessaro

@@ -21,14 +21,14 @@ constexpr size_t kSearchWindow = 11;
 
 constexpr std::array<Language, 9> kLanguages = {{
     {0, "Deutsch1", "Deutsch", "de", "de_DE"},
-    {1, "Englisch1", "Englisch", "en", "en_GB"},
-    {2, "Franzsisch1", "Französisch", "fr", "fr_FR"},
-    {3, "Spanisch1", "Spanisch", "sp", "es_ES"},
-    {4, "Trkisch1", "Türkisch", "tr", "tr_TR"},
-    {5, "Russisch1", "Russisch", "ru", "ru_RU"},
-    {6, "Niederlndisch1", "Niederländisch", "nl", "nl_NL"},
-    {7, "schechisch1", "Tschechisch", "cz", "cs_CZ"},
-    {8, "Polnisch1", "Polnisch", "pl", "pl_PL"},
+    {1, "Englisch1", "English", "en", "en_GB"},
+    {2, "Franzsisch1", "Français", "fr", "fr_FR"},
+    {3, "Spanisch1", "Español", "sp", "es_ES"},
+    {4, "Trkisch1", "Türkçe", "tr", "tr_TR"},
+    {5, "Russisch1", "Русский", "ru", "ru_RU"},
+    {6, "Niederlndisch1", "Nederlands", "nl", "nl_NL"},
+    {7, "schechisch1", "Čeština", "cz", "cs_CZ"},
+    {8, "Polnisch1", "Polski", "pl", "pl_PL"},
 }};
 
 /// Line n of a list; a line past the end reads as empty.
@@ -84,7 +84,7 @@ std::vector<std::string> linesOrNone(const std::string& path) {
 void applyOwnFiles(MainState& state, const std::string& folder, const std::string& code) {
     setSystemErrorTexts(linesOrNone(folder + "systemfehler.txt." + code));
     const std::vector<std::string> own = linesOrNone(folder + "texte.txt." + code);
-    setOwnTexts(own.empty() ? own : linesOrNone(folder + "texte.txt"), own);
+    setOwnTexts(own.empty() ? own : linesOrNone(folder + "texte.txt"), own, code);
     const std::vector<std::string> days = linesOrNone(folder + "wochentage.txt." + code);
     state.weekdayNames = WeekdayNames::german();
     if (days.size() >= 14) {

@@ -60,7 +60,7 @@ struct UiTexts {
 struct Language {
     int Sprache;            ///< the stored value
     const char* menuItem;   ///< the menu item's component name
-    const char* caption;    ///< its German caption
+    const char* caption;    ///< its name in its own language, the same in every language
     const char* code;       ///< the file-name suffix ("sp" and "cz", not the ISO codes)
     const char* localeName; ///< the locale of the system texts (Qt's dialogs, calendars)
 };

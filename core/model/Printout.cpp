@@ -1,6 +1,5 @@
 #include "model/Printout.h"
 
-#include "base/Cp1252.h"
 #include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
@@ -22,10 +21,11 @@ std::string printoutPath(const MainState& state) {
 
 Status printoutText(const MainState& state, std::string& text) {
     text.clear();
-    std::string out = "Brandels Tessaro Tipp für " +
-                      formatLongWeekday(state.Datum1 + daysToNextDraw(state.settings, state.Datum1),
-                                        state.weekdayNames) +
-                      "\r\n" + std::string(46, '~') + "\r\n\r\n";
+    std::string out =
+        ownText("Brandels Tessaro Tipp für %1",
+                {formatLongWeekday(state.Datum1 + daysToNextDraw(state.settings, state.Datum1),
+                                   state.weekdayNames)});
+    out += "\r\n" + std::string(46, '~') + "\r\n\r\n";
     for (int r = 1; r <= kRows; ++r) {
         const TipRow& row = state.sheet.row(r);
         if (row.slots[0].empty()) {
@@ -57,7 +57,7 @@ Status BitBtn7Click(MainState& state) {
         return st;
     }
     const std::string path = printoutPath(state);
-    if (Status st = writeTextFile(path, toCp1252(text)); !st) {
+    if (Status st = writeTextFile(path, encodeText(text)); !st) {
         return st;
     }
     state.host->openWithShell(path);
