@@ -576,23 +576,23 @@ Ponów
 
 Sprache/Language/Langue
 
-Niemiecki
+Deutsch
 
-Angielski
+English
 
-Francuski
+Français
 
-Hiszpański
+Español
 
-Turecki
+Türkçe
 
-Rosyjski
+Русский
 
 Polski
 
-Czeski
+Čeština
 
-Niderlandzki
+Nederlands
 
 Pomoc
 

@@ -576,23 +576,23 @@ Spiel 77
 
 Sprache/Language/Langue
 
-Немецкий
+Deutsch
 
-Английский
+English
 
-Французский
+Français
 
-Испанский
+Español
 
-Турецкий
+Türkçe
 
 Русский
 
-Польский
+Polski
 
-Чешский
+Čeština
 
-Нидерландский
+Nederlands
 
 Справка
 

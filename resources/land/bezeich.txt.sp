@@ -576,23 +576,23 @@ Rehacer
 
 Sprache/Language/Langue
 
-Alemán
+Deutsch
 
-Inglés
+English
 
-Francés
+Français
 
 Español
 
-Turco
+Türkçe
 
-Ruso
+Русский
 
-Polaco
+Polski
 
-Checo
+Čeština
 
-Neerlandés
+Nederlands
 
 Ayuda
 

@@ -1,5 +1,5 @@
 ﻿Rozkład liczb
-losowań
+Liczba losowań
 Suma
 Ile razy losowano poszczególne supercyfry?
 Przy ilu zgodnych liczbach zatrzymać?

@@ -1,5 +1,5 @@
 ﻿Distribución de números
-sorteos
+Sorteos
 Suma
 ¿Cuántas veces ha salido cada supernúmero?
 ¿Con cuántos aciertos detenerse?

@@ -1,5 +1,6 @@
 ﻿Najmniejsza suma (%1) nie może być większa od największej (%2)
 Największa suma (%1) nie może być mniejsza od najmniejszej (%2)
+%1 {%2|%2 losowania|%2 losowań|%2 losowań}%3%4% %5.
 liczba pierwsza
 nie pierwsza
 Zapisane losowania nie zawierają supercyfry.
@@ -9,6 +10,7 @@ Plik blokady "%1" nie jest zwykłym plikiem i nie jest używany; usuń go
 Nie można zablokować folderu danych "%1": %2
 Inny proces Tessaro właśnie zapisuje do folderu danych "%1"; spróbuj ponownie później
 Inny proces Tessaro (proces %2) właśnie zapisuje do folderu danych "%1"; spróbuj ponownie później
+%1 %
 Serwer przekierowuje bez końca (ponad %1 przekierowań)
 Adres nie jest adresem HTTP ani HTTPS
 Serwer przekierowuje do "%1"; pobieranie tylko przez HTTP i HTTPS
@@ -22,6 +24,18 @@ Nie można utworzyć pliku tymczasowego
 Nie można przygotować pliku tymczasowego
 Nie można utrwalić pliku na dysku
 Nie można zastąpić pliku
+oczekiwano 8 lub 9 pól (date,n1,n2,n3,n4,n5,n6,bonus[,superzahl]), znaleziono: %1
+data %1 leży poza kalendarzem pliku losowań (1899-12-31 .. 9999-12-31)
+data %1 nie jest datą RRRR-MM-DD ani dd.mm.rrrr
+liczba %1 występuje więcej niż raz
+%1 %2 nie jest liczbą od 1 do 49
+liczba dodatkowa %1 jest jedną z sześciu liczb
+liczba dodatkowa %1 nie jest liczbą od 1 do 49
+supercyfra %1 nie jest cyfrą od 0 do 9
+wiersz jest dłuższy niż %1 znaków: %2
+polu w cudzysłowie brakuje cudzysłowu zamykającego
+data %1 jest już w wierszu %2
+{%1|%1 błędny wiersz|%1 błędne wiersze|%1 błędnych wierszy}, niczego nie wczytano
 data nie jest liczbą (%1)
 data nie jest pełnym dniem (%1)
 data leży poza kalendarzem (%1)
@@ -49,16 +63,20 @@ Za mało porównań, by ocenić względem przypadku.
 Brak różnicy względem przypadku: żadna z %1 klas trafień nie odbiega o więcej niż dwa błędy standardowe.
 Uwaga: 1 z %1 klas trafień odbiega od przypadku o ponad dwa błędy standardowe, %2 (%3, błąd standardowy %4); przy %1 klasach zdarza się to często także przez czysty przypadek.
 Uwaga: %1 z %2 klas trafień odbiega od przypadku o ponad dwa błędy standardowe, najwyraźniej %3 (%4, błąd standardowy %5); przy %2 klasach zdarza się to często także przez czysty przypadek.
-Analiza przerwana, przetworzono %1 %2
-Analiza historyczna parametrów
-Trafienia
+{%1|%1 losowanie|%1 losowania|%1 losowań}
+Analizę przerwano po {%1|%1 losowaniu|%1 losowaniach|%1 losowaniach}
+Ustawienia a przypadek (te same losowania, tyle samo zakładów)
+Klasa
 Sob.
 Śr.
 Przypadek Sob.
 Przypadek Śr.
 Różnica
 Błąd standardowy
-%1 %2, sprawdzono zakładów: %3
+{%1|%1 zakład|%1 zakłady|%1 zakładów}
+Analiza historyczna parametrów
+Trafienia
+{%1|%1 losowanie|%1 losowania|%1 losowań}, sprawdzone zakłady: %2
 Przypadek: te same losowania z tyloma samymi zakładami z liczb losowych
 Raport zapisano jako %1
 Po "D" brakuje nazwy pliku zakładów
@@ -137,6 +155,7 @@ Nowe losowania: %1
 Aktualizacja przerwana: %1
 Aktualizacja zatrzymana: %1
 Brak źródła internetowego
+Brandels Tessaro: zakłady – %1
 Zakład %1, liczba %2: '%3' nie jest prawidłową liczbą całkowitą
 %1   Zakład %2   %3 trafień
 Zakłady w bazie: brak trafień
@@ -235,3 +254,79 @@ Najmniejszy opublikowany rozmiar: %1.
 %1 z plików od %2 do %3 już istnieje. Zastąpić?
 Zapisz system
 Zapisano kuponów: %1 (od %2 do %3)
+nieznany język %1; kody to %2
+nie znaleziono plików językowych (%1)
+folder danych "%1" nie istnieje
+--set oczekuje NAZWA=WARTOŚĆ, otrzymano "%1"
+%1: "%2" nie jest datą (RRRR-MM-DD)
+brak pliku losowań "%1"; wczytaj historię przez "tessaro-cli import PLIK"
+%1: nie można wybrać dat sprzed %2
+--from %1 jest po --to %2
+--answers: "%1" to ani y, ani n
+analiza zakończyła się odpowiedzią „Nie” bez raportu
+ustawienie %1: "%2" to nie 0 ani 1
+--lock: "%1" nie jest zakładem 1..12
+Losowanie: %1   (liczba dodatkowa %2, supercyfra %3, %4, wpis %5)
+%1. Zakład
+trafienia %1
+Suma %1
+(* trafienie, + trafiona liczba dodatkowa, ! trzy lub więcej)
+Statystyka (trafienia: bez/z liczbą dodatkową):
+Najlepszy wynik: %1
+Numer losu: %1
+(wygrana)
+w "%1" nie ma zapisanych losowań; wczytaj historię przez "tessaro-cli import PLIK"
+zakład %1: {%2|%2 trafienie|%2 trafienia|%2 trafień}
+liczba dodatkowa %1  supercyfra %2
+… i jeszcze {%1|%1 błędny wiersz|%1 błędne wiersze|%1 błędnych wierszy}
+{%1|Wczytano %1 losowanie|Wczytano %1 losowania|Wczytano %1 losowań}: nowe %2, zastąpione %3
+nie można zapisać losowań na standardowe wyjście
+{%1|%1 wpis|%1 wpisy|%1 wpisów}, uszkodzone: %2, poza kolejnością: %3, kopie: %4, powtórzone daty: %5, brakujące dni losowań: %6
+plik losowań wymaga naprawy: "tessaro-cli repair"
+plik losowań jest w porządku; niczego nie zmieniono
+Zachowano %1 z {%2|%2 wpisu|%2 wpisów|%2 wpisów} w kolejności dat; stary plik pozostaje jako "%3"
+zablokowany
+Stan: %1
+Stan generatora: %1
+Prób: %1
+Chekcbox20=1: wybór liczb wymaga okna; generate działa bez niego
+nieznany język %1
+Pliki językowe: %1
+Różnych pełnych zakładów: %1 (z %2 odczytanych wierszy)
+Wyników: %1 (każda szóstka z 49 z każdą liczbą dodatkową)
+te zakłady
+razem
+Wygrywających zakładów na losowanie (średnio): %1 (losowe zakłady: %2)
+--full tworzy wszystkie zakłady po sześć liczb; nie przyjmuje --guarantee ani --if
+podaj gwarancję przez --guarantee T --if M albo --full
+--seconds: %1 nie jest liczbą sekund większą od 0 i nie większą niż 3600
+--out: nie można utworzyć folderu %1
+--out: %1 już istnieje; wybierz folder bez plików systemu
+Liczby (%1):%2
+Pełny system: wszystkie zakłady po sześć z tych liczb
+Gwarancja: %1 przy %2 (sprawdzona dla każdych %2 z liczb)
+Zakładów: %1
+zachłanny: %1, dolne ograniczenie: %2
+najlepszy opublikowany: %1
+Kuponów po dwanaście zakładów: %1
+Zapisano: %1
+nieznana statystyka "%1"
+distribution wymaga --tips PLIK.qtf
+--tips działa tylko z distribution
+przesyłanie nie powiodło się
+500 jeszcze nie ma
+stary plik pozostaje jako "%1"
+--proxy oczekuje HOST:PORT, otrzymano "%1"
+brak serwera aktualizacji: podaj --server URL (np. http://127.0.0.1:8080)
+Dopisano losowań: %1
+Dni sprawdzone: %1, dopisane losowania: %2
+, zakończono błędem
+aktualizacja zakończyła się błędem
+enter oczekuje DATY i siedmiu liczb: sześciu liczb i liczby dodatkowej (oraz supercyfry jako ósmej)
+dopisano: %1
+wstawiono: %1
+poprawiono: %1
+Zastąpiono wpisy z %2: %1
+{%1|Usunięto %1 wpis|Usunięto %1 wpisy|Usunięto %1 wpisów} z %2
+pominięto uszkodzone wpisy: %1 ("tessaro-cli verify" je wypisze, "tessaro-cli repair" usunie)
+nie można zapisać wyjścia

@@ -1,5 +1,6 @@
 ﻿La suma mínima (%1) no puede ser mayor que la máxima (%2)
 La suma máxima (%1) no puede ser menor que la mínima (%2)
+%1 {%2|%2 sorteo|%2 sorteos}%3%4 % %5.
 número primo
 no primo
 Los sorteos guardados no contienen supernúmero.
@@ -9,6 +10,7 @@ El archivo de bloqueo "%1" no es un archivo normal y no se usa; elimínelo
 No se puede bloquear la carpeta de datos "%1": %2
 Otro proceso de Tessaro está escribiendo en este momento en la carpeta de datos "%1"; vuelva a intentarlo más tarde
 Otro proceso de Tessaro (proceso %2) está escribiendo en este momento en la carpeta de datos "%1"; vuelva a intentarlo más tarde
+%1 %
 El servidor redirige sin fin (más de %1 redirecciones)
 La dirección no es una dirección HTTP o HTTPS
 El servidor redirige a "%1"; solo se descarga por HTTP y HTTPS
@@ -22,6 +24,18 @@ No se puede crear el archivo temporal
 No se puede preparar el archivo temporal
 No se puede guardar el archivo en el disco
 No se puede reemplazar el archivo
+se esperaban 8 o 9 campos (date,n1,n2,n3,n4,n5,n6,bonus[,superzahl]), hay %1
+la fecha %1 está fuera del calendario del archivo de sorteos (1899-12-31 .. 9999-12-31)
+la fecha %1 no es una fecha AAAA-MM-DD ni dd.mm.aaaa
+el número %1 aparece más de una vez
+%1 %2 no es un número del 1 al 49
+el complementario %1 es uno de los seis números
+el complementario %1 no es un número del 1 al 49
+Reintegro %1 no es una cifra del 0 al 9
+la línea tiene más de %1 caracteres: %2
+a un campo entre comillas le falta la comilla de cierre
+la fecha %1 ya está en la línea %2
+{%1|%1 línea errónea|%1 líneas erróneas}, no se importó nada
 La fecha no es un número (%1)
 La fecha no es un día entero (%1)
 La fecha está fuera del calendario (%1)
@@ -49,16 +63,20 @@ Demasiado pocas comparaciones para juzgar frente al azar.
 Sin diferencia con el azar: ninguna de las %1 clases de aciertos se desvía más de dos errores estándar.
 Llamativo: 1 de %1 clases de aciertos se desvía del azar en más de dos errores estándar, %2 (%3, error estándar %4); con %1 clases esto también ocurre a menudo por puro azar.
 Llamativo: %1 de %2 clases de aciertos se desvían del azar en más de dos errores estándar, sobre todo %3 (%4, error estándar %5); con %2 clases esto también ocurre a menudo por puro azar.
-Análisis interrumpido tras %1 %2
-Análisis histórico de los parámetros
-Aciertos
+{%1|%1 sorteo|%1 sorteos}
+Análisis interrumpido tras {%1|%1 sorteo|%1 sorteos}
+Ajustes frente al azar (mismos sorteos, las mismas apuestas)
+Clase
 Sáb.
 Mié.
 Azar sáb.
 Azar mié.
 Diferencia
 Error estándar
-%1 %2, %3 apuestas comprobadas
+{%1|%1 apuesta|%1 apuestas}
+Análisis histórico de los parámetros
+Aciertos
+{%1|%1 sorteo|%1 sorteos}, {%2|%2 apuesta comprobada|%2 apuestas comprobadas}
 Azar: los mismos sorteos con tantas apuestas de números al azar
 Informe guardado en %1
 Falta el nombre del archivo de apuestas tras "D"
@@ -137,6 +155,7 @@ Ningún sorteo nuevo
 Actualización interrumpida: %1
 Actualización detenida: %1
 Ninguna fuente de Internet
+Brandels Tessaro apuestas para %1
 Apuesta %1, número %2: '%3' no es un número entero válido
 %1   Apuesta %2   %3 aciertos
 Apuestas en la base de datos: ninguna coincidencia
@@ -235,3 +254,79 @@ Menor tamaño publicado: %1.
 %1 de los archivos %2 a %3 ya existen. ¿Reemplazarlos?
 Guardar sistema
 %1 boletos guardados: %2 a %3
+idioma desconocido %1; los códigos son %2
+no se encontraron los archivos de idioma (%1)
+la carpeta de datos "%1" no existe
+--set espera NOMBRE=VALOR, se recibió "%1"
+%1: "%2" no es una fecha (AAAA-MM-DD)
+no hay archivo de sorteos en "%1"; importe un historial con "tessaro-cli import ARCHIVO"
+%1: no se pueden elegir fechas anteriores al %2
+--from %1 es posterior a --to %2
+--answers: "%1" no es ni y ni n
+el análisis terminó con «No» sin informe
+ajuste %1: "%2" no es 0 ni 1
+--lock: "%1" no es una apuesta 1..12
+Sorteo: %1   (complementario %2, reintegro %3, %4, registro %5)
+%1. Apuesta
+aciertos %1
+Suma %1
+(* acierto, + acierto del complementario, ! tres o más)
+Estadística (aciertos: sin/con complementario):
+Mejor resultado: %1
+Número de boleto: %1
+(premiado)
+no hay sorteos guardados en "%1"; importe un historial con "tessaro-cli import ARCHIVO"
+apuesta %1: %2 aciertos
+complementario %1  reintegro %2
+… y {%1|%1 línea errónea más|%1 líneas erróneas más}
+{%1|%1 sorteo importado|%1 sorteos importados}: %2 nuevos, %3 sustituidos
+no se pueden escribir los sorteos en la salida estándar
+{%1|%1 registro|%1 registros}, %2 dañados, %3 fuera de orden, {%4|%4 copia|%4 copias}, {%5|%5 fecha duplicada|%5 fechas duplicadas}, {%6|%6 día de sorteo ausente|%6 días de sorteo ausentes}
+el archivo de sorteos necesita una reparación: "tessaro-cli repair"
+el archivo de sorteos está en orden; no se cambió nada
+Se conservan %1 de {%2|%2 registro|%2 registros} por orden de fecha; el archivo anterior queda como "%3"
+bloqueada
+Estado: %1
+Estado del azar: %1
+Intentos: %1
+Chekcbox20=1: la selección de números necesita la ventana; generate funciona sin ella
+idioma desconocido %1
+Archivos de idioma: %1
+Apuestas completas distintas: %1 (de %2 líneas leídas)
+Resultados posibles: %1 (cada seis de 49 con cada complementario)
+estas apuestas
+total
+Apuestas premiadas por sorteo (media): %1 (apuestas al azar: %2)
+--full forma todas las apuestas de seis; no admite --guarantee ni --if
+indique la garantía con --guarantee T --if M, o --full
+--seconds: %1 no es un número de segundos mayor que 0 y hasta 3600
+--out: no se puede crear la carpeta %1
+--out: %1 ya existe; elija una carpeta sin archivos de sistema
+Números (%1):%2
+Sistema completo: todas las apuestas de seis de los números
+Garantía: %1 si %2 (comprobada para cada %2 de los números)
+Apuestas: %1
+voraz: %1, cota inferior: %2
+mejor publicado: %1
+Boletos de doce apuestas: %1
+Guardado: %1
+estadística desconocida "%1"
+distribution necesita --tips ARCHIVO.qtf
+--tips solo va con distribution
+falló la transferencia
+500 aún no disponible
+el archivo anterior queda como "%1"
+--proxy espera HOST:PUERTO, se recibió "%1"
+no hay servidor de actualización: indique --server URL (p. ej. http://127.0.0.1:8080)
+Sorteos añadidos: %1
+{%1|%1 día consultado|%1 días consultados}, {%2|%2 sorteo añadido|%2 sorteos añadidos}
+, terminó con un error
+la actualización terminó con un error
+enter espera FECHA y siete números: seis números y el complementario (y el reintegro como octavo)
+añadido: %1
+insertado: %1
+corregido: %1
+%1 registros del %2 sustituidos
+{%1|%1 registro borrado|%1 registros borrados} del %2
+{%1|se omitió %1 registro dañado|se omitieron %1 registros dañados} ("tessaro-cli verify" los lista, "tessaro-cli repair" los elimina)
+no se puede escribir la salida

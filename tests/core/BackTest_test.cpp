@@ -289,7 +289,7 @@ TEST(BackTest, StopEndsBetweenPassesWithoutAReport) {
     m.host.inputAnswers.push_back("3");
     // "Stoppen" arrives in the message pump after the first pass.
     m.host.pumpHook = [&] {
-        if (!m.host.status[1].empty() && m.host.status[1].back() == "1 Ziehungen") {
+        if (!m.host.status[1].empty() && m.host.status[1].back() == "1 Ziehung") {
             requestAnalysisStop(m.state);
         }
     };
@@ -298,7 +298,7 @@ TEST(BackTest, StopEndsBetweenPassesWithoutAReport) {
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.totals.passes, 1);
     EXPECT_TRUE(test::fileBytes(m.dir.file("Test.txt")).empty());
-    EXPECT_EQ(m.state.status[1], "Analyse abgebrochen nach 1 Ziehungen");
+    EXPECT_EQ(m.state.status[1], "Analyse abgebrochen nach 1 Ziehung");
     EXPECT_FALSE(m.state.analysisActive);
 }
 
@@ -330,7 +330,7 @@ TEST(BackTest, StopDuringAPassEndsItsGeneratorAndTheAnalysisOnItsPage) {
         EXPECT_TRUE(result.stopped);
         EXPECT_LT(m.state.runCounter, 100);
         EXPECT_TRUE(test::fileBytes(m.dir.file("Test.txt")).empty());
-        EXPECT_EQ(m.state.status[1], "Analyse abgebrochen nach 1 Ziehungen");
+        EXPECT_EQ(m.state.status[1], "Analyse abgebrochen nach 1 Ziehung");
         EXPECT_TRUE(m.host.pages.empty());
     }
 }

@@ -20,31 +20,31 @@ struct BadLine {
 };
 
 const BadLine kBadLines[] = {
-    {"2024-01-06,1,2,3,4,5,7", "expected 8 or 9 fields"},
-    {"2024-01-06,1,2,3,4,5,6,7,8,9", "found 10"},
-    {"2024-01-06,1,2,3,4,5,6,7,", "superzahl \"\" is not a digit"},
-    {"06/01/2024,1,2,3,4,5,6,7", "date \"06/01/2024\" is not a date"},
-    {"2023-02-29,1,2,3,4,5,6,7", "date \"2023-02-29\""},
-    {"9999-12-32,1,2,3,4,5,6,7", "date \"9999-12-32\""},
-    {"99.12.9999,1,2,3,4,5,6,7", "date \"99.12.9999\""},
-    {"\"January 6, 2024\",1,2,3,4,5,6,7", "date \"January 6, 2024\""},
-    {"2024-01-06,0,2,3,4,5,6,7", "n1 \"0\" is not a number from 1 to 49"},
+    {"2024-01-06,1,2,3,4,5,7", "8 oder 9 Felder erwartet"},
+    {"2024-01-06,1,2,3,4,5,6,7,8,9", "gefunden: 10"},
+    {"2024-01-06,1,2,3,4,5,6,7,", "Superzahl \"\" ist keine Ziffer"},
+    {"06/01/2024,1,2,3,4,5,6,7", "Datum \"06/01/2024\" ist kein Datum"},
+    {"2023-02-29,1,2,3,4,5,6,7", "Datum \"2023-02-29\""},
+    {"9999-12-32,1,2,3,4,5,6,7", "Datum \"9999-12-32\""},
+    {"99.12.9999,1,2,3,4,5,6,7", "Datum \"99.12.9999\""},
+    {"\"January 6, 2024\",1,2,3,4,5,6,7", "Datum \"January 6, 2024\""},
+    {"2024-01-06,0,2,3,4,5,6,7", "n1 \"0\" ist keine Zahl von 1 bis 49"},
     {"2024-01-06,1,2,3,4,5,50,7", "n6 \"50\""},
     {"2024-01-06,1,2,x,4,5,6,7", "n3 \"x\""},
     {"2024-01-06,1,2,3.5,4,5,6,7", "n3 \"3.5\""},
     {"2024-01-06,1,2,,4,5,6,7", "n3 \"\""},
-    {"2024-01-06,1,2,3,4,5,5,7", "number 5 appears more than once"},
-    {"2024-01-06,1,2,3,4,5,6,6", "bonus 6 is one of the six numbers"},
-    {"2024-01-06,1,2,3,4,5,6,0", "bonus \"0\" is not a number from 1 to 49"},
-    {"2024-01-06,1,2,3,4,5,6,99999999999", "bonus \"99999999999\""},
-    {"2024-01-06,1,2,3,4,5,6,7,10", "superzahl \"10\" is not a digit from 0 to 9"},
-    {"2024-01-06,1,2,3,4,5,6,7,-1", "superzahl \"-1\""},
-    {"\"2024-01-06,1,2,3,4,5,6,7", "no closing quote"},
-    {"date,n1,n2,n3,n4,n5,n6,bonus", "date \"date\""}, // a header only counts as the first line
+    {"2024-01-06,1,2,3,4,5,5,7", "Zahl 5 kommt mehrfach vor"},
+    {"2024-01-06,1,2,3,4,5,6,6", "Zusatzzahl 6 ist eine der sechs Zahlen"},
+    {"2024-01-06,1,2,3,4,5,6,0", "Zusatzzahl \"0\" ist keine Zahl von 1 bis 49"},
+    {"2024-01-06,1,2,3,4,5,6,99999999999", "Zusatzzahl \"99999999999\""},
+    {"2024-01-06,1,2,3,4,5,6,7,10", "Superzahl \"10\" ist keine Ziffer von 0 bis 9"},
+    {"2024-01-06,1,2,3,4,5,6,7,-1", "Superzahl \"-1\""},
+    {"\"2024-01-06,1,2,3,4,5,6,7", "fehlt das schließende Zeichen"},
+    {"date,n1,n2,n3,n4,n5,n6,bonus", "Datum \"date\""}, // a header only counts as the first line
     // Dates the draw file's calendar does not hold: the health check would call them damaged.
-    {"0001-01-01,1,2,3,4,5,6,7", "date \"0001-01-01\" lies outside the calendar"},
-    {"1899-12-29,1,2,3,4,5,6,7", "date \"1899-12-29\" lies outside the calendar"},
-    {"30.12.1899,1,2,3,4,5,6,7", "date \"30.12.1899\" lies outside the calendar"},
+    {"0001-01-01,1,2,3,4,5,6,7", "Datum \"0001-01-01\" liegt außerhalb des Kalenders"},
+    {"1899-12-29,1,2,3,4,5,6,7", "Datum \"1899-12-29\" liegt außerhalb des Kalenders"},
+    {"30.12.1899,1,2,3,4,5,6,7", "Datum \"30.12.1899\" liegt außerhalb des Kalenders"},
 };
 
 TEST(CsvParse, EachBadLineIsReportedWithItsNumberAndReason) {
@@ -72,7 +72,7 @@ TEST(CsvParse, HugeInputIsQuotedShortAndLongLinesAreRefusedWhole) {
         parseDrawCsv("2024-01-03,1,2,3,4,5,6,7\n2024-01-06," + std::string(1 << 20, '9') + "\n");
     ASSERT_EQ(parsed.problems.size(), 1u);
     EXPECT_EQ(parsed.problems[0].line, 2);
-    EXPECT_NE(parsed.problems[0].reason.find("longer than 256"), std::string::npos);
+    EXPECT_NE(parsed.problems[0].reason.find("länger als 256"), std::string::npos);
     EXPECT_LT(parsed.problems[0].reason.size(), 200u);
 }
 
@@ -83,13 +83,13 @@ TEST(CsvParse, EveryReasonOfALineAndEveryBadLineAreListed) {
                                          "06.01.2024,8,9,10,11,12,13,14\n");
     ASSERT_EQ(parsed.problems.size(), 2u);
     EXPECT_EQ(parsed.problems[0],
-              (CsvProblem{1, "date \"2024-13-01\" is not a date YYYY-MM-DD or dd.mm.yyyy; "
-                             "number 1 appears more than once; "
-                             "n3 \"50\" is not a number from 1 to 49; "
-                             "bonus 4 is one of the six numbers; "
-                             "superzahl \"12\" is not a digit from 0 to 9"}));
+              (CsvProblem{1, "Datum \"2024-13-01\" ist kein Datum JJJJ-MM-TT oder TT.MM.JJJJ; "
+                             "Zahl 1 kommt mehrfach vor; "
+                             "n3 \"50\" ist keine Zahl von 1 bis 49; "
+                             "Zusatzzahl 4 ist eine der sechs Zahlen; "
+                             "Superzahl \"12\" ist keine Ziffer von 0 bis 9"}));
     // The same date in the other form, after a blank line: both line numbers are named.
-    EXPECT_EQ(parsed.problems[1], (CsvProblem{4, "date 2024-01-06 is already on line 2"}));
+    EXPECT_EQ(parsed.problems[1], (CsvProblem{4, "Datum 2024-01-06 steht schon in Zeile 2"}));
 }
 
 TEST(CsvParse, EveryDrawItTakesIsSoundByTheHealthChecksRule) {
@@ -118,7 +118,7 @@ TEST(CsvParse, TheFirstHundredBadLinesAreListedAndTheRestCounted) {
     ImportReport report;
     const Status s =
         importDrawCsv(DrawFile(dir.file("ZahlenGR.dat")), text, dir.file("ZahlenGR.dat~"), report);
-    EXPECT_EQ(s.message(), "5000 bad lines, nothing was imported");
+    EXPECT_EQ(s.message(), "5000 fehlerhafte Zeilen, nichts wurde eingelesen");
     EXPECT_EQ(report.problems.size(), kMaxListedCsvProblems);
     EXPECT_EQ(report.problemCount(), 5000u);
 }
@@ -133,9 +133,9 @@ TEST(CsvParse, RepeatedDatesAreFoundInAnyOrder) {
                                          "2024-01-06,1,2,3,4,5,6,9\n"
                                          "2024-01-13,1,2,3,4,5,6,7\n");
     EXPECT_EQ(parsed.problems, (std::vector<CsvProblem>{
-                                   {4, "date 2024-01-10 is already on line 2"},
-                                   {5, "date 2024-01-03 is already on line 3"},
-                                   {6, "date 2024-01-06 is already on line 1"},
+                                   {4, "Datum 2024-01-10 steht schon in Zeile 2"},
+                                   {5, "Datum 2024-01-03 steht schon in Zeile 3"},
+                                   {6, "Datum 2024-01-06 steht schon in Zeile 1"},
                                }));
     EXPECT_EQ(parsed.lines, (std::vector<int>{1, 2, 3, 7}));
 }
@@ -205,7 +205,7 @@ TEST_F(CsvImport, BadLinesWriteNothing) {
     ImportReport report;
     const Status s =
         importDrawCsv(file, "2024-01-06,1,2,3,4,5,6,7\n2024-01-10,1,2,3,4,5,6,6\n", temp, report);
-    EXPECT_EQ(s.message(), "1 bad line, nothing was imported");
+    EXPECT_EQ(s.message(), "1 fehlerhafte Zeile, nichts wurde eingelesen");
     ASSERT_EQ(report.problems.size(), 1u);
     EXPECT_EQ(report.problems[0].line, 2);
     EXPECT_EQ(test::fileBytes(path), before);

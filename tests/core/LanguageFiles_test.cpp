@@ -141,7 +141,7 @@ TEST(LanguageFiles, TheOwnTextListHoldsEveryOwnTextOfTheSources) {
         R"re([oO]wnText\(\s*(?:[\w.]+(?:\([^()]*\))?\s*,\s*)?((?:"(?:[^"\\]|\\.)*"\s*)+))re");
     const std::regex piece(R"re("((?:[^"\\]|\\.)*)")re");
     std::set<std::string> inSources;
-    for (const char* folder : {"core", "ui"}) {
+    for (const char* folder : {"core", "ui", "cli"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(
                  std::string(TESSARO_SOURCE) + "/" + folder)) {
             std::string source;

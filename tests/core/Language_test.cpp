@@ -222,6 +222,42 @@ TEST(OwnText, PlaceholdersTakeTheValuesInTheTranslationsOrder) {
     EXPECT_EQ(ownText("Zeile %1: %2", {"7"}), "Zeile 7: ") << "a missing value is empty";
 }
 
+TEST(OwnText, CountsTakeTheFormTheirLanguageNeeds) {
+    const struct {
+        const char* language;
+        long long n;
+        size_t form;
+    } cases[] = {
+        {"de", 1, 0},  {"de", 0, 1},   {"de", 21, 1},   {"en", 1, 0},   {"fr", 0, 0},
+        {"fr", 1, 0},  {"fr", 2, 1},   {"ru", 1, 0},    {"ru", 21, 0},  {"ru", 701, 0},
+        {"ru", 11, 2}, {"ru", 2, 1},   {"ru", 24, 1},   {"ru", 12, 2},  {"ru", 5, 2},
+        {"ru", 0, 2},  {"ru", 111, 2}, {"ru", 3622, 1}, {"pl", 1, 0},   {"pl", 21, 2},
+        {"pl", 22, 1}, {"pl", 12, 2},  {"pl", 5, 2},    {"pl", 104, 1}, {"cz", 1, 0},
+        {"cz", 2, 1},  {"cz", 4, 1},   {"cz", 5, 2},    {"cz", 22, 2},  {"tr", 1, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pluralForm(c.language, c.n), c.form) << c.language << " " << c.n;
+    }
+}
+
+TEST(OwnText, TranslationsPlaceTheCountsFormAndThePercentSign) {
+    const std::string frame = "%1 {%2|%2 Ziehung|%2 Ziehungen}: %3% {%4|Treffer}";
+    EXPECT_EQ(ownText(frame, {"bei", "1", "31", "x"}), "bei 1 Ziehung: 31% Treffer");
+    EXPECT_EQ(ownText(frame, {"bei", "701", "31", "x"}), "bei 701 Ziehungen: 31% Treffer");
+    EXPECT_EQ(withPercentSign("31"), "31 %");
+
+    setOwnTexts({frame, "%1 %"}, {"%1 {%2|%2 тиража|%2 тиражей|%2 тиражей}. %3%", "%%1"}, "ru");
+    EXPECT_EQ(ownText(frame, {"по данным", "701", "31"}), "по данным 701 тиража. 31%");
+    EXPECT_EQ(ownText(frame, {"по данным", "5", "31"}), "по данным 5 тиражей. 31%");
+    EXPECT_EQ(ownText(frame, {"по данным", "1,5", "31"}), "по данным 1,5 тиражей. 31%")
+        << "a value that is no whole number takes the last form";
+    EXPECT_EQ(withPercentSign("31"), "%31");
+
+    setOwnTexts({frame}, {"{%2|%2 tah|%2 tahy}"}, "cz");
+    EXPECT_EQ(ownText(frame, {"", "7"}), "7 tahy") << "a missing form is the last one given";
+    setOwnTexts({}, {});
+}
+
 TEST(Language, MenuOrderAndCodes) {
     std::string order;
     for (const Language& l : languagesInMenuOrder()) {

@@ -1,6 +1,7 @@
 // The code page converter and the RTF writer: umlauts and the euro sign survive the trip through
 // Windows-1252, and an independent little RTF reader gets the report's lines back.
 #include "base/Cp1252.h"
+#include "base/TextFile.h"
 #include "formats/RichText.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,28 @@ TEST(Cp1252, ConvertsBothWays) {
     EXPECT_EQ(toCp1252("\xe2\x82"), "?"); // a broken sequence
     EXPECT_EQ(toCp1252("Ж"), "?");
     EXPECT_EQ(fromCp1252("\xe4\xf6\x80\x81"), "äö€\xef\xbf\xbd");
+}
+
+// Files other programs open are Windows-1252 while every letter fits, else UTF-8 with a mark;
+// either way the text reads back as written.
+TEST(Cp1252, WrittenTextKeepsEveryLetter) {
+    const struct {
+        const char* text;
+        bool utf8;
+    } cases[] = {
+        {"Tipp für Samstag 07.01.23 – 5 €", false},
+        {"Wyniki bieżących ustawień dla soboty i środy", true},
+        {"Ставка: 3 7 12", true},
+        {"Çekiliş sayısı", true},
+        {"Počet tahů", true},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = encodeText(c.text);
+        EXPECT_EQ(bytes.starts_with("\xEF\xBB\xBF"), c.utf8) << c.text;
+        EXPECT_EQ(decodeText(bytes), c.text);
+    }
+    EXPECT_EQ(encodeText("für"), "f\xfcr");
 }
 
 void appendUtf8ForTest(std::string& out, unsigned c) {
