@@ -27,11 +27,11 @@ ModalResult CliHost::showDrawEntry(DrawEntryForm& form) {
         return ModalResult::Abort;
     }
     // Only what the command names; the hidden fields keep the anchor's values.
-    form.DateTimePicker1 = entry->DateTimePicker1;
+    form.date = entry->date;
     form.numbers = entry->numbers;
-    form.Edit7 = entry->Edit7;
+    form.bonus = entry->bonus;
     if (entrySuperzahl) {
-        form.Edit8 = *entrySuperzahl;
+        form.superDigit = *entrySuperzahl;
     }
     return ModalResult::Ok;
 }
@@ -81,7 +81,7 @@ void applyLanguageOption(MainState& state, const std::string& code) {
             ownText("die Sprachdateien wurden nicht gefunden (%1)", {languageFolder(state)})};
     }
     UiTexts noWindow;
-    chooseLanguage(state, noWindow, language->Sprache);
+    chooseLanguage(state, noWindow, language->storedValue);
 }
 
 void applyLanguageEarly(const CliContext& ctx) {
@@ -91,7 +91,8 @@ void applyLanguageEarly(const CliContext& ctx) {
     // A scratch model only finds the language folder: nothing of the data folder is required.
     CliHost host;
     MainState state(host);
-    state.Home = withTrailingSlash(ctx.dataDir.empty() ? defaultDataFolder() : ctx.dataDir);
+    state.files.dataFolder =
+        withTrailingSlash(ctx.dataDir.empty() ? defaultDataFolder() : ctx.dataDir);
     applyLanguageOption(state, ctx.language);
 }
 
@@ -113,9 +114,9 @@ std::shared_ptr<MainState> CliContext::makeState(FolderAccess access) {
         if (Status s = lock.acquire(dataDir, lockWaitSeconds()); !s) {
             throw CommandError{s.message()};
         }
-        removeStaleDataTemporaries(state->Home);
+        removeStaleDataTemporaries(state->files.dataFolder);
     }
-    state->sortieren = true;
+    state->draw.sheetLive = true;
     if (!language.empty()) {
         applyLanguageOption(*state, language);
     }
@@ -125,7 +126,7 @@ std::shared_ptr<MainState> CliContext::makeState(FolderAccess access) {
 size_t CliContext::damagedSkipped() const {
     size_t skipped = 0;
     for (const auto& state : m_states) {
-        skipped = std::max(skipped, state->damagedSkipped);
+        skipped = std::max(skipped, state->draw.damagedSkipped);
     }
     return skipped;
 }
@@ -140,7 +141,7 @@ void applySets(MainState& state, const std::vector<std::string>& sets) {
             throw CommandError{st.message()};
         }
     }
-    UpDown7Changing(state);
+    updateMaxRuns(state);
 }
 
 double parseDateOption(const std::string& option, const std::string& text) {
@@ -173,7 +174,7 @@ std::string paddedLeft(const std::string& text, size_t width) {
 
 void loadTipFile(MainState& state, const std::string& path) {
     TipLoadReport report;
-    if (Status s = Textladen(state, path, &report); !s) {
+    if (Status s = loadTips(state, path, &report); !s) {
         throw CommandError{s.message()};
     }
     if (report.droppedEntries > 0) {
@@ -194,10 +195,10 @@ void setDateWindowOptions(MainState& state, const std::string& from, const std::
         throw CommandError{ownText("--from %1 liegt nach --to %2", {from, to})};
     }
     if (!from.empty()) {
-        setDatePickerOption(state.DateTimePicker2, "--from", from);
+        setDatePickerOption(state.window.chartStartPicker, "--from", from);
     }
     if (!to.empty()) {
-        setDatePickerOption(state.DateTimePicker1, "--to", to);
+        setDatePickerOption(state.window.chosenDatePicker, "--to", to);
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 /// The draw file; a missing one is an error here, unlike for an import.
 DrawFile existingDrawFile(const MainState& state) {
-    const DrawFile file = state.drawFile();
+    const DrawFile file = state.files.drawFile();
     if (!file.exists()) {
         throw noDrawFileError(file.path());
     }
@@ -42,10 +42,10 @@ void printDraws(const std::vector<DrawRecord>& records, bool json) {
         std::cout << "[";
         for (size_t i = 0; i < records.size(); ++i) {
             const DrawRecord& r = records[i];
-            const Json draw = Json::object({{"date", formatIso(r.Date)},
-                                            {"numbers", Json::arrayOf(r.Numbers)},
-                                            {"bonus", r.Bonus},
-                                            {"superzahl", r.SuperDigit}});
+            const Json draw = Json::object({{"date", formatIso(r.date)},
+                                            {"numbers", Json::arrayOf(r.numbers)},
+                                            {"bonus", r.bonus},
+                                            {"superzahl", r.superDigit}});
             std::cout << (i == 0 ? "\n  " : ",\n  ") << draw.dump();
         }
         std::cout << (records.empty() ? "]\n" : "\n]\n");
@@ -53,13 +53,13 @@ void printDraws(const std::vector<DrawRecord>& records, bool json) {
     }
     for (const DrawRecord& r : records) {
         char line[64];
-        std::snprintf(line, sizeof line, "%s  %2d %2d %2d %2d %2d %2d  ", formatIso(r.Date).c_str(),
-                      r.Numbers[0], r.Numbers[1], r.Numbers[2], r.Numbers[3], r.Numbers[4],
-                      r.Numbers[5]);
+        std::snprintf(line, sizeof line, "%s  %2d %2d %2d %2d %2d %2d  ", formatIso(r.date).c_str(),
+                      r.numbers[0], r.numbers[1], r.numbers[2], r.numbers[3], r.numbers[4],
+                      r.numbers[5]);
         char bonus[8];
-        std::snprintf(bonus, sizeof bonus, "%2d", r.Bonus);
+        std::snprintf(bonus, sizeof bonus, "%2d", r.bonus);
         std::cout << line
-                  << ownText("Zusatzzahl %1  Superzahl %2", {bonus, std::to_string(r.SuperDigit)})
+                  << ownText("Zusatzzahl %1  Superzahl %2", {bonus, std::to_string(r.superDigit)})
                   << "\n";
     }
 }
@@ -72,7 +72,8 @@ void importFile(CliContext& ctx, const std::string& csvPath) {
     const auto state = ctx.makeState(FolderAccess::Write);
     ImportReport report;
     const Status s =
-        importDrawCsv(state->drawFile(), text, state->Home + state->ZahlenFile + "~", report);
+        importDrawCsv(state->files.drawFile(), text,
+                      state->files.dataFolder + state->files.drawFileName + "~", report);
     const std::string shownPath = quoteInput(csvPath, kQuotedPathChars);
     for (const CsvProblem& p : report.problems) {
         std::cerr << shownPath << ":" << p.line << ": " << p.reason << "\n";
@@ -144,7 +145,7 @@ void verifyFile(CliContext& ctx, bool json) {
                          .dump()
                   << "\n";
     } else {
-        for (const std::string& line : describeHealth(health, 50, state->weekdayNames)) {
+        for (const std::string& line : describeHealth(health, 50, state->wording.weekdayNames)) {
             std::cout << line << "\n";
         }
         std::cout << ownText("{%1|%1 Eintrag|%1 Einträge}, %2 beschädigt, %3 außer der Reihe, "
@@ -166,7 +167,7 @@ void verifyFile(CliContext& ctx, bool json) {
 void repairFile(CliContext& ctx) {
     const auto state = ctx.makeState(FolderAccess::Write);
     RepairResult result;
-    if (Status s = repairDrawFile(state->drawFile(), ctx.host.today(), result); !s) {
+    if (Status s = repairDrawFile(state->files.drawFile(), ctx.host.today(), result); !s) {
         throw CommandError{s.message()};
     }
     if (!result.changed) {

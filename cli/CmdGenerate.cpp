@@ -34,9 +34,9 @@ void printText(const MainState& state) {
         }
         std::printf("%s\n", state.sheet.row(r).locked ? ("  " + ownText("gesperrt")).c_str() : "");
     }
-    std::printf("%s\n%s\n%s\n", ownText("Status: %1", {state.status[1]}).c_str(),
-                ownText("Zufallszustand: %1", {std::to_string(state.random.state())}).c_str(),
-                ownText("Versuche: %1", {std::to_string(state.runCounter)}).c_str());
+    std::printf("%s\n%s\n%s\n", ownText("Status: %1", {state.view.status[1]}).c_str(),
+                ownText("Zufallszustand: %1", {std::to_string(state.run.random.state())}).c_str(),
+                ownText("Versuche: %1", {std::to_string(state.run.runCounter)}).c_str());
 }
 
 void printJson(const MainState& state) {
@@ -49,36 +49,36 @@ void printJson(const MainState& state) {
         rows.push(std::move(row));
     }
     const Json out = Json::object({{"rows", rows},
-                                   {"status", state.status[1]},
-                                   {"random_state", state.random.state()},
-                                   {"attempts", state.runCounter}});
+                                   {"status", state.view.status[1]},
+                                   {"random_state", state.run.random.state()},
+                                   {"attempts", state.run.runCounter}});
     std::cout << out.dump() << "\n";
 }
 
 void runGenerate(CliContext& ctx, const GenerateOptions& o) {
     const auto state = ctx.makeState();
-    if (!state->drawFile().exists()) {
-        throw noDrawFileError(state->drawFile().path());
+    if (!state->files.drawFile().exists()) {
+        throw noDrawFileError(state->files.drawFile().path());
     }
     applySets(*state, o.sets);
-    if (state->settings.CheckBox20) {
+    if (state->settings.editPoolFirst) {
         throw CommandError{ownText(
             "Chekcbox20=1: die Zahlenauswahl braucht das Fenster; generate läuft ohne sie")};
     }
     if (!o.date.empty()) {
-        setDatePickerOption(state->DateTimePicker1, "--date", o.date);
+        setDatePickerOption(state->window.chosenDatePicker, "--date", o.date);
     }
     if (!o.from.empty()) {
-        setDatePickerOption(state->DateTimePicker2, "--from", o.from);
+        setDatePickerOption(state->window.chartStartPicker, "--from", o.from);
     }
-    state->random.setState(o.seed ? *o.seed : ctx.host.clockSeed());
+    state->run.random.setState(o.seed ? *o.seed : ctx.host.clockSeed());
     if (!o.tips.empty()) {
         loadTipFile(*state, o.tips);
     }
     for (const int row : o.locks) {
         state->sheet.row(row).locked = true;
     }
-    if (Status s = Label28Click(*state); !s) {
+    if (Status s = onCalculate(*state); !s) {
         throw CommandError{s.message()};
     }
     if (o.json) {

@@ -178,7 +178,7 @@ CheckedLine checkLine(const LineFields& line) {
                       "9999-12-31)",
                       {quoted(fields[0])});
     } else if (date) {
-        r.Date = *date;
+        r.date = *date;
         checked.dateRead = true;
     } else {
         appendOwnText(nextReason(reasons), "Datum %1 ist kein Datum JJJJ-MM-TT oder TT.MM.JJJJ",
@@ -187,7 +187,7 @@ CheckedLine checkLine(const LineFields& line) {
     std::array<int, 50> seen{};
     for (size_t k = 0; k < 6; ++k) {
         if (const auto n = inRange(fields[k + 1], 1, 49)) {
-            r.Numbers[k] = static_cast<uint8_t>(*n);
+            r.numbers[k] = static_cast<uint8_t>(*n);
             if (++seen[static_cast<size_t>(*n)] == 2) {
                 appendOwnText(nextReason(reasons), "Zahl %1 kommt mehrfach vor",
                               {std::to_string(*n)});
@@ -198,7 +198,7 @@ CheckedLine checkLine(const LineFields& line) {
         }
     }
     if (const auto b = inRange(fields[7], 1, 49)) {
-        r.Bonus = static_cast<uint8_t>(*b);
+        r.bonus = static_cast<uint8_t>(*b);
         if (seen[static_cast<size_t>(*b)] > 0) {
             appendOwnText(nextReason(reasons), "Zusatzzahl %1 ist eine der sechs Zahlen",
                           {std::to_string(*b)});
@@ -209,7 +209,7 @@ CheckedLine checkLine(const LineFields& line) {
     }
     if (line.count == 9) {
         if (const auto s = inRange(fields[8], 0, 9)) {
-            r.SuperDigit = static_cast<uint8_t>(*s);
+            r.superDigit = static_cast<uint8_t>(*s);
         } else {
             appendOwnText(nextReason(reasons), "Superzahl %1 ist keine Ziffer von 0 bis 9",
                           {quoted(fields[8])});
@@ -277,9 +277,9 @@ CsvDraws parseDrawCsv(std::string_view text) {
         }
         CheckedLine checked = checkLine(fields);
         if (checked.dateRead) {
-            if (const auto before = lineOfDate.find(checked.record.Date, lineNo)) {
+            if (const auto before = lineOfDate.find(checked.record.date, lineNo)) {
                 appendOwnText(nextReason(checked.reasons), "Datum %1 steht schon in Zeile %2",
-                              {formatIso(checked.record.Date), std::to_string(*before)});
+                              {formatIso(checked.record.date), std::to_string(*before)});
             }
         }
         if (!checked.reasons.empty()) {
@@ -293,16 +293,16 @@ CsvDraws parseDrawCsv(std::string_view text) {
 }
 
 std::string drawCsvLine(const DrawRecord& record, bool superzahl) {
-    std::string line = formatIso(record.Date);
-    for (uint8_t n : record.Numbers) {
+    std::string line = formatIso(record.date);
+    for (uint8_t n : record.numbers) {
         line += ',';
         line += std::to_string(n);
     }
     line += ',';
-    line += std::to_string(record.Bonus);
+    line += std::to_string(record.bonus);
     if (superzahl) {
         line += ',';
-        line += std::to_string(record.SuperDigit);
+        line += std::to_string(record.superDigit);
     }
     return line;
 }
@@ -325,18 +325,18 @@ std::vector<DrawRecord> mergeDraws(std::span<const DrawRecord> stored,
                                    std::span<const DrawRecord> imported, MergeCounts& counts) {
     std::vector<DrawRecord> incoming(imported.begin(), imported.end());
     std::stable_sort(incoming.begin(), incoming.end(),
-                     [](const DrawRecord& a, const DrawRecord& b) { return a.Date < b.Date; });
+                     [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
     auto findIncoming = [&incoming](DayNumber date) -> DrawRecord* {
         auto it = std::lower_bound(incoming.begin(), incoming.end(), date,
-                                   [](const DrawRecord& r, DayNumber d) { return r.Date < d; });
-        return it != incoming.end() && it->Date == date ? &*it : nullptr;
+                                   [](const DrawRecord& r, DayNumber d) { return r.date < d; });
+        return it != incoming.end() && it->date == date ? &*it : nullptr;
     };
 
     std::vector<DrawRecord> kept;
     kept.reserve(stored.size());
     std::vector<bool> replacing(incoming.size(), false);
     for (const DrawRecord& s : stored) {
-        DrawRecord* in = findIncoming(s.Date);
+        DrawRecord* in = findIncoming(s.date);
         if (in == nullptr) {
             kept.push_back(s);
             continue;
@@ -344,9 +344,9 @@ std::vector<DrawRecord> mergeDraws(std::span<const DrawRecord> stored,
         const auto index = static_cast<size_t>(in - incoming.data());
         if (!replacing[index]) {
             replacing[index] = true;
-            in->Spiel77Digits = s.Spiel77Digits;
-            in->Super6Digits = s.Super6Digits;
-            in->Reserved = s.Reserved;
+            in->spiel77Digits = s.spiel77Digits;
+            in->super6Digits = s.super6Digits;
+            in->reserved = s.reserved;
         }
     }
     counts.replaced = static_cast<size_t>(std::count(replacing.begin(), replacing.end(), true));
@@ -358,7 +358,7 @@ std::vector<DrawRecord> mergeDraws(std::span<const DrawRecord> stored,
     // draw lands before the first stored record of a later date.
     std::merge(kept.begin(), kept.end(), incoming.begin(), incoming.end(),
                std::back_inserter(merged),
-               [](const DrawRecord& a, const DrawRecord& b) { return a.Date < b.Date; });
+               [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
     return merged;
 }
 
