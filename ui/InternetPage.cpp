@@ -1,6 +1,7 @@
 #include "InternetPage.h"
 
 #include "Binding.h"
+#include "base/OwnText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -31,7 +32,6 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     m_url = new QLineEdit(proxy);
     m_url->setObjectName("URLEdit");
     m_url->setGeometry(12, 42, 516, 22);
-    m_url->setPlaceholderText("z. B. http://127.0.0.1:8080");
     m_url->setToolTip("Adresse des Servers, der die Ziehungen Tag für Tag liefert");
     connect(m_url, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_context.state().URLEdit = t.trimmed().toStdString(); });
@@ -98,6 +98,8 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
 void InternetPage::render() {
     const MainState& state = m_context.state();
     setEditText(m_url, qs(state.URLEdit));
+    // Written here, so it follows a language switch.
+    m_url->setPlaceholderText(qs(ownText("z. B. http://127.0.0.1:8080")));
     setEditText(m_proxyHost, qs(state.ProxyHostEdit));
     setEditText(m_proxyPort, qs(state.ProxyPortEdit));
     if (m_saturdayOnly->isChecked() != state.settings.CheckBox32) {

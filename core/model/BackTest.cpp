@@ -81,15 +81,15 @@ std::string joinCrLf(const std::vector<std::string>& lines) {
 std::vector<std::string> backTestReport(const MessageTable& messages, const BackTestTotals& t) {
     using C = BackTestTotals::Column;
     std::vector<std::string> lines{messages[33]};
-    auto line = [](int k, const char* what, int32_t saturday, int32_t wednesday) {
-        return std::to_string(k) + what + "\t=>\t" + std::to_string(saturday) + "\t=>\t" +
-               std::to_string(wednesday);
+    auto line = [](const std::string& hits, int32_t saturday, int32_t wednesday) {
+        return hits + "\t=>\t" + std::to_string(saturday) + "\t=>\t" + std::to_string(wednesday);
     };
     for (int k = 0; k <= 6; ++k) {
         const auto& c = t.counts[static_cast<size_t>(k)];
-        lines.push_back(line(k, "x", c[C::Saturday], c[C::Wednesday]));
+        lines.push_back(line(std::to_string(k) + "x", c[C::Saturday], c[C::Wednesday]));
         if (k <= 5) {
-            lines.push_back(line(k, "x + Bonus", c[C::SaturdayBonus], c[C::WednesdayBonus]));
+            lines.push_back(line(ownText("%1x + Bonus", {std::to_string(k)}), c[C::SaturdayBonus],
+                                 c[C::WednesdayBonus]));
         }
     }
     lines.emplace_back();
@@ -254,7 +254,7 @@ std::vector<BaselineClass> baselineClasses(const BackTestTotals& settings,
     for (size_t k = 0; k <= 6; ++k) {
         add(std::to_string(k) + "x", k, 0);
         if (k <= 5) {
-            add(std::to_string(k) + "x + Bonus", k, 1);
+            add(ownText("%1x + Bonus", {std::to_string(k)}), k, 1);
         }
     }
     return classes;
@@ -263,8 +263,10 @@ std::vector<BaselineClass> baselineClasses(const BackTestTotals& settings,
 std::vector<std::string> baselineComparison(const BackTestTotals& settings,
                                             const BackTestTotals& random) {
     std::vector<std::string> lines{
-        "Einstellung gegen Zufall (gleiche Ziehungen, gleich viele Tipps)",
-        "Klasse\tSa.\tMi.\t|\tZufall Sa.\tZufall Mi.\t|\tDifferenz\tStandardfehler"};
+        ownText("Einstellung gegen Zufall (gleiche Ziehungen, gleich viele Tipps)"),
+        ownText("Klasse") + "\t" + ownText("Sa.") + "\t" + ownText("Mi.") + "\t|\t" +
+            ownText("Zufall Sa.") + "\t" + ownText("Zufall Mi.") + "\t|\t" + ownText("Differenz") +
+            "\t" + ownText("Standardfehler")};
     for (const BaselineClass& c : baselineClasses(settings, random)) {
         char stats[64];
         std::snprintf(stats, sizeof stats, "%+.3f %%\t%.3f %%", 100 * c.test.difference,
@@ -274,7 +276,8 @@ std::vector<std::string> baselineComparison(const BackTestTotals& settings,
                         "\t" + std::to_string(c.random[1]) + "\t|\t" + stats);
     }
     lines.emplace_back();
-    lines.push_back(std::to_string(static_cast<long long>(rowCount(settings))) + " Tipps");
+    lines.push_back(
+        ownText("%1 Tipps", {std::to_string(static_cast<long long>(rowCount(settings)))}));
     return lines;
 }
 

@@ -67,9 +67,9 @@ std::string fieldName(DrawField field, size_t position) {
     case DrawField::SuperDigit:
         return ownText("Superzahl");
     case DrawField::Spiel77:
-        return "Spiel 77";
+        return ownText("Spiel 77");
     case DrawField::Super6:
-        return "Super 6";
+        return ownText("Super 6");
     }
     return {};
 }

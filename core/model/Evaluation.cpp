@@ -1,5 +1,6 @@
 #include "model/Evaluation.h"
 
+#include "base/OwnText.h"
 #include "model/CurrentDraw.h"
 #include "model/TicketCheck.h"
 
@@ -12,7 +13,7 @@ Status openHistory(MainState& state, History& history, bool& created) {
     const DrawFile file = state.drawFile();
     created = false;
     if (!file.exists()) {
-        state.host->showMessage("Lesen Sie zuerst die Daten der Ziehungen ein");
+        state.host->showMessage(ownText("Lesen Sie zuerst die Daten der Ziehungen ein"));
         created = true;
         history = History();
         state.damagedSkipped = 0;

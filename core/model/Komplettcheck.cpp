@@ -83,14 +83,14 @@ void lotteryGames(MainState& state) {
     if (state.SPiel77Ja == 1) {
         std::string m = state.Spiel77Zahl;
         if (lotteryWin(m, state.LosNr, 7, 0)) {
-            state.lotLabel = "Spiel77: " + m;
+            state.lotLabel = ownText("Spiel77: %1", {m});
             state.lotLabelRed = true;
         }
     }
     if (state.Super6Ja == 1) {
         std::string m = state.Super6Zahl;
         if (lotteryWin(m, state.LosNr, 6, 1)) {
-            state.lotLabel = "Super6: " + m;
+            state.lotLabel = ownText("Super6: %1", {m});
             state.lotLabelRed = true;
         }
     }

@@ -1,5 +1,6 @@
 #include "model/NumberSelection.h"
 
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "model/SheetOperations.h"
 
@@ -9,6 +10,18 @@
 namespace tessaro {
 
 namespace {
+
+/// A caption as it reads without its accelerator mark ("&&" stays one "&").
+std::string withoutAccelerator(const std::string& caption) {
+    std::string text;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        text += caption[i];
+    }
+    return text;
+}
 
 constexpr int kNumbers = 49;
 
@@ -62,8 +75,8 @@ void CheckBox17MouseDown(NumberSelection& sel, int n, bool rightButton) {
 
 std::string weightSentence(const NumberSelection& sel, int n) {
     const std::string weight = n >= 1 && n <= kNumbers ? sel.weight[static_cast<size_t>(n)] : "";
-    return "Die Zahl " + std::to_string(n) + " geht mit der Gewichtung " + weight +
-           " in die Berechnung ein";
+    return ownText("Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein",
+                   {std::to_string(n), weight});
 }
 
 void BitBtn4Click(NumberSelection& sel) {
@@ -76,7 +89,7 @@ void BitBtn4Click(NumberSelection& sel) {
         ++sel.Losgeht;
     } else {
         sel.timerOn = false;
-        sel.zufallCaption = "Zufall";
+        sel.zufallCaption = withoutAccelerator(sel.zufallDesign);
         sel.Losgeht = 1;
     }
 }
@@ -85,7 +98,7 @@ void Timer1Timer(NumberSelection& sel, RandomGenerator& random) {
     // The picks live in Tippreihe[1..26]; more than that (or than 49 different numbers) cannot
     // be picked, so MaxTipp is bounded here rather than trusted.
     const int maxTipp = std::clamp(sel.MaxTipp, 0, static_cast<int>(sel.Tippreihe.size()) - 1);
-    sel.zufallCaption = std::to_string(sel.Losgeht) + " Stopp";
+    sel.zufallCaption = ownText("%1 Stopp", {std::to_string(sel.Losgeht)});
     clearMarks(sel);
     for (int i = 1; i < sel.Losgeht && i <= maxTipp; ++i) {
         const int a = sel.Tippreihe[static_cast<size_t>(i)];
@@ -109,7 +122,7 @@ void Timer1Timer(NumberSelection& sel, RandomGenerator& random) {
 
 void FormClose(NumberSelection& sel) {
     sel.timerOn = false;
-    sel.zufallCaption = "Zufall";
+    sel.zufallCaption = withoutAccelerator(sel.zufallDesign);
     sel.Losgeht = 1;
 }
 

@@ -14,18 +14,19 @@ namespace tessaro {
 struct NumberSelection {
     enum class Mode { List, TipForm };
     Mode mode = Mode::List;
-    std::string caption = "Welche Zahlen für die Berechnung";
-    std::array<bool, 50> ticked{};        ///< [1..49] box ticked
-    std::array<std::string, 50> weight{}; ///< [1..49] weight text (the box's hint)
-    std::array<bool, 50> yellow{};        ///< [1..49] yellow mark, else info background
-    bool rechnenVisible = true;           ///< "&Rechnen" over the OK button
-    bool zufallVisible = false;           ///< "&Zufall"
-    std::string zufallCaption = "&Zufall";
-    bool timerOn = false;            ///< the 25 ms animation timer
-    std::array<int, 27> Tippreihe{}; ///< [1..26] numbers picked by the animation
-    int Losgeht = 1;                 ///< first animation position still moving
-    int MaxTipp = 6;                 ///< numbers the animation picks
-    bool Minus = false;              ///< last release over a box was the right button
+    std::string caption;                   ///< the window title; empty: the design caption
+    std::array<bool, 50> ticked{};         ///< [1..49] box ticked
+    std::array<std::string, 50> weight{};  ///< [1..49] weight text (the box's hint)
+    std::array<bool, 50> yellow{};         ///< [1..49] yellow mark, else info background
+    bool rechnenVisible = true;            ///< "&Rechnen" over the OK button
+    bool zufallVisible = false;            ///< "&Zufall"
+    std::string zufallCaption = "&Zufall"; // literal: replaced by the language's caption
+    std::string zufallDesign = "&Zufall";  // literal: the same caption, kept while it changes
+    bool timerOn = false;                  ///< the 25 ms animation timer
+    std::array<int, 27> Tippreihe{};       ///< [1..26] numbers picked by the animation
+    int Losgeht = 1;                       ///< first animation position still moving
+    int MaxTipp = 6;                       ///< numbers the animation picks
+    bool Minus = false;                    ///< last release over a box was the right button
     std::string statusText;
 
     /// The design state: all boxes ticked, empty weights.

@@ -8,6 +8,10 @@
 
 namespace tessaro {
 
+std::string tipFileFilter() {
+    return ownText("Tippdatei|*.qtf");
+}
+
 std::string proposedTipFileName(DayNumber chosen, DayNumber today) {
     DayNumber next = today;
     switch (dayOfWeek(chosen)) {
@@ -161,7 +165,7 @@ Status Textladen(MainState& state, const std::string& Dateiname, TipLoadReport* 
 Status SpeedButton15Click(MainState& state) {
     const auto path =
         state.host->chooseSaveFile(proposedTipFileName(state.DateTimePicker1.date, state.today()),
-                                   kTipFileFilter, kTipFileExtension);
+                                   tipFileFilter(), kTipFileExtension);
     if (!path) {
         return Status::Ok();
     }
@@ -171,7 +175,7 @@ Status SpeedButton15Click(MainState& state) {
 Status SpeedButton16Click(MainState& state) {
     const SheetChange change(state, SheetAction::LoadTips);
     Status loaded;
-    if (const auto path = state.host->chooseOpenFile(kTipFileFilter, kTipFileExtension)) {
+    if (const auto path = state.host->chooseOpenFile(tipFileFilter(), kTipFileExtension)) {
         loaded = Textladen(state, *path);
     }
     // The evaluation runs in every case, also after a refused file (the sheet is unchanged).
