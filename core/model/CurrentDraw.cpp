@@ -85,8 +85,9 @@ void showLotteryDigits(MainState& state, const DrawRecord& record, CaptionRule r
     state.Label79 = digitCaption(dateText, record.Spiel77Digits, rule);
 }
 
-void showDrawCaption(MainState& state, const std::string& dateText, const MainNumbers& numbers,
-                     int32_t bonus, CaptionRule rule) {
+void showDrawCaption(MainState& state, DayNumber date, const std::string& dateText,
+                     const MainNumbers& numbers, int32_t bonus, CaptionRule rule) {
+    state.shownDraw = {date, numbers, bonus, rule, true};
     state.Label29 = drawCaption(dateText, numbers, bonus, rule);
     state.Label13 = crossSumCaption(numbers);
     state.Label35 = state.Label29;
@@ -122,12 +123,13 @@ std::string crossSumCaption(const MainNumbers& numbers) {
     for (int32_t n : numbers) {
         sum += n;
     }
-    return "QS: " + std::to_string(sum);
+    return ownText("QS: %1", {std::to_string(sum)});
 }
 
 void showDrawCaption(MainState& state, DayNumber date, const MainNumbers& numbers, int32_t bonus,
                      CaptionRule rule) {
-    showDrawCaption(state, formatShortWeekday(date, state.weekdayNames), numbers, bonus, rule);
+    showDrawCaption(state, date, formatShortWeekday(date, state.weekdayNames), numbers, bonus,
+                    rule);
 }
 
 void loadDraw(MainState& state, const DrawRecord& record) {
@@ -145,7 +147,7 @@ void showRecord(MainState& state, const DrawRecord& record, CaptionRule rule) {
     // per analysis.
     const std::string dateText = formatShortWeekday(record.Date, state.weekdayNames);
     showLotteryDigits(state, record, rule, dateText);
-    showDrawCaption(state, dateText, mainNumbers(record), record.Bonus, rule);
+    showDrawCaption(state, record.Date, dateText, mainNumbers(record), record.Bonus, rule);
 }
 
 } // namespace tessaro

@@ -12,16 +12,6 @@
 
 namespace tessaro {
 
-/// Which operation sets the current draw; it decides the caption's form.
-enum class CaptionRule {
-    Navigator,  ///< two blanks after the date, no bonus suffix
-    Evaluation, ///< three blanks after the date, no bonus suffix
-    Update,     ///< three blanks after the date, " B:" and the bonus
-    Search,     ///< two blanks after the date, " B:" and the bonus
-};
-
-using MainNumbers = std::array<int32_t, 6>;
-
 /// The six main numbers of a record, and of the current draw (Zahl 1..6).
 MainNumbers mainNumbers(const DrawRecord& record);
 MainNumbers mainNumbers(const MainState& state);

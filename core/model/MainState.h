@@ -18,6 +18,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 
 namespace tessaro {
@@ -37,6 +39,29 @@ struct DatePicker {
         return true;
     }
 };
+
+/// Which operation sets the current draw; it decides the caption's form.
+enum class CaptionRule {
+    Navigator,  ///< two blanks after the date, no bonus suffix
+    Evaluation, ///< three blanks after the date, no bonus suffix
+    Update,     ///< three blanks after the date, " B:" and the bonus
+    Search,     ///< two blanks after the date, " B:" and the bonus
+};
+
+using MainNumbers = std::array<int32_t, 6>;
+
+/// The draw the captions show and how, so that a language switch can write them anew.
+struct ShownDraw {
+    DayNumber date = 0;
+    MainNumbers numbers{};
+    int32_t bonus = 0;
+    CaptionRule rule = CaptionRule::Navigator;
+    bool shown = false; ///< false: no caption was written from a draw yet
+};
+
+/// Counts the chart's statistic again over the same window: what a language switch needs to
+/// write the chart's caption, legend and notice anew.
+using ChartRecount = std::function<StatChart(std::span<const DrawRecord>, const MessageTable&)>;
 
 struct MainState {
     explicit MainState(Host& host);
@@ -65,6 +90,7 @@ struct MainState {
     std::string Label35;      ///< navigator caption
     std::string Label13;      ///< "QS: ..." cross-sum label
     std::string bonusCaption; ///< "ZZ: ..." the current draw's bonus, in the navigator bar
+    ShownDraw shownDraw;      ///< what Label29, Label35, Label13 and bonusCaption show
     std::string Label77;      ///< Super 6 caption (hidden page)
     std::string Label79;      ///< Spiel 77 caption (hidden page)
     bool historyEmpty =
@@ -120,6 +146,7 @@ struct MainState {
     GenerationSettings settings;
     RandomGenerator random;
     int32_t LaufMax = 100000;
+    // literal: the design caption; a language replaces it (Language.cpp)
     std::string calcCaption = "Tipps &berechnen"; ///< caption of the "Tipps &berechnen" button
     int32_t runCounter = 0;        ///< attempts made by the last (or the running) generation run
     bool runActive = false;        ///< a generation run is in progress
@@ -129,6 +156,7 @@ struct MainState {
 
     // Chart (Series2 of Chart1) and the series switches
     StatChart chart;
+    ChartRecount chartRecount; ///< empty: nothing to write anew
     bool series1Active = false;
     bool series2Active = true;
     bool valueMarks = true;

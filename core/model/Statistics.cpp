@@ -36,30 +36,42 @@ Status overSnapshot(MainState& state, const History& history, Show show) {
 
 /// Makes Series2 the active series in place of Series1, shows the chart and keeps the window's
 /// start in aktDatum.
-void showChart(MainState& state, StatResult& result) {
+void showChart(MainState& state, StatResult& result, ChartRecount recount) {
     state.series2Active = true;
     state.series1Active = false;
     state.chart = std::move(result.chart);
+    state.chartRecount = std::move(recount);
     state.aktDatum = result.start;
+}
+
+/// The statistic's chart again, over the window it counted.
+template <typename Statistic, typename... Options>
+ChartRecount recountOf(Statistic statistic, const HistoryWindow& window, Options... options) {
+    return [=](std::span<const DrawRecord> records, const MessageTable& messages) {
+        return statistic(records, window, options..., messages).chart;
+    };
 }
 
 void showFrequency(MainState& state, const History& history) {
     state.valueMarks = false;
-    StatResult r = numberFrequency(history.records(), statisticsWindow(state), state.messages);
-    showChart(state, r);
+    const HistoryWindow window = statisticsWindow(state);
+    StatResult r = numberFrequency(history.records(), window, state.messages);
+    showChart(state, r, recountOf(numberFrequency, window));
     state.dfb = state.DateTimePicker1.date;
 }
 
 void showOverdue(MainState& state, const History& history) {
-    StatResult r = overdueNumbers(history.records(), statisticsWindow(state), state.messages);
-    showChart(state, r);
+    const HistoryWindow window = statisticsWindow(state);
+    StatResult r = overdueNumbers(history.records(), window, state.messages);
+    showChart(state, r, recountOf(overdueNumbers, window));
     state.dfb = state.DateTimePicker1.date;
     state.showPage(Page::Diagramm);
 }
 
 template <GroupSize size> void showGroups(MainState& state, const History& history) {
-    GroupResult r = numberGroups(history.records(), statisticsWindow(state), size, state.messages);
-    showChart(state, r);
+    const HistoryWindow window = statisticsWindow(state);
+    GroupResult r = numberGroups(history.records(), window, size, state.messages);
+    showChart(state, r, recountOf(numberGroups, window, size));
     if constexpr (size != GroupSize::Pairs) {
         state.dfb = state.DateTimePicker1.date;
     }
@@ -73,15 +85,16 @@ template <GroupSize size> void showGroups(MainState& state, const History& histo
 }
 
 void showCrossSums(MainState& state, const History& history) {
-    StatResult r = crossSums(history.records(), statisticsWindow(state), state.messages);
-    showChart(state, r);
+    const HistoryWindow window = statisticsWindow(state);
+    StatResult r = crossSums(history.records(), window, state.messages);
+    showChart(state, r, recountOf(crossSums, window));
     state.dfb = state.DateTimePicker1.date;
 }
 
 template <PerDrawProperty property> void showPerDraw(MainState& state, const History& history) {
-    StatResult r =
-        numbersPerDraw(history.records(), statisticsWindow(state), property, state.messages);
-    showChart(state, r);
+    const HistoryWindow window = statisticsWindow(state);
+    StatResult r = numbersPerDraw(history.records(), window, property, state.messages);
+    showChart(state, r, recountOf(numbersPerDraw, window, property));
     if (r.last) {
         state.Zahl = drawNumbers(*r.last);
     }
@@ -89,8 +102,9 @@ template <PerDrawProperty property> void showPerDraw(MainState& state, const His
 }
 
 void showSuperzahl(MainState& state, const History& history) {
-    StatResult r = superzahlOverdue(history.records(), statisticsWindow(state), state.messages);
-    showChart(state, r);
+    const HistoryWindow window = statisticsWindow(state);
+    StatResult r = superzahlOverdue(history.records(), window, state.messages);
+    showChart(state, r, recountOf(superzahlOverdue, window));
     state.showPage(Page::Diagramm);
 }
 
@@ -193,6 +207,10 @@ void Button6Click(MainState& state) {
     state.series2Active = true;
     state.series1Active = false;
     state.chart = numberDistribution(sheetNumbers(state.sheet), state.messages);
+    state.chartRecount = [numbers = sheetNumbers(state.sheet)](std::span<const DrawRecord>,
+                                                               const MessageTable& messages) {
+        return numberDistribution(numbers, messages);
+    };
     state.showPage(Page::Diagramm);
 }
 

@@ -1,0 +1,44 @@
+#include "model/ShownTexts.h"
+
+#include "model/CurrentDraw.h"
+#include "model/Evaluation.h"
+
+namespace tessaro {
+
+namespace {
+
+/// The chart's words from its statistic counted again; its bars stay as they are, since a
+/// generation run may have added to them since.
+void rewriteChartTexts(MainState& state) {
+    if (!state.chartRecount) {
+        return;
+    }
+    History history;
+    if (!loadHistory(state, history)) {
+        return; // the old words are better than none
+    }
+    StatChart again = state.chartRecount(history.records(), state.messages);
+    state.chart.caption = std::move(again.caption);
+    state.chart.legend = std::move(again.legend);
+    state.chart.notice = std::move(again.notice);
+}
+
+} // namespace
+
+void rewriteShownTexts(MainState& state) {
+    if (const ShownDraw shown = state.shownDraw; shown.shown) {
+        const std::string navigator = state.Label35;
+        const bool navigatorFollows = navigator == state.Label29;
+        showDrawCaption(state, shown.date, shown.numbers, shown.bonus, shown.rule);
+        if (!navigatorFollows) {
+            state.Label35 = navigator;
+        }
+    }
+    rewriteChartTexts(state);
+    for (int panel = 0; panel < static_cast<int>(state.status.size()); ++panel) {
+        state.setStatus(panel, {});
+    }
+    state.setMessage({});
+}
+
+} // namespace tessaro
