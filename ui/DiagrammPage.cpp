@@ -54,10 +54,10 @@ DiagrammPage::DiagrammPage(PageContext& context, QWidget* parent)
     const ToolButton buttons[] = {
         {"ToolButton5", "Ausstehende", 142, 80, Button5Click},
         // Wider than the German needs: the translations of "2er" and "QS" are longer.
-        {"ToolButton2", "2er", 226, 44, Button2Click},
-        {"ToolButton3", "3er", 274, 44, Button3Click},
-        {"ToolButton4", "4er", 322, 44, Button4Click},
-        {"SpeedButton9", "QS", 370, 44, SpeedButton9Click},
+        {"ToolButton2", "2er", 226, 56, Button2Click},
+        {"ToolButton3", "3er", 286, 56, Button3Click},
+        {"ToolButton4", "4er", 346, 56, Button4Click},
+        {"SpeedButton9", "QS", 406, 44, SpeedButton9Click},
     };
     for (const ToolButton& b : buttons) {
         auto* button = new QPushButton(b.caption, this);

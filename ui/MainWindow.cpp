@@ -18,6 +18,7 @@
 #include "model/GenerationRun.h"
 #include "model/Language.h"
 #include "model/OnlineUpdate.h"
+#include "model/ShownTexts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -64,7 +65,7 @@ MainWindow::MainWindow(StartupOptions options, std::unique_ptr<QtHost> host)
       m_state(*m_host), m_scaling(nullptr) {
     m_host->bind(this);
     setObjectName("TForm1");
-    setWindowTitle("Brandels Tessaro Griechenland");
+    setWindowTitle("Brandels Tessaro Griechenland"); // literal: the product's name
     setFont(QFont("Arial", 8));
 
     buildPages();
@@ -152,7 +153,7 @@ void MainWindow::buildMenu() {
     connect(update, &QAction::triggered, this, [this] { startUpdate(); });
     m_updateItem = update;
 
-    QAction* calculate = bar->addAction("&Berechnen");
+    QAction* calculate = bar->addAction("Be&rechnen"); // Alt+B is the button "Tipps &berechnen"
     calculate->setObjectName("Berechnen1");
     calculate->setShortcut(QKeySequence("Ctrl+R"));
     connect(calculate, &QAction::triggered, this,
@@ -180,6 +181,7 @@ void MainWindow::buildMenu() {
         m_languages->addAction(item);
         connect(item, &QAction::triggered, this, [this, handler = kLanguageHandlers[l.Sprache]] {
             applyLanguage(handler);
+            rewriteShownTexts(m_state);
             renderAll();
         });
     }
@@ -232,6 +234,8 @@ void MainWindow::applyLanguage(void (*handler)(MainState&, UiTexts&)) {
     tree.apply();
     if (const UiElement* zufall = tree.texts().find("Form6", "BitBtn4")) {
         m_selection.zufallCaption = zufall->caption;
+        m_selection.zufallDesign = zufall->caption;
+        m_selection.statusText.clear();
     }
     if (const Language* language = languageOf(m_state.Sprache)) {
         m_qtLanguage.apply(*language, {this, m_form3, m_form6, m_form8});
