@@ -50,14 +50,18 @@ Brak różnicy względem przypadku: żadna z %1 klas trafień nie odbiega o wię
 Uwaga: 1 z %1 klas trafień odbiega od przypadku o ponad dwa błędy standardowe, %2 (%3, błąd standardowy %4); przy %1 klasach zdarza się to często także przez czysty przypadek.
 Uwaga: %1 z %2 klas trafień odbiega od przypadku o ponad dwa błędy standardowe, najwyraźniej %3 (%4, błąd standardowy %5); przy %2 klasach zdarza się to często także przez czysty przypadek.
 Analiza przerwana, przetworzono %1 %2
-Analiza historyczna parametrów
-Trafienia
+%1x + dod.
+Ustawienia a przypadek (te same losowania, tyle samo zakładów)
+Klasa
 Sob.
 Śr.
 Przypadek Sob.
 Przypadek Śr.
 Różnica
 Błąd standardowy
+%1 zakł.
+Analiza historyczna parametrów
+Trafienia
 %1 %2, sprawdzono zakładów: %3
 Przypadek: te same losowania z tyloma samymi zakładami z liczb losowych
 Raport zapisano jako %1
@@ -73,12 +77,15 @@ Kupon nie zawiera pełnego zakładu (sześć różnych liczb od 1 do 49).
 brak wygranej
 Jakakolwiek wygrana
 Dod.: %1
+Suma: %1
 Brak pliku losowań "%1". Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Nie zapisano jeszcze żadnych losowań. Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Data
 Liczba %1
 Liczba dodatkowa
 Supercyfra
+Spiel 77
+Super 6
 %1 nie mieści się w %2..%3
 "%1" nie jest cyfrą 0..9
 jedno losowanie środowe
@@ -102,6 +109,7 @@ Liczba losowań: %1, plik losowań jest w porządku.
 Naprawić plik losowań? Błędne wpisy zostaną usunięte, a stary plik zostanie zachowany jako kopia.
 Sprawdź plik losowań
 Plik losowań naprawiony: zachowano %1 z %2 wpisów, kopia: %3
+Najpierw wczytaj dane losowań
 Próba %1 z %2
 „żadnych %2 trafień w ostatnich %3 losowaniach” odrzuciło %1 % prób
 limity wspólnych liczb z innymi zakładami odrzuciły %1 % prób
@@ -125,11 +133,20 @@ Wiersz %1: %2
 Wczytane losowania: %1 (nowe: %2, zastąpione: %3)
 losowania.csv
 Wyeksportowane losowania: %1
-Liczba %1 występuje w rzędzie kilka razy i liczy się tylko raz
+Liczba %1 występuje w zakładzie kilka razy i liczy się tylko raz
+Spiel77: %1
+Super6: %1
+Liczba %1 wchodzi do obliczeń z wagą %2
+%1 Stop
+Odebrano bajtów: %1
+%1 jeszcze niedostępne!
+Błąd: %1 %2
 Nieczytelny wiersz z dnia %1:
 Odpowiedź za %1 ma %2 wierszy; dzień ma najwyżej jedno losowanie i jedną poprawkę. Pozostałych %3 wierszy nie przyjęto.
 Port proxy "%1" nie jest liczbą
+Wczytywanie
 Nie udało się pobrać losowań:
+Bez gwarancji poprawności liczb!
 Dzień %1 z %2
 Brak nowych losowań
 Nowe losowania: 1
@@ -137,6 +154,8 @@ Nowe losowania: %1
 Aktualizacja przerwana: %1
 Aktualizacja zatrzymana: %1
 Brak źródła internetowego
+Min: %1 Maks: %2  %3
+Min: %1  Maks: %2  %3
 Zakład %1, liczba %2: '%3' nie jest prawidłową liczbą całkowitą
 %1   Zakład %2   %3 trafień
 Zakłady w bazie: brak trafień
@@ -167,11 +186,14 @@ Przypadek
 Porównania: wcześniejsze %1, następne %2, drugie następne %3, trzecie następne %4
 Przypadek: oczekiwana liczba, gdyby każde losowanie było sześcioma losowymi liczbami
 Klasy z mniej niż 5 oczekiwanymi przypadkami nie są oceniane.
+--data wymaga folderu
 Nie znaleziono dokumentacji: %1
+Plik zakładów|*.qtf
 Jeden wpis z pliku zakładów nie został wczytany (nie jest liczbą 1..49 lub jest nadmiarowy)
 Niewczytane wpisy z pliku zakładów: %1 (nie są liczbami 1..49 lub są nadmiarowe)
 nie jest plikiem zakładów (nie jest plikiem tekstowym)
-nie zawiera żadnego czytelnego rzędu zakładu
+nie zawiera żadnego czytelnego zakładu
+Lista wartości|*.qnl
 "%1" nie jest listą wartości (nie jest plikiem tekstowym)
 Jeden wiersz listy wartości nie jest wagą (liczbą całkowitą od 0)
 Wiersze listy wartości, które nie są wagą (liczbą całkowitą od 0): %1
@@ -188,6 +210,10 @@ Wykres od daty
 Wykres: %1
 Zakład %1, liczba %2
 Edytuj zakład %1
+Wprowadź liczby losowania
+Liczba %1
+np. http://127.0.0.1:8080
+Które liczby do obliczeń
 Stopień wygranej
 Twoje zakłady
 Losowe zakłady
@@ -232,6 +258,7 @@ System pełny: każdy zakład z sześciu liczb.
 Gwarancja %1 trafień, gdy padnie %2 z liczb: sprawdzona dla wszystkich %3 możliwości.
 Pierwsze (zachłanne) rozwiązanie: %1 zakładów, dolne ograniczenie: %2.
 Najmniejszy opublikowany rozmiar: %1.
+System.qtf
 %1 z plików od %2 do %3 już istnieje. Zastąpić?
 Zapisz system
 Zapisano kuponów: %1 (od %2 do %3)

@@ -2,7 +2,7 @@
 La suma máxima (%1) no puede ser menor que la mínima (%2)
 número primo
 no primo
-Los sorteos guardados no contienen supernúmero.
+Los sorteos guardados no contienen reintegro.
 El archivo de bloqueo "%1" es un enlace simbólico y no se usa; elimínelo
 No se puede crear el archivo de bloqueo "%1": %2
 El archivo de bloqueo "%1" no es un archivo normal y no se usa; elimínelo
@@ -29,7 +29,7 @@ El número %1 es %2 (se permite 1..49)
 Número %1 repetido
 El complementario es %1 (se permite 1..49)
 El complementario %1 también es uno de los números ganadores
-El supernúmero es %1 (se permite 0..9)
+El reintegro es %1 (se permite 0..9)
 Spiel 77 tiene una cifra mayor que 9
 Super 6 tiene una cifra mayor que 9
 Fecha anterior a la del registro previo (%1)
@@ -50,14 +50,18 @@ Sin diferencia con el azar: ninguna de las %1 clases de aciertos se desvía más
 Llamativo: 1 de %1 clases de aciertos se desvía del azar en más de dos errores estándar, %2 (%3, error estándar %4); con %1 clases esto también ocurre a menudo por puro azar.
 Llamativo: %1 de %2 clases de aciertos se desvían del azar en más de dos errores estándar, sobre todo %3 (%4, error estándar %5); con %2 clases esto también ocurre a menudo por puro azar.
 Análisis interrumpido tras %1 %2
-Análisis histórico de los parámetros
-Aciertos
+%1x + compl.
+Ajustes frente al azar (mismos sorteos, las mismas apuestas)
+Categoría
 Sáb.
 Mié.
 Azar sáb.
 Azar mié.
 Diferencia
 Error estándar
+%1 apuestas
+Análisis histórico de los parámetros
+Aciertos
 %1 %2, %3 apuestas comprobadas
 Azar: los mismos sorteos con tantas apuestas de números al azar
 Informe guardado en %1
@@ -73,12 +77,15 @@ El boleto no contiene ninguna apuesta completa (seis números distintos del 1 al
 sin premio
 Algún premio
 Compl.: %1
+Suma: %1
 Falta el archivo de sorteos "%1". Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 Aún no hay sorteos guardados. Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 Fecha
 Número %1
 Complementario
-Supernúmero
+Reintegro
+Spiel 77
+Super 6
 %1 no está en %2..%3
 "%1" no es una cifra 0..9
 un sorteo de miércoles
@@ -102,6 +109,7 @@ El archivo de sorteos tiene %1 registros defectuosos; todos los análisis omiten
 ¿Reparar el archivo de sorteos? Se eliminarán los registros defectuosos y el archivo anterior se conservará como copia.
 Comprobar archivo de sorteos
 Archivo de sorteos reparado: se conservan %1 de %2 registros; copia: %3
+Cargue primero los datos de los sorteos
 Intento %1 de %2
 «sin %2 aciertos en los últimos %3 sorteos» rechazó el %1 % de los intentos
 los límites de coincidencias con otras apuestas rechazaron el %1 % de los intentos
@@ -126,10 +134,19 @@ Línea %1: %2
 sorteos.csv
 %1 sorteos exportados
 El número %1 aparece varias veces en la apuesta y solo cuenta una vez
+Spiel77: %1
+Super6: %1
+El número %1 entra en el cálculo con el peso %2
+%1 Parar
+Recibidos %1 bytes
+¡%1 todavía no disponible!
+Error: %1 %2
 Línea ilegible del %1:
 La respuesta para el %1 tiene %2 líneas; un día tiene como mucho un sorteo y una corrección. Las otras %3 líneas no se han tomado.
 El puerto del proxy "%1" no es un número
+Cargando
 No se han podido descargar los sorteos:
+¡No se garantiza la exactitud de los números!
 Día %1 de %2
 Ningún sorteo nuevo
 1 sorteo nuevo
@@ -137,6 +154,8 @@ Ningún sorteo nuevo
 Actualización interrumpida: %1
 Actualización detenida: %1
 Ninguna fuente de Internet
+Mín: %1 Máx: %2  %3
+Mín: %1  Máx: %2  %3
 Apuesta %1, número %2: '%3' no es un número entero válido
 %1   Apuesta %2   %3 aciertos
 Apuestas en la base de datos: ninguna coincidencia
@@ -167,14 +186,17 @@ Azar
 Comparaciones: anteriores %1, siguiente %2, 2.º siguiente %3, 3.º siguiente %4
 Azar: el número esperado si cada sorteo fuera de seis números al azar
 Las clases con menos de 5 casos esperados no se valoran.
+--data espera una carpeta
 No se ha encontrado la documentación: %1
+Archivo de apuestas|*.qtf
 No se ha cargado una entrada del archivo de apuestas (no es un número del 1 al 49 o sobra)
 No se han cargado %1 entradas del archivo de apuestas (no son números del 1 al 49 o sobran)
 no es un archivo de apuestas (no es un archivo de texto)
 no contiene ninguna apuesta legible
+Lista de pesos|*.qnl
 "%1" no es una lista de pesos (no es un archivo de texto)
 Una línea de la lista de pesos no es un peso (número entero desde 0)
-%1 líneas de la lista de pesos no son un peso (número entero desde 0)
+%1 líneas de la lista de pesos no son pesos (número entero desde 0)
 Un sistema necesita de %1 a %2 números, hay %3 elegidos.
 El número %1 no está entre 1 y 49.
 El número %1 está elegido dos veces.
@@ -188,6 +210,10 @@ Gráfico desde la fecha
 Gráfico: %1
 Apuesta %1, número %2
 Editar apuesta %1
+Introducir los números del sorteo
+Número %1
+p. ej. http://127.0.0.1:8080
+Qué números para el cálculo
 Categoría de premio
 Sus apuestas
 Apuestas al azar
@@ -232,6 +258,7 @@ Sistema completo: cada apuesta de seis de los números.
 Garantía de %1 aciertos si salen %2 de los números: comprobada para las %3 posibilidades.
 Primera solución (voraz): %1 apuestas, cota inferior: %2.
 Menor tamaño publicado: %1.
+Sistema.qtf
 %1 de los archivos %2 a %3 ya existen. ¿Reemplazarlos?
 Guardar sistema
 %1 boletos guardados: %2 a %3
