@@ -17,25 +17,25 @@ void rewriteChartTexts(MainState& state) {
     if (!loadHistory(state, history)) {
         return; // the old words are better than none
     }
-    StatChart again = state.chartRecount(history.records(), state.messages);
-    state.chart.caption = std::move(again.caption);
-    state.chart.legend = std::move(again.legend);
-    state.chart.notice = std::move(again.notice);
+    StatChart again = state.chartRecount(history.records(), state.wording.messages);
+    state.view.chart.caption = std::move(again.caption);
+    state.view.chart.legend = std::move(again.legend);
+    state.view.chart.notice = std::move(again.notice);
 }
 
 } // namespace
 
 void rewriteShownTexts(MainState& state) {
     if (const ShownDraw shown = state.shownDraw; shown.shown) {
-        const std::string navigator = state.Label35;
-        const bool navigatorFollows = navigator == state.Label29;
+        const std::string navigator = state.view.navigatorCaption;
+        const bool navigatorFollows = navigator == state.view.currentDrawCaption;
         showDrawCaption(state, shown.date, shown.numbers, shown.bonus, shown.rule);
         if (!navigatorFollows) {
-            state.Label35 = navigator;
+            state.view.navigatorCaption = navigator;
         }
     }
     rewriteChartTexts(state);
-    for (int panel = 0; panel < static_cast<int>(state.status.size()); ++panel) {
+    for (int panel = 0; panel < static_cast<int>(state.view.status.size()); ++panel) {
         state.setStatus(panel, {});
     }
     state.setMessage({});

@@ -73,9 +73,9 @@ Status loadWeightList(NumberSelection& sel, const std::string& path, int* oddLin
     return Status::Ok();
 }
 
-namespace Zahlenwahl {
+namespace selectionWindow {
 
-Status SpeedButton1Click(MainState& state, NumberSelection& sel) {
+Status onSaveList(MainState& state, NumberSelection& sel) {
     const auto path = state.host->chooseSaveFile(proposedWeightListName(state.today()),
                                                  weightListFilter(), kWeightListExtension);
     if (!path) {
@@ -84,7 +84,7 @@ Status SpeedButton1Click(MainState& state, NumberSelection& sel) {
     return saveWeightList(sel, *path);
 }
 
-Status SpeedButton2Click(MainState& state, NumberSelection& sel) {
+Status onLoadList(MainState& state, NumberSelection& sel) {
     const auto path = state.host->chooseOpenFile(weightListFilter(), kWeightListExtension);
     if (!path) {
         return Status::Ok();
@@ -100,6 +100,6 @@ Status SpeedButton2Click(MainState& state, NumberSelection& sel) {
     return loaded;
 }
 
-} // namespace Zahlenwahl
+} // namespace selectionWindow
 
 } // namespace tessaro

@@ -8,7 +8,7 @@
 #include "WindowFixture.h"
 #include "model/Language.h"
 #include "model/SettingsStore.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <QAbstractAxis>
 #include <QAction>
@@ -88,13 +88,13 @@ void TestLanguages::everyLanguageFitsItsWindows() {
     const struct {
         Page page;
         int innerTab;
-    } views[] = {{Page::Lottotipp, -1}, {Page::Berechnung, 0},       {Page::Berechnung, 1},
-                 {Page::Berechnung, 2}, {Page::Berechnung, 3},       {Page::Diagramm, -1},
-                 {Page::Datenbank, -1}, {Page::InternetOptionen, -1}};
+    } views[] = {{Page::TipSheet, -1},  {Page::Conditions, 0}, {Page::Conditions, 1},
+                 {Page::Conditions, 2}, {Page::Conditions, 3}, {Page::Chart, -1},
+                 {Page::History, -1},   {Page::Internet, -1}};
     QStringList all;
     for (const Language& language : languagesInMenuOrder()) {
         MemorySettingsStore store;
-        store.writeInteger("Sprache", language.Sprache);
+        store.writeInteger("Sprache", language.storedValue);
         StartedWindow w(draws, {}, &store);
         auto& window = *w.window;
         const QString code = QString::fromLatin1(language.code) + " ";
@@ -129,11 +129,11 @@ void TestLanguages::everyLanguageFitsItsWindows() {
 
 void TestLanguages::switchRewritesWhatItChanges() {
     StartedWindow w(test::fixtureHistory(60));
-    QVERIFY(SpeedButton2Click(w.state())); // the frequency chart
+    QVERIFY(frequencyChart(w.state())); // the frequency chart
     w.state().setStatus(0, "Statuszeile");
     w.state().setStatus(1, "Meldung");
     w.window->renderAll();
-    const DayNumber shown = w.state().Datum1;
+    const DayNumber shown = w.state().draw.date;
     auto bottomAxis = [&] {
         return w.window->findChild<ui::ChartView*>()->chart()->axes(Qt::Horizontal).value(0);
     };
