@@ -149,6 +149,9 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
         if (Status s = client.setProxy(state.ProxyHostEdit, *port); !s) {
             return s.message();
         }
+        // Said before the request, so a server that is slow to answer shows which day waits.
+        state.setMessage(ownText("Tag %1 von %2",
+                                 {std::to_string(static_cast<int64_t>(day - firstDay + 1)), days}));
         state.setStatus(0, "Loading");
         const UpdateResult result = client.get(updateRequestTarget(day));
         UpdateRequest& request = report.requests.emplace_back(UpdateRequest{.date = day});
@@ -164,8 +167,6 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
         request.statusCode = response.statusCode;
         state.setStatus(0, answerStatus(response, day));
         state.setStatus(1, kAccuracyNotice);
-        state.setMessage(ownText("Tag %1 von %2",
-                                 {std::to_string(static_cast<int64_t>(day - firstDay + 1)), days}));
 
         if (response.statusCode == 200) {
             std::vector<DrawRecord> fresh;

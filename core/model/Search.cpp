@@ -39,7 +39,13 @@ Status SpeedButton4Click(MainState& state) {
     }
     if (finds.empty()) {
         state.setStatus(1, ownText("Tipps in der Datenbank: keine Treffer"));
-        state.host->showMessage(ownText("Keine Treffer"));
+        // The search covers only the date window; name it, or an old find seems never to be.
+        state.host->showMessage(
+            ownText("Keine Treffer") + "\n" +
+            ownText(
+                "Durchsucht: die Ziehungen vom %1 (Startdatum auf der Seite „Diagramm“) bis "
+                "%2 (Datum auf der Seite „Datenbank“)",
+                {formatDate(state.DateTimePicker2.date), formatDate(state.DateTimePicker1.date)}));
         return status;
     }
     const std::string count = finds.size() == 1

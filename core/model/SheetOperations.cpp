@@ -92,6 +92,9 @@ void SpeedButton11Click(MainState& state) {
 void Loeschendertipp(MainState& state) {
     if (state.host->askYesNo(state.messages[50], state.messages[51])) {
         SpeedButton11Click(state);
+        // Replaces the result of the last operation, which spoke of tips no longer there.
+        state.setStatus(1, ownText("Tipps gelöscht; „Rückgängig“ im Menü „Bearbeiten“ holt sie "
+                                   "zurück"));
     }
 }
 

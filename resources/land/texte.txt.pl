@@ -88,6 +88,7 @@ Zapisz losowanie
 Usunięto jedno losowanie środowe sprzed 04.06.1986
 Usunięte losowania środowe sprzed 04.06.1986: %1
 liczba dodatkowa %1
+Zapisano losowanie z %1
 Usunąć losowanie z %1? Stary plik zostanie zachowany jako kopia.
 Usunąć %1 losowania z %2? Stary plik zostanie zachowany jako kopia.
 Usuń losowanie
@@ -129,8 +130,8 @@ Liczba %1 występuje w rzędzie kilka razy i liczy się tylko raz
 Nieczytelny wiersz z dnia %1:
 Odpowiedź za %1 ma %2 wierszy; dzień ma najwyżej jedno losowanie i jedną poprawkę. Pozostałych %3 wierszy nie przyjęto.
 Port proxy "%1" nie jest liczbą
-Nie udało się pobrać losowań:
 Dzień %1 z %2
+Nie udało się pobrać losowań:
 Brak nowych losowań
 Nowe losowania: 1
 Nowe losowania: %1
@@ -141,6 +142,7 @@ Zakład %1, liczba %2: '%3' nie jest prawidłową liczbą całkowitą
 %1   Zakład %2   %3 trafień
 Zakłady w bazie: brak trafień
 Brak trafień
+Przeszukano: losowania od %1 (data początkowa na stronie „Wykres”) do %2 (data na stronie „Baza danych”)
 Znaleziono: 1
 Znaleziono: %1
 Zakłady w bazie: %1
@@ -157,6 +159,7 @@ Nie ma czego cofnąć
 Nie ma czego ponowić
 Cofnięto: zakłady są znów takie jak przed „%1”
 Ponowiono: zakłady są znów takie jak po „%1”
+Typy usunięte; „Cofnij” w menu „Edycja” przywraca je
 wcześniejsze
 następne
 drugie następne

@@ -88,6 +88,7 @@ Guardar sorteo
 Se ha eliminado un sorteo de miércoles anterior al 04.06.1986
 Se han eliminado %1 sorteos de miércoles anteriores al 04.06.1986
 complementario %1
+Sorteo del %1 guardado
 ¿Eliminar el sorteo del %1? El archivo anterior se guarda como copia.
 ¿Eliminar los %1 sorteos del %2? El archivo anterior se guarda como copia.
 Eliminar sorteo
@@ -129,8 +130,8 @@ El número %1 aparece varias veces en la apuesta y solo cuenta una vez
 Línea ilegible del %1:
 La respuesta para el %1 tiene %2 líneas; un día tiene como mucho un sorteo y una corrección. Las otras %3 líneas no se han tomado.
 El puerto del proxy "%1" no es un número
-No se han podido descargar los sorteos:
 Día %1 de %2
+No se han podido descargar los sorteos:
 Ningún sorteo nuevo
 1 sorteo nuevo
 %1 sorteos nuevos
@@ -141,6 +142,7 @@ Apuesta %1, número %2: '%3' no es un número entero válido
 %1   Apuesta %2   %3 aciertos
 Apuestas en la base de datos: ninguna coincidencia
 Ninguna coincidencia
+Buscado: los sorteos del %1 (fecha de inicio en la página «Gráfico») al %2 (fecha en la página «Base de datos»)
 1 coincidencia
 %1 coincidencias
 Apuestas en la base de datos: %1
@@ -157,6 +159,7 @@ Nada que deshacer
 Nada que rehacer
 Deshecho: las apuestas vuelven a estar como antes de «%1»
 Rehecho: las apuestas vuelven a estar como después de «%1»
+Apuestas borradas; «Deshacer» en el menú «Edición» las recupera
 anteriores
 siguiente
 2.º siguiente
