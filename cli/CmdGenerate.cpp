@@ -33,8 +33,8 @@ void printText(const MainState& state) {
         }
         std::printf("%s\n", state.sheet.row(r).locked ? "  locked" : "");
     }
-    std::printf("status: %s\nrandom state: %u\nattempts: %d\n", state.status[1].c_str(),
-                state.random.state(), state.runCounter);
+    std::printf("status: %s\nrandom state: %u\nattempts: %d\n", state.view.status[1].c_str(),
+                state.run.random.state(), state.run.runCounter);
 }
 
 void printJson(const MainState& state) {
@@ -47,37 +47,37 @@ void printJson(const MainState& state) {
         rows.push(std::move(row));
     }
     const Json out = Json::object({{"rows", rows},
-                                   {"status", state.status[1]},
-                                   {"random_state", state.random.state()},
-                                   {"attempts", state.runCounter}});
+                                   {"status", state.view.status[1]},
+                                   {"random_state", state.run.random.state()},
+                                   {"attempts", state.run.runCounter}});
     std::cout << out.dump() << "\n";
 }
 
 void runGenerate(CliContext& ctx, const GenerateOptions& o) {
     const auto state = ctx.makeState();
-    if (!state->drawFile().exists()) {
-        throw CommandError{"no draw file at \"" + state->drawFile().path() +
+    if (!state->files.drawFile().exists()) {
+        throw CommandError{"no draw file at \"" + state->files.drawFile().path() +
                            "\"; bring in a history with \"tessaro-cli import FILE\""};
     }
     applySets(*state, o.sets);
-    if (state->settings.CheckBox20) {
+    if (state->settings.editPoolFirst) {
         throw CommandError{"Chekcbox20=1: the number selection list needs the window; "
                            "generate runs without it"};
     }
     if (!o.date.empty()) {
-        setDatePickerOption(state->DateTimePicker1, "--date", o.date);
+        setDatePickerOption(state->window.chosenDatePicker, "--date", o.date);
     }
     if (!o.from.empty()) {
-        setDatePickerOption(state->DateTimePicker2, "--from", o.from);
+        setDatePickerOption(state->window.chartStartPicker, "--from", o.from);
     }
-    state->random.setState(o.seed ? *o.seed : ctx.host.clockSeed());
+    state->run.random.setState(o.seed ? *o.seed : ctx.host.clockSeed());
     if (!o.tips.empty()) {
         loadTipFile(*state, o.tips);
     }
     for (const int row : o.locks) {
         state->sheet.row(row).locked = true;
     }
-    if (Status s = Label28Click(*state); !s) {
+    if (Status s = onCalculate(*state); !s) {
         throw CommandError{s.message()};
     }
     if (o.json) {

@@ -79,19 +79,19 @@ std::string drawCaption(const std::string& dateText, const MainNumbers& numbers,
 
 void showLotteryDigits(MainState& state, const DrawRecord& record, CaptionRule rule,
                        const std::string& dateText) {
-    state.Super6Zahl = digitText(record.Super6Digits);
-    state.Label77 = digitCaption(dateText, record.Super6Digits, rule);
-    state.Spiel77Zahl = digitText(record.Spiel77Digits);
-    state.Label79 = digitCaption(dateText, record.Spiel77Digits, rule);
+    state.draw.super6Number = digitText(record.super6Digits);
+    state.view.super6Caption = digitCaption(dateText, record.super6Digits, rule);
+    state.draw.spiel77Number = digitText(record.spiel77Digits);
+    state.view.spiel77Caption = digitCaption(dateText, record.spiel77Digits, rule);
 }
 
 void showDrawCaption(MainState& state, const std::string& dateText, const MainNumbers& numbers,
                      int32_t bonus, CaptionRule rule) {
-    state.Label29 = drawCaption(dateText, numbers, bonus, rule);
-    state.Label13 = crossSumCaption(numbers);
-    state.Label35 = state.Label29;
-    state.bonusCaption.clear();
-    appendOwnText(state.bonusCaption, "ZZ: %1", {std::to_string(bonus)});
+    state.view.currentDrawCaption = drawCaption(dateText, numbers, bonus, rule);
+    state.view.currentCrossSumCaption = crossSumCaption(numbers);
+    state.view.navigatorCaption = state.view.currentDrawCaption;
+    state.view.bonusCaption.clear();
+    appendOwnText(state.view.bonusCaption, "ZZ: %1", {std::to_string(bonus)});
 }
 
 } // namespace
@@ -99,7 +99,7 @@ void showDrawCaption(MainState& state, const std::string& dateText, const MainNu
 MainNumbers mainNumbers(const DrawRecord& record) {
     MainNumbers numbers{};
     for (size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = record.Numbers[i];
+        numbers[i] = record.numbers[i];
     }
     return numbers;
 }
@@ -107,7 +107,7 @@ MainNumbers mainNumbers(const DrawRecord& record) {
 MainNumbers mainNumbers(const MainState& state) {
     MainNumbers numbers{};
     for (size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = state.Zahl[i + 1];
+        numbers[i] = state.draw.numbers[i + 1];
     }
     return numbers;
 }
@@ -127,25 +127,27 @@ std::string crossSumCaption(const MainNumbers& numbers) {
 
 void showDrawCaption(MainState& state, DayNumber date, const MainNumbers& numbers, int32_t bonus,
                      CaptionRule rule) {
-    showDrawCaption(state, formatShortWeekday(date, state.weekdayNames), numbers, bonus, rule);
+    showDrawCaption(state, formatShortWeekday(date, state.wording.weekdayNames), numbers, bonus,
+                    rule);
 }
 
 void loadDraw(MainState& state, const DrawRecord& record) {
-    state.Datum1 = record.Date;
-    state.Zahl = drawNumbers(record);
+    state.draw.date = record.date;
+    state.draw.numbers = drawNumbers(record);
 }
 
 void showLotteryDigits(MainState& state, const DrawRecord& record, CaptionRule rule) {
-    showLotteryDigits(state, record, rule, formatShortWeekday(record.Date, state.weekdayNames));
+    showLotteryDigits(state, record, rule,
+                      formatShortWeekday(record.date, state.wording.weekdayNames));
 }
 
 void showRecord(MainState& state, const DrawRecord& record, CaptionRule rule) {
     loadDraw(state, record);
     // The three captions share the date text: the navigator shows records thousands of times
     // per analysis.
-    const std::string dateText = formatShortWeekday(record.Date, state.weekdayNames);
+    const std::string dateText = formatShortWeekday(record.date, state.wording.weekdayNames);
     showLotteryDigits(state, record, rule, dateText);
-    showDrawCaption(state, dateText, mainNumbers(record), record.Bonus, rule);
+    showDrawCaption(state, dateText, mainNumbers(record), record.bonus, rule);
 }
 
 } // namespace tessaro

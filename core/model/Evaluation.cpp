@@ -9,40 +9,40 @@
 namespace tessaro {
 
 Status openHistory(MainState& state, History& history, bool& created) {
-    const DrawFile file = state.drawFile();
+    const DrawFile file = state.files.drawFile();
     created = false;
     if (!file.exists()) {
         state.host->showMessage("Lesen Sie zuerst die Daten der Ziehungen ein");
         created = true;
         history = History();
-        state.damagedSkipped = 0;
+        state.draw.damagedSkipped = 0;
         return file.createEmpty();
     }
     return loadHistory(state, history);
 }
 
 Status loadHistory(MainState& state, History& history) {
-    const Status s = History::load(state.drawFile(), history);
-    state.damagedSkipped = history.skipped();
+    const Status s = History::load(state.files.drawFile(), history);
+    state.draw.damagedSkipped = history.skipped();
     return s;
 }
 
-Status SpeedButton5Click(MainState& state) {
+Status evaluateChosenDraw(MainState& state) {
     History history;
     bool created = false;
     if (Status st = openHistory(state, history, created); !st || created) {
-        state.historyEmpty = true;
+        state.draw.historyEmpty = true;
         return st;
     }
-    SpeedButton5Click(state, history);
+    evaluateChosenDraw(state, history);
     return Status::Ok();
 }
 
-void SpeedButton5Click(MainState& state, const History& history) {
+void evaluateChosenDraw(MainState& state, const History& history) {
     const std::span<const DrawRecord> records = history.records();
-    state.historyEmpty = records.empty();
-    state.damagedSkipped = history.skipped();
-    state.aktDatum = std::nearbyint(state.DateTimePicker1.date);
+    state.draw.historyEmpty = records.empty();
+    state.draw.damagedSkipped = history.skipped();
+    state.window.windowStart = std::nearbyint(state.window.chosenDatePicker.date);
 
     // The draw of the chosen date is the first record dated on or after it; the scan stops
     // there, so `last` ends as the index of the last record read. A date after the latest draw
@@ -52,16 +52,16 @@ void SpeedButton5Click(MainState& state, const History& history) {
     bool found = false;
     for (size_t i = 0; i < records.size() && !found; ++i) {
         last = i;
-        found = records[i].Date >= state.aktDatum;
+        found = records[i].date >= state.window.windowStart;
     }
     if (!records.empty()) {
         showRecord(state, records[last], CaptionRule::Evaluation);
     }
-    state.Position = static_cast<int32_t>(last);
+    state.draw.index = static_cast<int32_t>(last);
 
-    (void)state.DateTimePicker1.set(state.Datum1);
-    state.Label35 = state.Label29;
-    (void)Komplettcheck(state);
+    (void)state.window.chosenDatePicker.set(state.draw.date);
+    state.view.navigatorCaption = state.view.currentDrawCaption;
+    (void)checkSheet(state);
 }
 
 } // namespace tessaro

@@ -59,14 +59,14 @@ void replaceItems(OptionGroupItems& group, std::vector<std::string> items) {
 
 /// The model keeps some captions and option indices itself; they follow what a language set.
 void followInModel(MainState& state, UiTexts& ui) {
-    if (const UiElement* calc = ui.find("Form1", "TippsBerechnen"); calc && !state.runActive) {
-        state.calcCaption = calc->caption;
+    if (const UiElement* calc = ui.find("Form1", "TippsBerechnen"); calc && !state.run.runActive) {
+        state.view.calcCaption = calc->caption;
     }
     if (const OptionGroupItems* g = ui.group("RadioGroup1"); g && g->selected >= 0) {
-        state.settings.RadioGroup1 = g->selected;
+        state.settings.superzahlOption = g->selected;
     }
     if (const OptionGroupItems* g = ui.group("RadioGroup2"); g && g->selected >= 0) {
-        state.settings.RadioGroup2 = g->selected;
+        state.settings.lotteryGamesOption = g->selected;
     }
 }
 
@@ -86,11 +86,11 @@ void applyOwnFiles(MainState& state, const std::string& folder, const std::strin
     const std::vector<std::string> own = linesOrNone(folder + "texte.txt." + code);
     setOwnTexts(own.empty() ? own : linesOrNone(folder + "texte.txt"), own);
     const std::vector<std::string> days = linesOrNone(folder + "wochentage.txt." + code);
-    state.weekdayNames = WeekdayNames::german();
+    state.wording.weekdayNames = WeekdayNames::german();
     if (days.size() >= 14) {
         for (size_t d = 0; d < 7; ++d) {
-            state.weekdayNames.shortNames[d] = days[d];
-            state.weekdayNames.longNames[d] = days[7 + d];
+            state.wording.weekdayNames.shortNames[d] = days[d];
+            state.wording.weekdayNames.longNames[d] = days[7 + d];
         }
     }
 }
@@ -126,9 +126,9 @@ const std::array<Language, 9>& languagesInMenuOrder() {
     return order;
 }
 
-const Language* languageOf(int Sprache) {
-    return Sprache >= 0 && Sprache < static_cast<int>(kLanguages.size())
-               ? &kLanguages[static_cast<size_t>(Sprache)]
+const Language* languageOf(int storedValue) {
+    return storedValue >= 0 && storedValue < static_cast<int>(kLanguages.size())
+               ? &kLanguages[static_cast<size_t>(storedValue)]
                : nullptr;
 }
 
@@ -142,7 +142,7 @@ const Language* languageOfCode(const std::string& code) {
 }
 
 std::string languageFolder(const MainState& state) {
-    const std::vector<std::string> places = shippedPlaces(state.Home, "land/");
+    const std::vector<std::string> places = shippedPlaces(state.files.dataFolder, "land/");
     const auto found = std::find_if(places.begin(), places.end(), isFolder);
     return found != places.end() ? *found : places.front();
 }
@@ -198,18 +198,18 @@ void applyCaptionLines(UiTexts& ui, const std::vector<std::string>& base,
     }
 }
 
-void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateiname,
-                      const std::string& Sprache) {
+void applyLanguageFiles(MainState& state, UiTexts& ui, const std::string& baseFile,
+                        const std::string& code) {
     std::vector<std::string> base;
-    if (!readLanguageFile(Dateiname, base)) {
+    if (!readLanguageFile(baseFile, base)) {
         return;
     }
     std::vector<std::string> translation;
-    const bool translated = readLanguageFile(Dateiname + "." + Sprache, translation);
+    const bool translated = readLanguageFile(baseFile + "." + code, translation);
 
     applyCaptionLines(ui, base, translated ? &translation : nullptr);
 
-    const std::string folder = folderOf(Dateiname);
+    const std::string folder = folderOf(baseFile);
     const struct {
         const char* file;
         std::vector<const char*> groups;
@@ -220,7 +220,7 @@ void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateinam
     };
     for (const auto& f : optionFiles) {
         std::vector<std::string> items;
-        if (!readLanguageFile(folder + f.file + Sprache, items)) {
+        if (!readLanguageFile(folder + f.file + code, items)) {
             continue;
         }
         for (const char* name : f.groups) {
@@ -231,59 +231,59 @@ void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateinam
     }
 
     std::vector<std::string> messages;
-    if (readLanguageFile(folder + "meldungen.txt." + Sprache, messages)) {
-        state.messages.replace(std::move(messages));
+    if (readLanguageFile(folder + "meldungen.txt." + code, messages)) {
+        state.wording.messages.replace(std::move(messages));
     }
 }
 
-void chooseLanguage(MainState& state, UiTexts& ui, int Sprache) {
-    const Language* language = languageOf(Sprache);
+void chooseLanguage(MainState& state, UiTexts& ui, int storedValue) {
+    const Language* language = languageOf(storedValue);
     if (language == nullptr) {
         return;
     }
     const std::string baseFile = baseCaptionFile(state);
-    DateiLaden1Click(state, ui, baseFile, language->code);
-    state.Sprache = Sprache;
+    applyLanguageFiles(state, ui, baseFile, language->code);
+    state.options.languageIndex = storedValue;
 
     // Beyond the captions and messages: the wording of system errors, the program's own texts
     // and the weekday names follow the language (German where it has no file of its own), and
     // the labels built from messages are rebuilt.
     applyOwnFiles(state, folderOf(baseFile), language->code);
-    state.lotLabel = lotNumberLabel(state);
+    state.view.lotLabel = lotNumberLabel(state);
     followInModel(state, ui);
 }
 
-void Deutsch1Click(MainState& state, UiTexts& ui) {
+void chooseGerman(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 0);
 }
-void Englisch1Click(MainState& state, UiTexts& ui) {
+void chooseEnglish(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 1);
 }
-void Franzsisch1Click(MainState& state, UiTexts& ui) {
+void chooseFrench(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 2);
 }
-void Spanisch1Click(MainState& state, UiTexts& ui) {
+void chooseSpanish(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 3);
 }
-void Trkisch1Click(MainState& state, UiTexts& ui) {
+void chooseTurkish(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 4);
 }
-void Russisch1Click(MainState& state, UiTexts& ui) {
+void chooseRussian(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 5);
 }
-void Niederlndisch1Click(MainState& state, UiTexts& ui) {
+void chooseDutch(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 6);
 }
-void schechisch1Click(MainState& state, UiTexts& ui) {
+void chooseCzech(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 7);
 }
-void Polnisch1Click(MainState& state, UiTexts& ui) {
+void choosePolish(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 8);
 }
 
 void applyStoredLanguage(MainState& state, UiTexts& ui) {
-    if (languageOf(state.Sprache) != nullptr) {
-        chooseLanguage(state, ui, state.Sprache);
+    if (languageOf(state.options.languageIndex) != nullptr) {
+        chooseLanguage(state, ui, state.options.languageIndex);
     }
 }
 

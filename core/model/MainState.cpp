@@ -3,20 +3,20 @@
 namespace tessaro {
 
 MainState::MainState(Host& h) : host(&h) {
-    DateTimePicker1.minDate = earliestPickerDate();
-    DateTimePicker2.minDate = earliestPickerDate();
+    window.chosenDatePicker.minDate = earliestPickerDate();
+    window.chartStartPicker.minDate = earliestPickerDate();
     const DayNumber t = host->today();
-    DateTimePicker1.date = t;
-    dfb = t;
-    DateTimePicker2.date = dayNumber(2015, 10, 7);
-    if (DateTimePicker2.date > t - 7) {
-        DateTimePicker2.date = earliestPickerDate();
+    window.chosenDatePicker.date = t;
+    window.windowEnd = t;
+    window.chartStartPicker.date = dayNumber(2015, 10, 7);
+    if (window.chartStartPicker.date > t - 7) {
+        window.chartStartPicker.date = earliestPickerDate();
     }
-    aktDatum = DateTimePicker2.date;
+    window.windowStart = window.chartStartPicker.date;
 }
 
 void MainState::setStatus(int panel, std::string text) {
-    auto& slot = status[static_cast<size_t>(panel)];
+    auto& slot = view.status[static_cast<size_t>(panel)];
     slot = std::move(text);
     host->statusChanged(panel, slot);
     if (panel == 1) {
@@ -25,17 +25,17 @@ void MainState::setStatus(int panel, std::string text) {
 }
 
 void MainState::setMessage(std::string text) {
-    message = std::move(text);
-    host->messageChanged(message);
+    view.message = std::move(text);
+    host->messageChanged(view.message);
 }
 
 void MainState::showPage(Page page) {
     // An analysis stays on the page it was started from, where its stop button is, however
     // often its passes run the generator and the statistics.
-    if (analysisActive) {
+    if (run.analysisActive) {
         return;
     }
-    visiblePage = page;
+    view.visiblePage = page;
     host->showPage(page);
 }
 

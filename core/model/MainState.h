@@ -1,6 +1,6 @@
 // The main window's state as a plain model: data folder, date window, current draw, check
 // results, the tip sheet, the settings, the chart result, the message table and the status
-// texts. The handlers (Komplettcheck, SpeedButton5Click, ...) are free functions over it; the
+// texts. The handlers (checkSheet, evaluateChosenDraw, ...) are free functions over it; the
 // window binds its widgets to these fields and re-renders after each operation.
 #pragma once
 
@@ -44,108 +44,108 @@ struct MainState {
     Host* host; ///< never null
 
     // Files
-    std::string Home;                        ///< data folder, with a trailing '/'
-    std::string ZahlenFile = "ZahlenGR.dat"; ///< draw file name
-    std::string SoundName = "yippee.wav";    ///< sound for three or more hits; empty: none
-    DrawFile drawFile() const { return DrawFile(Home + ZahlenFile); }
+    std::string files.dataFolder;                    ///< data folder, with a trailing '/'
+    std::string files.drawFileName = "ZahlenGR.dat"; ///< draw file name
+    std::string files.hitSoundName = "yippee.wav";   ///< sound for three or more hits; empty: none
+    DrawFile files.drawFile() const { return DrawFile(files.dataFolder + files.drawFileName); }
 
     // Date window
-    DatePicker DateTimePicker1; ///< "Datenbank" end date (chosen draw)
-    DatePicker DateTimePicker2; ///< chart start date
-    DayNumber aktDatum = 0;     ///< start date copied by the last reader
-    DayNumber dfb = 0;          ///< end date copied by the last reader
+    DatePicker window.chosenDatePicker; ///< "Datenbank" end date (chosen draw)
+    DatePicker window.chartStartPicker; ///< chart start date
+    DayNumber window.windowStart = 0;   ///< start date copied by the last reader
+    DayNumber window.windowEnd = 0;     ///< end date copied by the last reader
 
     // Current draw
-    DayNumber Datum1 = 0;
-    DrawNumbers Zahl{};   ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
-    int32_t Position = 0; ///< 0-based index of the current draw's record
-    std::string Spiel77Zahl;
-    std::string Super6Zahl;
-    std::string Label29;      ///< draw caption ("Datenbank" page)
-    std::string Label35;      ///< navigator caption
-    std::string Label13;      ///< "QS: ..." cross-sum label
-    std::string bonusCaption; ///< "ZZ: ..." the current draw's bonus, in the navigator bar
-    std::string Label77;      ///< Super 6 caption (hidden page)
-    std::string Label79;      ///< Spiel 77 caption (hidden page)
-    bool historyEmpty =
+    DayNumber draw.date = 0;
+    DrawNumbers draw.numbers{}; ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
+    int32_t draw.index = 0;     ///< 0-based index of the current draw's record
+    std::string draw.spiel77Number;
+    std::string draw.super6Number;
+    std::string view.currentDrawCaption;     ///< draw caption ("Datenbank" page)
+    std::string view.navigatorCaption;       ///< navigator caption
+    std::string view.currentCrossSumCaption; ///< "QS: ..." cross-sum label
+    std::string view.bonusCaption;   ///< "ZZ: ..." the current draw's bonus, in the navigator bar
+    std::string view.super6Caption;  ///< Super 6 caption (hidden page)
+    std::string view.spiel77Caption; ///< Spiel 77 caption (hidden page)
+    bool draw.historyEmpty =
         false; ///< the last evaluation found no draw: the navigator says how to get some
-    size_t damagedSkipped = 0; ///< damaged records the last operation's snapshot left out
+    size_t draw.damagedSkipped = 0; ///< damaged records the last operation's snapshot left out
 
     // Check results
-    std::array<uint8_t, 9> Treffer{}; ///< [1..6] 0 none, 1 main hit, 2 bonus hit
-    uint8_t Gewinn = 0;
-    bool Zusatz = false;
-    std::array<std::array<int32_t, 2>, 7> Statistik{}; ///< [hits][0 no bonus, 1 bonus]
-    bool sortieren = false;
+    std::array<uint8_t, 9> draw.positionHits{}; ///< [1..6] 0 none, 1 main hit, 2 bonus hit
+    uint8_t draw.mainHits = 0;
+    bool draw.bonusHit = false;
+    std::array<std::array<int32_t, 2>, 7> draw.hitCounts{}; ///< [hits][0 no bonus, 1 bonus]
+    bool draw.sheetLive = false;
 
     // Lot number and its games (label hidden in this edition)
-    std::string LosNr;
-    int SPiel77Ja = 0;
-    int Super6Ja = 0;
-    std::string lotLabel;
-    bool lotLabelRed = false;
+    std::string options.lotNumber;
+    int options.playsSpiel77 = 0;
+    int options.playsSuper6 = 0;
+    std::string view.lotLabel;
+    bool view.lotLabelRed = false;
 
     // Language menu: 0 German, 1 English, 2 French, 3 Spanish, 4 Turkish, 5 Russian, 6 Dutch,
     // 7 Czech, 8 Polish
-    int Sprache = 0;
-    WeekdayNames weekdayNames = WeekdayNames::german(); ///< "DDD"/"DDDD" in the language
+    int options.languageIndex = 0;
+    WeekdayNames wording.weekdayNames = WeekdayNames::german(); ///< "DDD"/"DDDD" in the language
 
     // "Internet-Optionen" page: the update's proxy (empty host: direct connection), the update
     // server's address, the prices and the hidden link option
-    std::string ProxyHostEdit;
-    std::string ProxyPortEdit = "80";
-    std::string URLEdit; ///< "Internetquelle für Lottozahlenabruf"; empty: no update
-    std::string ZWEIPREIS = "0,50";
-    std::string EINPREIS = "1,00";
-    bool Browser = false; ///< "Linkseite aktivieren" (hidden)
+    std::string options.proxyHost;
+    std::string options.proxyPort = "80";
+    std::string options.updateServer; ///< "Internetquelle für Lottozahlenabruf"; empty: no update
+    std::string options.priceTwo = "0,50";
+    std::string options.priceOne = "1,00";
+    bool options.linkPageEnabled = false; ///< "Linkseite aktivieren" (hidden)
 
     // Values the program only keeps between runs
-    int RadioGroup1 = 0; ///< "Superzahl Option" (hidden page)
-    int RadioGroup2 = 3; ///< "Super6 und Spiel77 Option" (hidden page)
-    int neuerSchein = 0;
-    int TippTop = 39;
-    int TippLeft = 47;
-    int Land = 1;
-    int GlueckJa = 0;
-    PrintPositions printPositions; ///< the print-position window TForm8
-    std::string lastFileFolder;    ///< where the last file dialog was left; "" at first
+    int options.superzahlOption = 0;    ///< "Superzahl Option" (hidden page)
+    int options.lotteryGamesOption = 3; ///< "Super6 und Spiel77 Option" (hidden page)
+    int options.newSlip = 0;
+    int options.slipTop = 39;
+    int options.slipLeft = 47;
+    int options.country = 1;
+    int options.luckyNumberUsed = 0;
+    PrintPositions options.printPositions; ///< the print-position window PrintPositionsDialog
+    std::string options.lastFileFolder;    ///< where the last file dialog was left; "" at first
 
     // Online update ("&Datenbank aktualisieren", the navigator's round button, "&Aktualisieren")
-    bool updateRunning = false;       ///< both update buttons are disabled while it is true
-    bool SpeedButton8Visible = false; ///< the stop button; hiding it ends the update's day loop
+    bool run.updateRunning = false;     ///< both update buttons are disabled while it is true
+    bool run.updateStopVisible = false; ///< the stop button; hiding it ends the update's day loop
 
     // Tip sheet and generator
     TipSheet sheet;
     SheetHistory sheetHistory; ///< what "Rückgängig" brings back
     GenerationSettings settings;
-    RandomGenerator random;
-    int32_t LaufMax = 100000;
-    std::string calcCaption = "Tipps &berechnen"; ///< caption of the "Tipps &berechnen" button
-    int32_t runCounter = 0;        ///< attempts made by the last (or the running) generation run
-    bool runActive = false;        ///< a generation run is in progress
-    bool runStopRequested = false; ///< the button was clicked while the run was in progress
-    bool analysisActive = false;   ///< a back-test or similarity analysis is running
-    bool analysisStopRequested = false; ///< "Stoppen" or Escape during such an analysis
+    RandomGenerator run.random;
+    int32_t run.maxRuns = 100000;
+    std::string view.calcCaption = "Tipps &berechnen"; ///< caption of the "Tipps &berechnen" button
+    int32_t run.runCounter = 0; ///< attempts made by the last (or the running) generation run
+    bool run.runActive = false; ///< a generation run is in progress
+    bool run.runStopRequested = false; ///< the button was clicked while the run was in progress
+    bool run.analysisActive = false;   ///< a back-test or similarity analysis is running
+    bool run.analysisStopRequested = false; ///< "Stoppen" or Escape during such an analysis
 
     // Chart (Series2 of Chart1) and the series switches
-    StatChart chart;
-    bool series1Active = false;
-    bool series2Active = true;
-    bool valueMarks = true;
+    StatChart view.chart;
+    bool view.otherSeriesActive = false;
+    bool view.statisticSeriesActive = true;
+    bool view.valueMarks = true;
 
     // Window-level texts
-    MessageTable messages;
-    std::array<std::string, 2> status; ///< status bar panels 0 and 1
+    MessageTable wording.messages;
+    std::array<std::string, 2> view.status; ///< status bar panels 0 and 1
     /// The message line: the latest result or progress of an operation, in full. Every text of
     /// status panel 1 lands here too; hover hints never do.
-    std::string message;
-    Page visiblePage = Page::Lottotipp;
+    std::string view.message;
+    Page view.visiblePage = Page::TipSheet;
 
-    /// Takes a row's check result as the current one (Treffer, Gewinn, Zusatz).
-    void applyHits(const TicketHits& hits) {
-        Treffer = hits.Treffer;
-        Gewinn = hits.Gewinn;
-        Zusatz = hits.Zusatz;
+    /// Takes a row's check result as the current one (positionHits, mainHits, bonusHit).
+    void draw.applyHits(const TicketHits& hits) {
+        draw.positionHits = hits.positionHits;
+        draw.mainHits = hits.mainHits;
+        draw.bonusHit = hits.bonusHit;
     }
     /// Sets a status panel (panel 1 also sets the message line) and tells the host.
     void setStatus(int panel, std::string text);

@@ -15,24 +15,25 @@ namespace tessaro {
 
 namespace {
 
-// The hits label as the search writes it: the row's Zettelcheck result only.
+// The hits label as the search writes it: the row's checkTipTexts result only.
 void labelRow(const MainState& state, TipRow& row) {
-    row.hits = std::to_string(state.Gewinn);
-    row.hitsRed = state.Gewinn >= 3;
-    if (state.Zusatz) {
+    row.hits = std::to_string(state.draw.mainHits);
+    row.hitsRed = state.draw.mainHits >= 3;
+    if (state.draw.bonusHit) {
         row.hits += " + B";
     }
 }
 
 } // namespace
 
-Status SpeedButton4Click(MainState& state) {
+Status onSearchTips(MainState& state) {
     // Every find is asked about on its own; at the end one message lists them all, so none is
     // lost behind the next question, and a search without a find says so.
     std::vector<std::string> finds;
     const Status status = searchHistory(state, [&](const MainState& s, int row, int hits) {
-        finds.push_back(ownText("%1   Tipp %2   %3 Richtige",
-                                {formatDate(s.Datum1), std::to_string(row), std::to_string(hits)}));
+        finds.push_back(
+            ownText("%1   Tipp %2   %3 Richtige",
+                    {formatDate(s.draw.date), std::to_string(row), std::to_string(hits)}));
     });
     if (!status) {
         return status;
@@ -42,10 +43,10 @@ Status SpeedButton4Click(MainState& state) {
         // The search covers only the date window; name it, or an old find seems never to be.
         state.host->showMessage(
             ownText("Keine Treffer") + "\n" +
-            ownText(
-                "Durchsucht: die Ziehungen vom %1 (Startdatum auf der Seite „Diagramm“) bis "
-                "%2 (Datum auf der Seite „Datenbank“)",
-                {formatDate(state.DateTimePicker2.date), formatDate(state.DateTimePicker1.date)}));
+            ownText("Durchsucht: die Ziehungen vom %1 (Startdatum auf der Seite „Diagramm“) bis "
+                    "%2 (Datum auf der Seite „Datenbank“)",
+                    {formatDate(state.window.chartStartPicker.date),
+                     formatDate(state.window.chosenDatePicker.date)}));
         return status;
     }
     const std::string count = finds.size() == 1
@@ -62,7 +63,8 @@ Status SpeedButton4Click(MainState& state) {
 
 Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
     const std::string answer =
-        state.host->inputQuery(state.messages[4], state.messages[5], "6").value_or("6");
+        state.host->inputQuery(state.wording.messages[4], state.wording.messages[5], "6")
+            .value_or("6");
     const auto threshold = toInt(answer);
     if (!threshold) {
         return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {quoteInput(answer)}));
@@ -76,38 +78,38 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
     // The question box shows the normal cursor: the guard is dropped while it is open.
     std::optional<BusyCursor> busy;
     busy.emplace(*state.host);
-    state.aktDatum = state.DateTimePicker2.date;
-    state.dfb = state.DateTimePicker1.date;
-    state.Gewinn = 0;
-    state.series1Active = false;
-    state.series2Active = true;
-    state.chart.points.clear();
+    state.window.windowStart = state.window.chartStartPicker.date;
+    state.window.windowEnd = state.window.chosenDatePicker.date;
+    state.draw.mainHits = 0;
+    state.view.otherSeriesActive = false;
+    state.view.statisticSeriesActive = true;
+    state.view.chart.points.clear();
 
-    const HistoryWindow window{state.aktDatum, state.dfb, state.settings.CheckBox16,
-                               state.settings.CheckBox17};
+    const HistoryWindow window{state.window.windowStart, state.window.windowEnd,
+                               state.settings.saturdayDraws, state.settings.wednesdayDraws};
     for (const DrawRecord& record : records) {
-        if (!HistoryFilter(record.Date, window, StartRule::Inclusive, WeekdayRule::Strict)) {
+        if (!HistoryFilter(record.date, window, StartRule::Inclusive, WeekdayRule::Strict)) {
             continue;
         }
         loadDraw(state, record);
-        showDrawCaption(state, record.Date, mainNumbers(record), record.Bonus, CaptionRule::Search);
+        showDrawCaption(state, record.date, mainNumbers(record), record.bonus, CaptionRule::Search);
         for (int r = 1; r <= kRows; ++r) {
             TipRow& row = state.sheet.row(r);
-            Zettelcheck(state, row.slots);
+            checkTipTexts(state, row.slots);
             labelRow(state, row);
-            if (state.Gewinn < *threshold) {
+            if (state.draw.mainHits < *threshold) {
                 continue;
             }
-            const int hits = state.Gewinn;
-            (void)Komplettcheck(state);
+            const int hits = state.draw.mainHits;
+            (void)checkSheet(state);
             if (onFind) {
                 onFind(state, r, hits);
             }
             state.host->repaint();
-            const std::string question =
-                state.messages[6] + formatDate(state.Datum1) + "   " + state.messages[7];
+            const std::string question = state.wording.messages[6] + formatDate(state.draw.date) +
+                                         "   " + state.wording.messages[7];
             busy.reset();
-            if (!state.host->askYesNo(question, state.messages[8])) {
+            if (!state.host->askYesNo(question, state.wording.messages[8])) {
                 return Status::Ok();
             }
             busy.emplace(*state.host);
@@ -116,7 +118,7 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
 
     // Ten empty bars: the counts they were meant to show were never collected.
     for (int x = 0; x <= 9; ++x) {
-        state.chart.points.push_back(ChartPoint{x, 0, std::nullopt});
+        state.view.chart.points.push_back(ChartPoint{x, 0, std::nullopt});
     }
     return Status::Ok();
 }

@@ -16,7 +16,7 @@ protected:
     MainState state{host};
 
     void SetUp() override {
-        state.Zahl = {0, 1, 2, 3, 4, 5, 6, 7, 0};
+        state.draw.numbers = {0, 1, 2, 3, 4, 5, 6, 7, 0};
         // Stale labels that clearing must empty.
         const std::string hits = "1";
         const std::string crossSum = "99";
@@ -31,10 +31,10 @@ protected:
 };
 
 TEST_F(SheetOperations, ClearingKeepsLockedRowsAndChecksTheSheetOnce) {
-    Label30Click(state, 4);
+    toggleRowLock(state, 4);
     state.sheet.row(4).slots = {"6", "5", "4", "3", "2", "1"};
-    state.sortieren = false;
-    SpeedButton11Click(state);
+    state.draw.sheetLive = false;
+    clearUnlockedRows(state);
 
     for (int r = 1; r <= kRows; ++r) {
         if (r == 4) {
@@ -50,39 +50,40 @@ TEST_F(SheetOperations, ClearingKeepsLockedRowsAndChecksTheSheetOnce) {
     EXPECT_TRUE(kept.locked);
     EXPECT_EQ(kept.slots, (std::array<std::string, 6>{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(kept.hits, "6");
-    EXPECT_EQ(state.Statistik[6][0], 1);
-    EXPECT_FALSE(state.sortieren);
+    EXPECT_EQ(state.draw.hitCounts[6][0], 1);
+    EXPECT_FALSE(state.draw.sheetLive);
 }
 
 TEST_F(SheetOperations, ClearingAfterTheQuestionOnlyOnYes) {
-    Label30Click(state, 1);
+    toggleRowLock(state, 1);
     host.yesNoAnswers = {false, true};
     state.setStatus(1, "Tipps wurden neu berechnet");
-    Loeschendertipp(state);
+    onClearTips(state);
     EXPECT_EQ(state.sheet.row(2).slots[0], "9");
-    EXPECT_EQ(state.status[1], "Tipps wurden neu berechnet");
-    Loeschendertipp(state);
+    EXPECT_EQ(state.view.status[1], "Tipps wurden neu berechnet");
+    onClearTips(state);
     EXPECT_EQ(state.sheet.row(2).slots[0], "");
     // The message line no longer speaks of the tips just removed, and says how to get them back.
-    EXPECT_EQ(state.status[1], "Tipps gelöscht; „Rückgängig“ im Menü „Bearbeiten“ holt sie zurück");
+    EXPECT_EQ(state.view.status[1],
+              "Tipps gelöscht; „Rückgängig“ im Menü „Bearbeiten“ holt sie zurück");
     EXPECT_EQ(state.sheet.row(1).slots[0], "8");
     EXPECT_EQ(host.questions, (std::vector<std::string>(2, "Sollen alle Tipps gelöscht werden??")));
 }
 
 TEST_F(SheetOperations, LockToggles) {
-    Label30Click(state, 12);
+    toggleRowLock(state, 12);
     EXPECT_TRUE(state.sheet.row(12).locked);
-    Label30Click(state, 12);
+    toggleRowLock(state, 12);
     EXPECT_FALSE(state.sheet.row(12).locked);
 }
 
 TEST_F(SheetOperations, LeavingASlotChecksOnlyWhileTheSheetIsLive) {
     state.sheet.row(1).slots = {"3", "2", "1", "40", "41", "42"};
-    state.sortieren = false;
-    Edit1Exit(state);
+    state.draw.sheetLive = false;
+    onSlotLeft(state);
     EXPECT_EQ(state.sheet.row(1).slots[0], "3");
-    state.sortieren = true;
-    Edit1Exit(state);
+    state.draw.sheetLive = true;
+    onSlotLeft(state);
     EXPECT_EQ(state.sheet.row(1).slots[0], "1");
     EXPECT_EQ(state.sheet.row(1).hits, "3");
 }

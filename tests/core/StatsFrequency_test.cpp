@@ -1,6 +1,6 @@
 // Frequency and overdue charts: window boundaries, the bonus, colours, captions, empty windows.
 #include "StatsFixture.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <gtest/gtest.h>
 
@@ -25,35 +25,35 @@ protected:
 };
 
 TEST_F(FrequencyTest, CountsStartAndEndDateAndBonusAndAveragesMainNumbersHalfToEven) {
-    ASSERT_TRUE(SpeedButton2Click(state).ok());
+    ASSERT_TRUE(frequencyChart(state).ok());
 
-    ASSERT_EQ(state.chart.points.size(), 49u);
+    ASSERT_EQ(state.view.chart.points.size(), 49u);
     EXPECT_EQ(bar(1), 4); // the draw on the start date counts
     EXPECT_EQ(bar(6), 1);
     EXPECT_EQ(bar(7), 2);  // bonus of one draw, main number of another
     EXPECT_EQ(bar(9), 2);  // the draw on the end date counts
     EXPECT_EQ(bar(40), 1); // a bonus counts
     EXPECT_EQ(bar(49), 0); // after the end date
-    EXPECT_FALSE(state.chart.automatic);
-    EXPECT_EQ(state.chart.minimum, 0);
-    EXPECT_EQ(state.chart.maximum, 4);
+    EXPECT_FALSE(state.view.chart.automatic);
+    EXPECT_EQ(state.view.chart.minimum, 0);
+    EXPECT_EQ(state.view.chart.maximum, 4);
     // (21 + 22 + 23 + 24) / 4 = 22.5 goes to the even 22; a bonus in the sum would move it.
-    EXPECT_EQ(state.chart.caption, "Zahlenverteilung     Ziehungen: 4    Quersumme: 22");
+    EXPECT_EQ(state.view.chart.caption, "Zahlenverteilung     Ziehungen: 4    Quersumme: 22");
 
-    EXPECT_EQ(state.aktDatum, ymd(2024, 1, 3));
-    EXPECT_EQ(state.dfb, ymd(2024, 1, 10));
-    EXPECT_FALSE(state.valueMarks);
-    EXPECT_TRUE(state.series2Active);
-    EXPECT_FALSE(state.series1Active);
-    EXPECT_EQ(state.visiblePage, Page::Lottotipp);
+    EXPECT_EQ(state.window.windowStart, ymd(2024, 1, 3));
+    EXPECT_EQ(state.window.windowEnd, ymd(2024, 1, 10));
+    EXPECT_FALSE(state.view.valueMarks);
+    EXPECT_TRUE(state.view.statisticSeriesActive);
+    EXPECT_FALSE(state.view.otherSeriesActive);
+    EXPECT_EQ(state.view.visiblePage, Page::TipSheet);
     EXPECT_TRUE(host.pages.empty());
     EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
 }
 
 TEST_F(FrequencyTest, BarsAreRedExactlyForThePrimes) {
-    ASSERT_TRUE(SpeedButton2Click(state).ok());
+    ASSERT_TRUE(frequencyChart(state).ok());
     const std::vector<int> primes = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
-    for (const ChartPoint& p : state.chart.points) {
+    for (const ChartPoint& p : state.view.chart.points) {
         const bool prime = std::find(primes.begin(), primes.end(), p.x) != primes.end();
         EXPECT_EQ(p.colour, prime ? kRed : kGreen) << "number " << p.x;
     }
@@ -66,58 +66,58 @@ TEST_F(FrequencyTest, TheTwoColourChartsNameTheirColours) {
         void (*run)(MainState&);
         std::vector<LegendEntry> legend;
     } cases[] = {
-        {"frequency", [](MainState& s) { (void)SpeedButton2Click(s); }, primes},
-        {"overdue", [](MainState& s) { (void)Button5Click(s); }, primes},
-        {"tip distribution", Button6Click, primes},
-        {"pairs, one colour", [](MainState& s) { (void)Button2Click(s); }, {}},
+        {"frequency", [](MainState& s) { (void)frequencyChart(s); }, primes},
+        {"overdue", [](MainState& s) { (void)overdueChart(s); }, primes},
+        {"tip distribution", distributionChart, primes},
+        {"pairs, one colour", [](MainState& s) { (void)pairsChart(s); }, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.run(state);
-        EXPECT_EQ(state.chart.legend, c.legend);
-        EXPECT_TRUE(state.chart.notice.empty());
+        EXPECT_EQ(state.view.chart.legend, c.legend);
+        EXPECT_TRUE(state.view.chart.notice.empty());
     }
 }
 
 TEST_F(FrequencyTest, OverdueSkipsTheStartDateAndCountsFromTheLastDrawIncludingBonus) {
-    ASSERT_TRUE(Button5Click(state).ok());
+    ASSERT_TRUE(overdueChart(state).ok());
 
     // Counted: 01-06, 01-07, 01-10.
-    ASSERT_EQ(state.chart.points.size(), 49u);
+    ASSERT_EQ(state.view.chart.points.size(), 49u);
     EXPECT_EQ(bar(1), 1);  // in the last counted draw
     EXPECT_EQ(bar(8), 2);  // last drawn one draw earlier
     EXPECT_EQ(bar(40), 3); // the bonus two draws earlier
     EXPECT_EQ(bar(10), 1); // the bonus of the last draw
     EXPECT_EQ(bar(6), 4);  // only on the start date: not drawn in the window, draws + 1
     EXPECT_EQ(bar(49), 4);
-    EXPECT_EQ(state.chart.minimum, 1);
-    EXPECT_EQ(state.chart.maximum, 4);
-    EXPECT_EQ(state.chart.points[1].colour, kRed);
-    EXPECT_EQ(state.chart.caption,
+    EXPECT_EQ(state.view.chart.minimum, 1);
+    EXPECT_EQ(state.view.chart.maximum, 4);
+    EXPECT_EQ(state.view.chart.points[1].colour, kRed);
+    EXPECT_EQ(state.view.chart.caption,
               "Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?");
-    EXPECT_EQ(state.visiblePage, Page::Diagramm);
-    EXPECT_EQ(host.pages, std::vector<Page>{Page::Diagramm});
+    EXPECT_EQ(state.view.visiblePage, Page::Chart);
+    EXPECT_EQ(host.pages, std::vector<Page>{Page::Chart});
 }
 
 TEST_F(FrequencyTest, ReadsTheWeekdayBoxes) {
-    state.settings.CheckBox16 = false; // Wednesdays only
-    ASSERT_TRUE(SpeedButton2Click(state).ok());
+    state.settings.saturdayDraws = false; // Wednesdays only
+    ASSERT_TRUE(frequencyChart(state).ok());
     EXPECT_EQ(bar(1), 2);
-    EXPECT_EQ(state.chart.caption, "Zahlenverteilung     Ziehungen: 2    Quersumme: 22");
+    EXPECT_EQ(state.view.chart.caption, "Zahlenverteilung     Ziehungen: 2    Quersumme: 22");
 }
 
 TEST_F(FrequencyTest, AnEmptyWindowGivesFlatBarsAndNoAverage) {
     window(ymd(2025, 1, 1), ymd(2025, 12, 31));
-    ASSERT_TRUE(SpeedButton2Click(state).ok());
+    ASSERT_TRUE(frequencyChart(state).ok());
     EXPECT_EQ(bars(), std::vector<int>(49, 0));
-    EXPECT_EQ(state.chart.minimum, 0);
-    EXPECT_EQ(state.chart.maximum, 0);
-    EXPECT_EQ(state.chart.caption, "Zahlenverteilung     Ziehungen: 0    Quersumme: -");
+    EXPECT_EQ(state.view.chart.minimum, 0);
+    EXPECT_EQ(state.view.chart.maximum, 0);
+    EXPECT_EQ(state.view.chart.caption, "Zahlenverteilung     Ziehungen: 0    Quersumme: -");
 
-    ASSERT_TRUE(Button5Click(state).ok());
+    ASSERT_TRUE(overdueChart(state).ok());
     EXPECT_EQ(bars(), std::vector<int>(49, 1));
-    EXPECT_EQ(state.chart.minimum, 1);
-    EXPECT_EQ(state.chart.maximum, 1);
+    EXPECT_EQ(state.view.chart.minimum, 1);
+    EXPECT_EQ(state.view.chart.maximum, 1);
 }
 
 } // namespace

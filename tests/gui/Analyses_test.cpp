@@ -49,8 +49,8 @@ class AnalysesWindowTest : public QObject {
 private Q_SLOTS:
     void backTestShowsProgressAndStops() {
         StartedWindow w(realHistory());
-        w.window->switchToPage(Page::Datenbank);
-        (void)w.state().DateTimePicker1.set(earliestPickerDate());
+        w.window->switchToPage(Page::History);
+        (void)w.state().window.chosenDatePicker.set(earliestPickerDate());
         w.window->renderAll();
         auto* stop = w.find<QPushButton>("AnalyseStoppen");
         QVERIFY(stop != nullptr);
@@ -61,10 +61,10 @@ private Q_SLOTS:
         auto* poll = new QTimer(w.window.get());
         connect(poll, &QTimer::timeout, w.window.get(), [&] {
             const MainState& s = w.state();
-            if (!s.analysisActive || ++ticks < 3) {
+            if (!s.run.analysisActive || ++ticks < 3) {
                 return;
             }
-            sawProgress = stop->isEnabled() && !s.status[0].empty();
+            sawProgress = stop->isEnabled() && !s.view.status[0].empty();
             if (const QString path = shotPath("backtest-running.png"); !path.isEmpty()) {
                 w.window->grab().save(path);
                 // The page with the analysis' buttons and its stop button, as it stands
@@ -77,7 +77,7 @@ private Q_SLOTS:
         poll->start(5);
         QTest::mouseClick(w.find<QPushButton>("BitBtn9"), Qt::LeftButton);
         QVERIFY(sawProgress);
-        QCOMPARE(w.state().status[1].rfind("Analyse abgebrochen nach ", 0), size_t{0});
+        QCOMPARE(w.state().view.status[1].rfind("Analyse abgebrochen nach ", 0), size_t{0});
         QVERIFY(w.host->opened.empty());
         QVERIFY(!stop->isEnabled());
     }
@@ -101,8 +101,8 @@ private Q_SLOTS:
         QFETCH(QStringList, columns);
         const std::vector<DrawRecord> draws = test::fixtureHistory(40);
         StartedWindow w(draws);
-        w.window->switchToPage(Page::Datenbank);
-        (void)w.state().DateTimePicker1.set(draws[30].Date);
+        w.window->switchToPage(Page::History);
+        (void)w.state().window.chosenDatePicker.set(draws[30].date);
         w.window->renderAll();
         QTest::mouseClick(w.find<QPushButton>(button), Qt::LeftButton);
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
 
     void printoutOpensTippTxt() {
         StartedWindow w(test::fixtureHistory(20));
-        w.window->switchToPage(Page::Lottotipp);
+        w.window->switchToPage(Page::TipSheet);
         for (int r = 1; r <= 3; ++r) {
             for (int p = 1; p <= kSlots; ++p) {
                 w.state().sheet.setValue(r, p, r * 7 + p * 2);

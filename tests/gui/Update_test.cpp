@@ -56,7 +56,7 @@ void TestUpdate::updateButtonFillsTheHistoryFromTheFeed() {
     QSKIP("built without tessaro-feed");
 #else
     StartedWindow w; // an empty data folder; "today" is 2024-01-12
-    QVERIFY(w.state().historyEmpty);
+    QVERIFY(w.state().draw.historyEmpty);
     QVERIFY(w.find<QPushButton>("Beispieldaten")->isVisible());
 
     test::TempDir feedDir;
@@ -72,7 +72,7 @@ void TestUpdate::updateButtonFillsTheHistoryFromTheFeed() {
     chooseDay(w, QDate(2024, 1, 1));
     QTest::mouseClick(w.find<QPushButton>("Tessaro"), Qt::LeftButton);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!w.state().updateRunning, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.state().run.updateRunning, 10000);
     QVERIFY2(w.host->messages.empty(), w.host->messages.empty() ? "" : w.host->messages[0].c_str());
     auto* navigator = w.find<QLabel>("Label35");
     QVERIFY(navigator->isVisible());
@@ -125,20 +125,20 @@ void TestUpdate::stopActsWhileTheServerHangs() {
     QVERIFY2(ended - stopClicked < 1000, qPrintable(QString::number(ended - stopClicked)));
     QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
     QVERIFY(w.host->messages.empty()); // a stop is no error
-    QVERIFY(!w.state().updateRunning);
+    QVERIFY(!w.state().run.updateRunning);
 }
 
 void TestUpdate::entryWindowAndInternetPageScreenshots() {
     DrawEntryForm form;
-    form.DateTimePicker1 = test::ymd(2024, 1, 10);
+    form.date = test::ymd(2024, 1, 10);
     form.numbers = {1, 2, 17, 23, 31, 49};
-    form.Edit7 = 7;
-    ui::TForm3 entry(nullptr);
+    form.bonus = 7;
+    ui::DrawEntryDialog entry(nullptr);
     entry.fill(form);
     DrawEntryForm back;
     entry.read(back);
     QCOMPARE(back.numbers, form.numbers);
-    QCOMPARE(back.DateTimePicker1, form.DateTimePicker1);
+    QCOMPARE(back.date, form.date);
 
     StartedWindow w;
     w.find<QTabWidget>("PageControl1")->setCurrentIndex(4);
@@ -152,13 +152,13 @@ void TestUpdate::entryWindowAndInternetPageScreenshots() {
 
 void TestUpdate::entryWindowNamesTheWrongFieldAndStaysOpen() {
     DrawEntryForm form;
-    form.DateTimePicker1 = test::ymd(2024, 1, 10);
+    form.date = test::ymd(2024, 1, 10);
     form.numbers = {1, 2, 17, 23, 31, 49};
-    form.Edit7 = 7;
-    form.Edit8 = 3;
-    form.S77 = {"0", "0", "0", "0", "0", "0", "0"};
-    form.SS = {"0", "0", "0", "0", "0", "0"};
-    ui::TForm3 entry(nullptr);
+    form.bonus = 7;
+    form.superDigit = 3;
+    form.spiel77Digits = {"0", "0", "0", "0", "0", "0", "0"};
+    form.super6Digits = {"0", "0", "0", "0", "0", "0"};
+    ui::DrawEntryDialog entry(nullptr);
     entry.fill(form);
     entry.show();
     auto* superzahl = entry.findChild<QSpinBox*>("Edit8");
@@ -194,7 +194,7 @@ void TestUpdate::entryWindowNamesTheWrongFieldAndStaysOpen() {
     QCOMPARE(entry.result(), int(QDialog::Accepted));
     DrawEntryForm back;
     entry.read(back);
-    QCOMPARE(back.Edit8, 8);
+    QCOMPARE(back.superDigit, 8);
 }
 
 QTEST_MAIN(TestUpdate)
