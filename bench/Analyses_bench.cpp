@@ -16,21 +16,21 @@ constexpr int32_t kSeed = 4711;
 /// The initial settings, the real history, the chosen date 1994-11-19.
 void prepare(MainState& state) {
     benchrun::useRealHistory(state);
-    state.DateTimePicker1.minDate = earliestPickerDate();
-    (void)state.DateTimePicker1.set(earliestPickerDate());
+    state.chosenDatePicker.minDate = earliestPickerDate();
+    (void)state.chosenDatePicker.set(earliestPickerDate());
 }
 
 /// The prepared window as plain input; the sheet is empty and nothing is locked.
 plain::PlainInput plainInput(const MainState& state, const std::string& answer) {
     plain::PlainInput in;
-    in.drawPath = state.Home + state.ZahlenFile;
+    in.drawPath = state.dataFolder + state.drawFileName;
     for (const SettingField& f : settingFields()) {
         in.values[std::string(f.name)] =
             f.flag != nullptr ? (state.settings.*(f.flag) ? 1 : 0) : state.settings.*(f.number);
     }
     in.seed = state.random.state();
-    in.end = state.DateTimePicker1.date;
-    in.start = state.DateTimePicker2.date;
+    in.end = state.chosenDatePicker.date;
+    in.start = state.chartStartPicker.date;
     in.today = state.today();
     in.answer = answer;
     return in;
@@ -48,7 +48,7 @@ FastRun fastBackTest() {
     prepare(state);
     host.inputAnswers.push_back(std::to_string(kSeed));
     FastRun run;
-    (void)BitBtn9Click(state, run.backTest);
+    (void)parameterBackTest(state, run.backTest);
     run.backTestFile = test::fileBytes(backTestReportPath(state));
     return run;
 }
@@ -59,7 +59,7 @@ FastRun fastSimilarity() {
     prepare(state);
     host.inputAnswers.push_back("7");
     FastRun run;
-    (void)BitBtn19Click(state, run.similarity);
+    (void)similarityAnalysis(state, run.similarity);
     return run;
 }
 

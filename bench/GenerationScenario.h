@@ -9,7 +9,7 @@
 #include "model/Host.h"
 #include "model/MainState.h"
 #include "model/NumberSelection.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <fstream>
 #include <sstream>
@@ -34,7 +34,7 @@ struct History {
         if (draws.empty()) {
             draws = test::fixtureHistory(kRealHistorySize, 42, false);
         }
-        lastDate = draws.back().Date;
+        lastDate = draws.back().date;
         test::writeDraws(dir.file("ZahlenGR.dat"), draws);
     }
 };
@@ -62,34 +62,34 @@ public:
 
 /// The real history as data folder, a fixed random state and its last draw chosen.
 inline void useRealHistory(MainState& state) {
-    state.Home = history().dir.home();
-    state.sortieren = true;
+    state.dataFolder = history().dir.home();
+    state.sheetLive = true;
     state.random.setState(20251119);
-    (void)state.DateTimePicker1.set(history().lastDate);
+    (void)state.chosenDatePicker.set(history().lastDate);
 }
 
 /// Settings under which every attempt scans the whole date window and none is accepted;
 /// thousands is the run limit in thousands of attempts.
 inline void everyAttemptScansDateWindow(MainState& state, int thousands) {
     GenerationSettings& s = state.settings;
-    s.UpDown7 = thousands;
-    s.CheckBox8 = s.CheckBox18 = false;
-    s.UpDown1 = 21;
-    s.UpDown2 = 279;
-    s.CheckBox4 = s.CheckBox5 = s.CheckBox23 = false;
-    s.CheckBox25 = s.CheckBox26 = false;
+    s.maxRunsThousands = thousands;
+    s.demandConsecutivePair = s.forbidConsecutiveTriple = false;
+    s.crossSumMin = 21;
+    s.crossSumMax = 279;
+    s.limitLastDraw = s.limitSecondLastDraw = s.limitThirdLastDraw = false;
+    s.demandEven = s.demandOdd = false;
     // Both recent windows run but cannot fail in practice: six hits within two weeks.
-    s.CheckBox28 = s.CheckBox34 = true;
-    s.UpDown17 = s.UpDown20 = 6;
-    s.UpDown18 = s.UpDown21 = 4;
-    s.CheckBox35 = false;
+    s.secondRecentTest = s.firstRecentTest = true;
+    s.secondRecentHits = s.firstRecentHits = 6;
+    s.secondRecentDraws = s.firstRecentDraws = 4;
+    s.bonusCountsAsHit = false;
     // The date window holds every draw; what passes it fails the demand for six primes.
-    s.CheckBox9 = true;
-    s.UpDown6 = 4;
-    state.DateTimePicker2.date = 0; // before the picker's earliest date, to hold every draw
-    s.CheckBox22 = true;
-    s.UpDown10 = 6;
-    s.CheckBox20 = true;
+    s.avoidHistoryHits = true;
+    s.historyHits = 4;
+    state.chartStartPicker.date = 0; // before the picker's earliest date, to hold every draw
+    s.demandPrimes = true;
+    s.minPrimes = 6;
+    s.editPoolFirst = true;
 }
 
 } // namespace tessaro::benchrun

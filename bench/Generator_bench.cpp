@@ -26,14 +26,14 @@ void configure(MainState& state, Scenario scenario, int thousands) {
 /// The configured model as plain input for the reference run.
 plain::PlainInput plainInput(const MainState& state) {
     plain::PlainInput in;
-    in.drawFile = test::fileBytes(state.Home + state.ZahlenFile);
+    in.drawFile = test::fileBytes(state.dataFolder + state.drawFileName);
     for (const SettingField& f : settingFields()) {
         in.values[std::string(f.name)] =
             f.flag != nullptr ? (state.settings.*(f.flag) ? 1 : 0) : state.settings.*(f.number);
     }
     in.seed = state.random.state();
-    in.end = state.DateTimePicker1.date;
-    in.start = state.DateTimePicker2.date;
+    in.end = state.chosenDatePicker.date;
+    in.start = state.chartStartPicker.date;
     in.today = state.today();
     in.listAnswer = plain::ListAnswer::Retry;
     for (int n = 13; n <= 49; ++n) {
@@ -54,7 +54,7 @@ template <bool Fast> void BM_GenerationRun(benchmark::State& bench) {
         MainState state(host);
         configure(state, scenario, thousands);
         if constexpr (Fast) {
-            const Status s = Label28Click(state);
+            const Status s = onCalculate(state);
             if (!s) {
                 bench.SkipWithError(s.message().c_str());
                 return;

@@ -37,7 +37,7 @@ void BM_CheckDraws(benchmark::State& state) {
     std::vector<tessaro::DrawRecord> records = manyDraws();
     if (state.range(0) != 0) {
         records.push_back(records.back());
-        records.back().Date = tessaro::dayNumber(9999, 12, 29);
+        records.back().date = tessaro::dayNumber(9999, 12, 29);
     }
     for (auto _ : state) {
         const tessaro::DrawFileHealth health = tessaro::checkDraws(records);

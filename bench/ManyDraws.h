@@ -20,12 +20,12 @@ inline const std::vector<DrawRecord>& manyDraws() {
         const DayNumber first = dayNumber(1955, 10, 9);
         for (size_t i = 0; i < kManyDraws; ++i) {
             DrawRecord& r = out[i];
-            r.Date = first + static_cast<double>(i);
+            r.date = first + static_cast<double>(i);
             for (size_t k = 0; k < 6; ++k) {
-                r.Numbers[k] = static_cast<uint8_t>((i * 7 + k * 8) % 49 + 1);
+                r.numbers[k] = static_cast<uint8_t>((i * 7 + k * 8) % 49 + 1);
             }
-            r.Bonus = static_cast<uint8_t>((i * 7 + 48) % 49 + 1);
-            r.SuperDigit = static_cast<uint8_t>(i % 10);
+            r.bonus = static_cast<uint8_t>((i * 7 + 48) % 49 + 1);
+            r.superDigit = static_cast<uint8_t>(i % 10);
         }
         return out;
     }();

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "history/DrawFile.h"
 #include "model/MainState.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,9 +82,9 @@ Histories& histories() {
 /// A model over the history whose window takes in every draw.
 struct Model {
     explicit Model(size_t size) : state(host) {
-        state.Home = histories().home(size);
-        state.DateTimePicker2.date = 0;
-        state.DateTimePicker1.date = 1e7;
+        state.dataFolder = histories().home(size);
+        state.chartStartPicker.date = 0;
+        state.chosenDatePicker.date = 1e7;
     }
     test::ScriptedHost host;
     MainState state;
@@ -126,7 +126,7 @@ template <class Compute> void runReference(benchmark::State& st, Compute compute
 }
 
 reference::Window everything(const MainState& s, bool inclusive) {
-    return reference::windowOf(s, s.DateTimePicker2.date, inclusive);
+    return reference::windowOf(s, s.chartStartPicker.date, inclusive);
 }
 
 void BM_ReferenceFrequency(benchmark::State& st) {
@@ -169,16 +169,16 @@ void sizes(benchmark::internal::Benchmark* b) {
 
 } // namespace
 
-BENCHMARK(BM_Statistic<SpeedButton2Click>)->Name("Frequency")->Apply(sizes);
-BENCHMARK(BM_Statistic<Button5Click>)->Name("Overdue")->Apply(sizes);
-BENCHMARK(BM_Statistic<Button2Click>)->Name("Pairs")->Apply(sizes);
-BENCHMARK(BM_Statistic<Button3Click>)->Name("Triples")->Apply(sizes);
-BENCHMARK(BM_Statistic<Button4Click>)->Name("Quadruples")->Apply(sizes);
-BENCHMARK(BM_Statistic<SpeedButton9Click>)->Name("CrossSums")->Apply(sizes);
-BENCHMARK(BM_Statistic<Button9Click>)->Name("Primes")->Apply(sizes);
-BENCHMARK(BM_Statistic<Button10Click>)->Name("Odd")->Apply(sizes);
-BENCHMARK(BM_Statistic<Button11Click>)->Name("Even")->Apply(sizes);
-BENCHMARK(BM_Statistic<Button8Click>)->Name("Superzahl")->Apply(sizes);
+BENCHMARK(BM_Statistic<frequencyChart>)->Name("Frequency")->Apply(sizes);
+BENCHMARK(BM_Statistic<overdueChart>)->Name("Overdue")->Apply(sizes);
+BENCHMARK(BM_Statistic<pairsChart>)->Name("Pairs")->Apply(sizes);
+BENCHMARK(BM_Statistic<triplesChart>)->Name("Triples")->Apply(sizes);
+BENCHMARK(BM_Statistic<quadruplesChart>)->Name("Quadruples")->Apply(sizes);
+BENCHMARK(BM_Statistic<crossSumsChart>)->Name("CrossSums")->Apply(sizes);
+BENCHMARK(BM_Statistic<primesChart>)->Name("Primes")->Apply(sizes);
+BENCHMARK(BM_Statistic<oddChart>)->Name("Odd")->Apply(sizes);
+BENCHMARK(BM_Statistic<evenChart>)->Name("Even")->Apply(sizes);
+BENCHMARK(BM_Statistic<superzahlChart>)->Name("Superzahl")->Apply(sizes);
 
 // The references on the real history, and the cheap ones also on a million draws.
 BENCHMARK(BM_ReferenceFrequency)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -26,11 +26,11 @@ ModalResult CliHost::showDrawEntry(DrawEntryForm& form) {
         return ModalResult::Abort;
     }
     // Only what the command names; the hidden fields keep the anchor's values.
-    form.DateTimePicker1 = entry->DateTimePicker1;
+    form.date = entry->date;
     form.numbers = entry->numbers;
-    form.Edit7 = entry->Edit7;
+    form.bonus = entry->bonus;
     if (entrySuperzahl) {
-        form.Edit8 = *entrySuperzahl;
+        form.superDigit = *entrySuperzahl;
     }
     return ModalResult::Ok;
 }
@@ -81,7 +81,7 @@ void applyLanguageOption(MainState& state, const std::string& code) {
         throw CommandError{"the language files were not found (" + languageFolder(state) + ")"};
     }
     UiTexts noWindow;
-    chooseLanguage(state, noWindow, language->Sprache);
+    chooseLanguage(state, noWindow, language->storedValue);
 }
 
 } // namespace
@@ -104,9 +104,9 @@ std::shared_ptr<MainState> CliContext::makeState(FolderAccess access) {
         if (Status s = lock.acquire(dataDir, lockWaitSeconds()); !s) {
             throw CommandError{s.message()};
         }
-        removeStaleDataTemporaries(state->Home);
+        removeStaleDataTemporaries(state->dataFolder);
     }
-    state->sortieren = true;
+    state->sheetLive = true;
     if (!language.empty()) {
         applyLanguageOption(*state, language);
     }
@@ -131,7 +131,7 @@ void applySets(MainState& state, const std::vector<std::string>& sets) {
             throw CommandError{st.message()};
         }
     }
-    UpDown7Changing(state);
+    updateMaxRuns(state);
 }
 
 double parseDateOption(const std::string& option, const std::string& text) {
@@ -144,7 +144,7 @@ double parseDateOption(const std::string& option, const std::string& text) {
 
 void loadTipFile(MainState& state, const std::string& path) {
     TipLoadReport report;
-    if (Status s = Textladen(state, path, &report); !s) {
+    if (Status s = loadTips(state, path, &report); !s) {
         throw CommandError{s.message()};
     }
     if (report.droppedEntries > 0) {
@@ -165,10 +165,10 @@ void setDateWindowOptions(MainState& state, const std::string& from, const std::
         throw CommandError{"--from " + from + " is after --to " + to};
     }
     if (!from.empty()) {
-        setDatePickerOption(state.DateTimePicker2, "--from", from);
+        setDatePickerOption(state.chartStartPicker, "--from", from);
     }
     if (!to.empty()) {
-        setDatePickerOption(state.DateTimePicker1, "--to", to);
+        setDatePickerOption(state.chosenDatePicker, "--to", to);
     }
 }
 

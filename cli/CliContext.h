@@ -80,7 +80,7 @@ private:
 void applySets(MainState& state, const std::vector<std::string>& sets);
 /// Parses a YYYY-MM-DD option; throws CommandError with the option name otherwise.
 double parseDateOption(const std::string& option, const std::string& text);
-/// Loads a tip file into the sheet (Textladen); throws CommandError with its message on failure.
+/// Loads a tip file into the sheet (loadTips); throws CommandError with its message on failure.
 void loadTipFile(MainState& state, const std::string& path);
 /// Sets a date picker from a YYYY-MM-DD option; throws CommandError for a bad date or one
 /// before the picker's earliest date.

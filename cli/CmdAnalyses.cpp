@@ -67,10 +67,10 @@ std::shared_ptr<MainState> prepare(CliContext& ctx, const DateOptions& o) {
     }
     applySets(*state, o.sets);
     if (!o.date.empty()) {
-        setDatePickerOption(state->DateTimePicker1, "--date", o.date);
+        setDatePickerOption(state->chosenDatePicker, "--date", o.date);
     }
     if (!o.from.empty()) {
-        setDatePickerOption(state->DateTimePicker2, "--from", o.from);
+        setDatePickerOption(state->chartStartPicker, "--from", o.from);
     }
     return state;
 }
@@ -85,7 +85,7 @@ void runBackTest(CliContext& ctx, const BackTestOptions& o) {
     }
     ctx.host.inputScript.push_back(o.seed);
     BackTestResult result;
-    if (Status st = BitBtn9Click(*state, result); !st) {
+    if (Status st = parameterBackTest(*state, result); !st) {
         throw CommandError{st.message()};
     }
     std::cout << toCp1252(result.report);
@@ -106,7 +106,7 @@ void runSimilarity(CliContext& ctx, const SimilarityOptions& o) {
         ctx.host.yesNoScript.push_back(a == "y");
     }
     SimilarityResult result;
-    if (Status st = BitBtn19Click(*state, result); !st) {
+    if (Status st = similarityAnalysis(*state, result); !st) {
         throw CommandError{st.message()};
     }
     if (!result.reported) {
@@ -120,10 +120,10 @@ void runSimilarity(CliContext& ctx, const SimilarityOptions& o) {
 void runPrintout(CliContext& ctx, const PrintoutOptions& o) {
     const auto state = prepare(ctx, o);
     loadTipFile(*state, o.tips);
-    if (Status st = SpeedButton5Click(*state); !st) {
+    if (Status st = evaluateChosenDraw(*state); !st) {
         throw CommandError{st.message()};
     }
-    if (Status st = BitBtn7Click(*state); !st) {
+    if (Status st = onPrintTips(*state); !st) {
         throw CommandError{st.message()};
     }
     std::string text;

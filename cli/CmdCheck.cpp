@@ -57,13 +57,13 @@ void applyCheckSets(MainState& state, const std::vector<std::string>& sets) {
         const std::string name = s.substr(0, eq);
         const std::string value = eq == std::string::npos ? "" : s.substr(eq + 1);
         if (eq != std::string::npos && name == "Losnummer") {
-            state.LosNr = value;
+            state.lotNumber = value;
         } else if (eq != std::string::npos && (name == "Spiel77Ja" || name == "Super6Ja")) {
             const auto v = toInt(value);
             if (!v || *v < 0 || *v > 1) {
                 throw CommandError{"setting " + name + ": \"" + value + "\" is not 0 or 1"};
             }
-            (name == "Spiel77Ja" ? state.SPiel77Ja : state.Super6Ja) = *v;
+            (name == "Spiel77Ja" ? state.playsSpiel77 : state.playsSuper6) = *v;
         } else {
             rest.push_back(s);
         }
@@ -86,7 +86,7 @@ void lockRows(MainState& state, const std::string& list) {
             throw CommandError{"--lock: \"" + item + "\" is not a row 1..12"};
         }
         if (!state.sheet.row(*row).locked) {
-            Label30Click(state, *row);
+            toggleRowLock(state, *row);
         }
         item.clear();
     }
@@ -123,7 +123,7 @@ struct CheckedSheets {
 void printCheckJson(const MainState& state, const CheckedSheets& checked) {
     Json numbers = Json::array();
     for (size_t i = 1; i <= 6; ++i) {
-        numbers.push(state.Zahl[i]);
+        numbers.push(state.currentNumbers[i]);
     }
     Json rows = Json::array();
     for (const TipRow& row : checked.rows) {
@@ -141,12 +141,12 @@ void printCheckJson(const MainState& state, const CheckedSheets& checked) {
     for (const auto& counters : checked.statistik) {
         statistik.push(Json::array({counters[0], counters[1]}));
     }
-    const Json out = Json::object({{"draw", Json::object({{"date", formatIso(state.Datum1)},
+    const Json out = Json::object({{"draw", Json::object({{"date", formatIso(state.currentDate)},
                                                           {"numbers", numbers},
-                                                          {"bonus", state.Zahl[7]},
-                                                          {"superzahl", state.Zahl[8]},
-                                                          {"caption", state.Label35},
-                                                          {"position", state.Position}})},
+                                                          {"bonus", state.currentNumbers[7]},
+                                                          {"superzahl", state.currentNumbers[8]},
+                                                          {"caption", state.navigatorCaption},
+                                                          {"position", state.currentIndex}})},
                                    {"rows", rows},
                                    {"statistik", statistik},
                                    {"best", checked.best}});
@@ -154,9 +154,9 @@ void printCheckJson(const MainState& state, const CheckedSheets& checked) {
 }
 
 void printCheckText(const MainState& state, const CheckedSheets& checked) {
-    std::cout << "Draw: " << state.Label35 << "   (bonus " << state.Zahl[7] << ", Superzahl "
-              << state.Zahl[8] << ", " << state.Label13 << ", record " << state.Position + 1
-              << ")\n";
+    std::cout << "Draw: " << state.navigatorCaption << "   (bonus " << state.currentNumbers[7]
+              << ", Superzahl " << state.currentNumbers[8] << ", " << state.currentCrossSumCaption
+              << ", record " << state.currentIndex + 1 << ")\n";
     for (size_t r = 0; r < checked.rows.size(); ++r) {
         const TipRow& row = checked.rows[r];
         char head[32];
@@ -202,17 +202,17 @@ void runCheck(CliContext& ctx, const CheckOptions& o) {
     lockRows(*state, o.lock);
     loadTipFile(*state, o.tips.front());
     if (!o.date.empty()) {
-        setDatePickerOption(state->DateTimePicker1, "--date", o.date);
+        setDatePickerOption(state->chosenDatePicker, "--date", o.date);
     }
     // A missing draw file is reported here: the evaluation would create an empty one, and a
     // command that only reads writes nothing into the data folder.
     const bool hadDraws = state->drawFile().exists();
     if (hadDraws) {
-        if (Status s = SpeedButton5Click(*state); !s) {
+        if (Status s = evaluateChosenDraw(*state); !s) {
             throw CommandError{s.message()};
         }
     }
-    if (!hadDraws || state->Datum1 <= 0) {
+    if (!hadDraws || state->currentDate <= 0) {
         throw CommandError{"no draws stored in \"" + state->drawFile().path() +
                            "\"; bring in a history with \"tessaro-cli import FILE\""};
     }
@@ -224,11 +224,11 @@ void runCheck(CliContext& ctx, const CheckOptions& o) {
             clearSlots(*state);
             loadTipFile(*state, o.tips[file]);
         }
-        checked.best = std::max(checked.best, Komplettcheck(*state));
+        checked.best = std::max(checked.best, checkSheet(*state));
         checked.rows.insert(checked.rows.end(), state->sheet.rows.begin(), state->sheet.rows.end());
         for (size_t h = 0; h < checked.statistik.size(); ++h) {
-            checked.statistik[h][0] += state->Statistik[h][0];
-            checked.statistik[h][1] += state->Statistik[h][1];
+            checked.statistik[h][0] += state->hitCounts[h][0];
+            checked.statistik[h][1] += state->hitCounts[h][1];
         }
     }
     if (o.json) {
@@ -271,7 +271,7 @@ void runSearch(CliContext& ctx, const SearchOptions& o) {
         loadTipFile(*state, o.tips[file]);
         const int firstRow = static_cast<int>(file) * kRows;
         const Status s = searchHistory(*state, [&](const MainState& st, int row, int hits) {
-            finds.push_back({st.Datum1, st.Label35, firstRow + row, hits});
+            finds.push_back({st.currentDate, st.navigatorCaption, firstRow + row, hits});
         });
         if (!s) {
             throw CommandError{s.message()};

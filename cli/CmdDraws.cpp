@@ -42,10 +42,10 @@ void printDraws(const std::vector<DrawRecord>& records, bool json) {
         std::cout << "[";
         for (size_t i = 0; i < records.size(); ++i) {
             const DrawRecord& r = records[i];
-            const Json draw = Json::object({{"date", formatIso(r.Date)},
-                                            {"numbers", Json::arrayOf(r.Numbers)},
-                                            {"bonus", r.Bonus},
-                                            {"superzahl", r.SuperDigit}});
+            const Json draw = Json::object({{"date", formatIso(r.date)},
+                                            {"numbers", Json::arrayOf(r.numbers)},
+                                            {"bonus", r.bonus},
+                                            {"superzahl", r.superDigit}});
             std::cout << (i == 0 ? "\n  " : ",\n  ") << draw.dump();
         }
         std::cout << (records.empty() ? "]\n" : "\n]\n");
@@ -54,8 +54,8 @@ void printDraws(const std::vector<DrawRecord>& records, bool json) {
     for (const DrawRecord& r : records) {
         char line[96];
         std::snprintf(line, sizeof line, "%s  %2d %2d %2d %2d %2d %2d  bonus %2d  superzahl %d\n",
-                      formatIso(r.Date).c_str(), r.Numbers[0], r.Numbers[1], r.Numbers[2],
-                      r.Numbers[3], r.Numbers[4], r.Numbers[5], r.Bonus, r.SuperDigit);
+                      formatIso(r.date).c_str(), r.numbers[0], r.numbers[1], r.numbers[2],
+                      r.numbers[3], r.numbers[4], r.numbers[5], r.bonus, r.superDigit);
         std::cout << line;
     }
 }
@@ -67,8 +67,8 @@ void importFile(CliContext& ctx, const std::string& csvPath) {
     }
     const auto state = ctx.makeState(FolderAccess::Write);
     ImportReport report;
-    const Status s =
-        importDrawCsv(state->drawFile(), text, state->Home + state->ZahlenFile + "~", report);
+    const Status s = importDrawCsv(state->drawFile(), text,
+                                   state->dataFolder + state->drawFileName + "~", report);
     const std::string shownPath = quoteInput(csvPath, kQuotedPathChars);
     for (const CsvProblem& p : report.problems) {
         std::cerr << shownPath << ":" << p.line << ": " << p.reason << "\n";

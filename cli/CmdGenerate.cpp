@@ -60,15 +60,15 @@ void runGenerate(CliContext& ctx, const GenerateOptions& o) {
                            "\"; bring in a history with \"tessaro-cli import FILE\""};
     }
     applySets(*state, o.sets);
-    if (state->settings.CheckBox20) {
+    if (state->settings.editPoolFirst) {
         throw CommandError{"Chekcbox20=1: the number selection list needs the window; "
                            "generate runs without it"};
     }
     if (!o.date.empty()) {
-        setDatePickerOption(state->DateTimePicker1, "--date", o.date);
+        setDatePickerOption(state->chosenDatePicker, "--date", o.date);
     }
     if (!o.from.empty()) {
-        setDatePickerOption(state->DateTimePicker2, "--from", o.from);
+        setDatePickerOption(state->chartStartPicker, "--from", o.from);
     }
     state->random.setState(o.seed ? *o.seed : ctx.host.clockSeed());
     if (!o.tips.empty()) {
@@ -77,7 +77,7 @@ void runGenerate(CliContext& ctx, const GenerateOptions& o) {
     for (const int row : o.locks) {
         state->sheet.row(row).locked = true;
     }
-    if (Status s = Label28Click(*state); !s) {
+    if (Status s = onCalculate(*state); !s) {
         throw CommandError{s.message()};
     }
     if (o.json) {

@@ -29,7 +29,7 @@ void listLanguages(CliContext& ctx, bool json) {
     }
     // Only looks: the data folder is neither created nor required.
     MainState state(ctx.host);
-    state.Home = withTrailingSlash(ctx.dataDir.empty() ? defaultDataFolder() : ctx.dataDir);
+    state.dataFolder = withTrailingSlash(ctx.dataDir.empty() ? defaultDataFolder() : ctx.dataDir);
     const std::string folder = languageFolder(state);
 
     Json list = Json::array();
@@ -37,13 +37,13 @@ void listLanguages(CliContext& ctx, bool json) {
         std::vector<std::string> files = languageFilesPresent(folder, l);
         if (json) {
             list.push(Json::object({{"code", l.code},
-                                    {"sprache", l.Sprache},
+                                    {"sprache", l.storedValue},
                                     {"name", l.caption},
                                     {"files", Json::arrayOf(files)}}));
             continue;
         }
-        std::string line =
-            std::string(l.code) + "  " + std::to_string(l.Sprache) + "  " + padded(l.caption, 15);
+        std::string line = std::string(l.code) + "  " + std::to_string(l.storedValue) + "  " +
+                           padded(l.caption, 15);
         for (const std::string& f : files) {
             line += " " + f;
         }

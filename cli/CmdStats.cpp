@@ -4,7 +4,7 @@
 #include "CliContext.h"
 #include "Json.h"
 
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <cmath>
 #include <cstdio>
@@ -30,11 +30,16 @@ struct StatKind {
 };
 
 const StatKind kKinds[] = {
-    {"frequency", SpeedButton2Click}, {"overdue", Button5Click},
-    {"pairs", Button2Click},          {"triples", Button3Click},
-    {"quadruples", Button4Click},     {"crosssums", SpeedButton9Click},
-    {"primes", Button9Click},         {"odd", Button10Click},
-    {"even", Button11Click},          {"superzahl", Button8Click},
+    {"frequency", frequencyChart},
+    {"overdue", overdueChart},
+    {"pairs", pairsChart},
+    {"triples", triplesChart},
+    {"quadruples", quadruplesChart},
+    {"crosssums", crossSumsChart},
+    {"primes", primesChart},
+    {"odd", oddChart},
+    {"even", evenChart},
+    {"superzahl", superzahlChart},
     {"distribution", nullptr},
 };
 
@@ -108,7 +113,7 @@ void runStats(CliContext& ctx, const StatsOptions& o) {
         }
     } else {
         loadTipFile(*state, o.tips);
-        Button6Click(*state);
+        distributionChart(*state);
     }
     if (o.json) {
         printJson(state->chart);

@@ -38,24 +38,24 @@ std::string statusText(const UpdateRequest& r) {
 
 void runUpdate(CliContext& ctx, const UpdateOptions& options) {
     auto state = ctx.makeState(FolderAccess::Write);
-    state->URLEdit = options.server;
+    state->updateServer = options.server;
     if (!options.proxy.empty()) {
         const auto colon = options.proxy.rfind(':');
         if (colon == std::string::npos) {
             throw CommandError{"--proxy expects HOST:PORT, got \"" + options.proxy + "\""};
         }
-        state->ProxyHostEdit = options.proxy.substr(0, colon);
-        state->ProxyPortEdit = options.proxy.substr(colon + 1);
+        state->proxyHost = options.proxy.substr(0, colon);
+        state->proxyPort = options.proxy.substr(colon + 1);
     }
-    if (state->URLEdit.empty()) {
+    if (state->updateServer.empty()) {
         throw CommandError{"no update server: give --server URL (e.g. http://127.0.0.1:8080)"};
     }
     if (!state->drawFile().exists()) {
         (void)state->drawFile().createEmpty();
     }
-    CurlUpdateClient client(CurlUpdateOptions{.server = state->URLEdit});
+    CurlUpdateClient client(CurlUpdateOptions{.server = state->updateServer});
     UpdateReport report;
-    TessaroClick(*state, client, &report);
+    runOnlineUpdate(*state, client, &report);
 
     if (options.json) {
         Json requests = Json::array();
@@ -91,21 +91,21 @@ void runEnter(CliContext& ctx, const std::string& dateText, const std::vector<in
     auto state = ctx.makeState(FolderAccess::Write);
     const DayNumber date = parseDateOption("DATE", dateText);
     DrawEntryForm form;
-    form.DateTimePicker1 = date;
+    form.date = date;
     for (size_t i = 0; i < 6; ++i) {
         form.numbers[i] = values[i];
     }
-    form.Edit7 = values[6];
+    form.bonus = values[6];
     ctx.host.entry = form;
     if (values.size() == 8) {
         ctx.host.entrySuperzahl = values[7];
     }
     // The picker chooses the anchor: the stored draw of the date, else the latest draw. The
     // command's date may lie before the window's earliest selectable date.
-    state->DateTimePicker1.minDate = 0;
-    (void)state->DateTimePicker1.set(date);
+    state->chosenDatePicker.minDate = 0;
+    (void)state->chosenDatePicker.set(date);
     EntryResult result;
-    if (Status s = BitBtn8Click(*state, &result); !s) {
+    if (Status s = onEnterDraw(*state, &result); !s) {
         throw CommandError{s.message()};
     }
     const char* what = result.change == EntryChange::Appended   ? "appended"
@@ -125,12 +125,12 @@ void runEnter(CliContext& ctx, const std::string& dateText, const std::vector<in
 
 void runDelete(CliContext& ctx, const std::string& dateText) {
     auto state = ctx.makeState(FolderAccess::Write);
-    state->Datum1 = parseDateOption("DATE", dateText);
-    state->DateTimePicker1.minDate = 0;
-    (void)state->DateTimePicker1.set(state->Datum1);
+    state->currentDate = parseDateOption("DATE", dateText);
+    state->chosenDatePicker.minDate = 0;
+    (void)state->chosenDatePicker.set(state->currentDate);
     size_t removed = 0;
     std::string backup;
-    if (Status s = BitBtn4Click(*state, &removed, &backup); !s) {
+    if (Status s = deleteCurrentDraw(*state, &removed, &backup); !s) {
         throw CommandError{s.message()};
     }
     std::cout << "deleted " << removed << (removed == 1 ? " record" : " records") << " of "

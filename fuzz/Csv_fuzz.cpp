@@ -17,13 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const DrawRecord& r : parsed.draws) {
         std::array<bool, 50> seen{};
-        for (uint8_t n : r.Numbers) {
+        for (uint8_t n : r.numbers) {
             if (n < 1 || n > 49 || seen[n]) {
                 std::abort();
             }
             seen[n] = true;
         }
-        if (r.Bonus < 1 || r.Bonus > 49 || seen[r.Bonus] || r.SuperDigit > 9) {
+        if (r.bonus < 1 || r.bonus > 49 || seen[r.bonus] || r.superDigit > 9) {
             std::abort();
         }
     }

@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
     if (!std::is_sorted(repaired.begin(), repaired.end(),
-                        [](const DrawRecord& a, const DrawRecord& b) { return a.Date < b.Date; })) {
+                        [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; })) {
         std::abort();
     }
     for (const DrawRecord& r : repaired) {

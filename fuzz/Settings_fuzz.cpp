@@ -60,15 +60,15 @@ void checkRanges(const MainState& state, const WindowSize& size) {
             std::abort();
         }
     }
-    if (!inside(state.RadioGroup1, 0, 3) || !inside(state.RadioGroup2, 0, 3) ||
-        !inside(state.Sprache, 0, 8) || !inside(state.SPiel77Ja, 0, 1) ||
-        !inside(state.Super6Ja, 0, 1) || !inside(state.printPositions.RadioF8, 0, 1) ||
+    if (!inside(state.superzahlOption, 0, 3) || !inside(state.lotteryGamesOption, 0, 3) ||
+        !inside(state.languageIndex, 0, 8) || !inside(state.playsSpiel77, 0, 1) ||
+        !inside(state.playsSuper6, 0, 1) || !inside(state.printPositions.slipLayout, 0, 1) ||
         size.height < 1 || size.width < 1) {
         std::abort();
     }
     // The chart start: a date the picker can show (a time of day may come with it), a week or
     // more before today.
-    const DayNumber start = state.DateTimePicker2.date;
+    const DayNumber start = state.chartStartPicker.date;
     if (!std::isfinite(start) || start >= 2958466.0 || start < earliestPickerDate() ||
         (start > state.today() - 7 && start != earliestPickerDate())) {
         std::abort();
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first restore skips the weekday rule when a value of the wrong kind ended its group
     // before it; the second restore reads only values of their kind and applies it.
     MemorySettingsStore expected = stored;
-    if (!first.settings.CheckBox16 && !first.settings.CheckBox17) {
+    if (!first.settings.saturdayDraws && !first.settings.wednesdayDraws) {
         expected.writeBoolean("Chekcbox16", true);
         expected.writeBoolean("Chekcbox17", true);
     }

@@ -51,7 +51,7 @@ FeedReply reply(int status, std::string body) {
 
 FeedDays::FeedDays(std::span<const DrawRecord> records) {
     for (const DrawRecord& record : records) {
-        std::string& text = m_answers[static_cast<int32_t>(record.Date)];
+        std::string& text = m_answers[static_cast<int32_t>(record.date)];
         text += formatUpdateLine(record);
         text += kLineEnd;
     }
@@ -63,13 +63,13 @@ const std::string* FeedDays::answer(int32_t day) const {
 }
 
 std::string feedRecordProblem(const DrawRecord& record) {
-    if (!std::isfinite(record.Date) || record.Date < 1 || record.Date > 2958465 ||
-        std::floor(record.Date) != record.Date) {
-        return "the date " + std::to_string(record.Date) + " is not a whole day";
+    if (!std::isfinite(record.date) || record.date < 1 || record.date > 2958465 ||
+        std::floor(record.date) != record.date) {
+        return "the date " + std::to_string(record.date) + " is not a whole day";
     }
     const auto isDigit = [](uint8_t d) { return d <= 9; };
-    if (!std::all_of(record.Spiel77Digits.begin(), record.Spiel77Digits.end(), isDigit) ||
-        !std::all_of(record.Super6Digits.begin(), record.Super6Digits.end(), isDigit)) {
+    if (!std::all_of(record.spiel77Digits.begin(), record.spiel77Digits.end(), isDigit) ||
+        !std::all_of(record.super6Digits.begin(), record.super6Digits.end(), isDigit)) {
         return "a Spiel 77 or Super 6 digit is not a digit from 0 to 9";
     }
     // A record is served exactly when the client would read its line back.
@@ -94,7 +94,7 @@ Status loadFeedDraws(const std::string& path, std::vector<DrawRecord>& draws) {
         }
         draws = std::move(parsed.draws);
         std::stable_sort(draws.begin(), draws.end(),
-                         [](const DrawRecord& a, const DrawRecord& b) { return a.Date < b.Date; });
+                         [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
     } else if (Status read = DrawFile(path).readAll(draws); !read) {
         return read;
     }

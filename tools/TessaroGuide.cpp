@@ -51,10 +51,10 @@ int main(int argc, char* argv[]) {
     const struct {
         tessaro::Page page;
         const char* file;
-    } shots[] = {{tessaro::Page::Lottotipp, "lottotipp.png"},
-                 {tessaro::Page::Berechnung, "berechnung.png"},
-                 {tessaro::Page::Diagramm, "diagramm.png"},
-                 {tessaro::Page::Datenbank, "datenbank.png"}};
+    } shots[] = {{tessaro::Page::TipSheet, "lottotipp.png"},
+                 {tessaro::Page::Conditions, "berechnung.png"},
+                 {tessaro::Page::Chart, "diagramm.png"},
+                 {tessaro::Page::History, "datenbank.png"}};
     std::vector<std::pair<QString, QImage>> pictures;
     for (const auto& shot : shots) {
         window.switchToPage(shot.page);

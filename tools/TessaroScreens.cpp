@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
         }
         // A start with the language stored, as a user who chose it sees the window.
         tessaro::MemorySettingsStore store;
-        store.writeInteger("Sprache", language->Sprache);
+        store.writeInteger("Sprache", language->storedValue);
         tessaro::ui::MainWindow window(options);
         window.setSettingsStore(&store);
         window.show();
@@ -125,14 +125,14 @@ int main(int argc, char* argv[]) {
             tessaro::Page page;
             int innerTab;
             const char* name;
-        } shots[] = {{tessaro::Page::Lottotipp, -1, "lottotipp"},
-                     {tessaro::Page::Berechnung, 0, "statistisch"},
-                     {tessaro::Page::Berechnung, 1, "optimierung"},
-                     {tessaro::Page::Berechnung, 2, "mathematisch"},
-                     {tessaro::Page::Berechnung, 3, "allgemein"},
-                     {tessaro::Page::Diagramm, -1, "diagramm"},
-                     {tessaro::Page::Datenbank, -1, "datenbank"},
-                     {tessaro::Page::InternetOptionen, -1, "internet"}};
+        } shots[] = {{tessaro::Page::TipSheet, -1, "lottotipp"},
+                     {tessaro::Page::Conditions, 0, "statistisch"},
+                     {tessaro::Page::Conditions, 1, "optimierung"},
+                     {tessaro::Page::Conditions, 2, "mathematisch"},
+                     {tessaro::Page::Conditions, 3, "allgemein"},
+                     {tessaro::Page::Chart, -1, "diagramm"},
+                     {tessaro::Page::History, -1, "datenbank"},
+                     {tessaro::Page::Internet, -1, "internet"}};
         for (const auto& shot : shots) {
             window.switchToPage(shot.page);
             if (shot.innerTab >= 0) {

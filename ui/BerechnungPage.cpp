@@ -5,7 +5,7 @@
 #include "ClickLabel.h"
 #include "Scaling.h"
 #include "model/GenerationRun.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,16 +53,16 @@ std::pair<int, int> spinnerRange(const GenerationSettings& s, const QSpinBox* sp
     const QString name = spinner->objectName();
     const SettingField& field = settingField(name.toStdString());
     if (name == "UpDown15") {
-        return {field.minimum, s.UpDown15Max};
+        return {field.minimum, s.minEvenMax};
     }
     if (name == "UpDown16") {
-        return {field.minimum, s.UpDown16Max};
+        return {field.minimum, s.minOddMax};
     }
     if (name == "UpDown9") {
-        return {field.minimum, s.UpDown9Max};
+        return {field.minimum, s.minOverlapMax};
     }
     if (name == "UpDown3") {
-        return {s.UpDown3Min, field.maximum};
+        return {s.maxOverlapMin, field.maximum};
     }
     return {field.minimum, field.maximum};
 }
@@ -117,11 +117,11 @@ void BerechnungPage::buildStatistisch(QWidget* tab) {
         const char* button;
         Status (*handler)(MainState&);
     } groups[] = {
-        {1, "Zahlen mit einer häufigen Paarebildung bevorzugen", 11, "SpeedButton18", Button2Click},
+        {1, "Zahlen mit einer häufigen Paarebildung bevorzugen", 11, "SpeedButton18", pairsChart},
         {6, "Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen", 12, "SpeedButton19",
-         Button3Click},
+         triplesChart},
         {7, "Zahlen mit einer häufigen Viergruppenbildung bevorzugen", 13, "SpeedButton23",
-         Button4Click},
+         quadruplesChart},
     };
     int y = 10;
     for (const Group& g : groups) {
@@ -134,12 +134,12 @@ void BerechnungPage::buildStatistisch(QWidget* tab) {
 
     addCheckBox(tab, 2, "Zahlen die besonders oft gezogen wurden bevorzugen", 10, 96, 340);
     addSpinner(tab, 12, 370, 96, 50, kShareHint);
-    addChartButton(tab, "SpeedButton24", 480, 108, nullptr, SpeedButton2Click, false);
+    addChartButton(tab, "SpeedButton24", 480, 108, nullptr, frequencyChart, false);
     addCheckBox(tab, 14, "Zahlen die besonders selten gezogen wurden bevorzugen", 10, 120, 340);
     addSpinner(tab, 14, 370, 120, 50, kShareHint);
     addCheckBox(tab, 10, "Zahlen die am längsten überfällig sind", 10, 156, 340);
     addSpinner(tab, 13, 370, 156, 50, kShareHint);
-    addChartButton(tab, "SpeedButton25", 480, 155, nullptr, Button5Click, false);
+    addChartButton(tab, "SpeedButton25", 480, 155, nullptr, overdueChart, false);
 
     addCheckBox(tab, 19, "benachbarte Zahlen der letzten Ziehung bevorzugen", 10, 194, 520);
     addCheckBox(tab, 29, "vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) ", 10,
@@ -214,9 +214,9 @@ void BerechnungPage::buildMathematisch(QWidget* tab) {
     addClickText(tab, "Label88",
                  "Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter "
                  "QS  ",
-                 10, 36, 450, kRowHeight, SpeedButton9Click);
+                 10, 36, 450, kRowHeight, crossSumsChart);
     // DiagrammQuersummen: the same as the text beside it.
-    addChartButton(tab, "SpeedButton26", 480, 35, nullptr, SpeedButton9Click, true);
+    addChartButton(tab, "SpeedButton26", 480, 35, nullptr, crossSumsChart, true);
 
     const struct Minimum {
         int box;
@@ -228,11 +228,11 @@ void BerechnungPage::buildMathematisch(QWidget* tab) {
         int y;
     } minima[] = {
         {22, "mindest Anzahl von Primzahlen in jedem Tipp", 10, "SpeedButton29",
-         "Diagramm der Primzahlen pro Tipp", Button9Click, 74},
+         "Diagramm der Primzahlen pro Tipp", primesChart, 74},
         {25, "mindest Anzahl von geraden Zahlen in jedem Tipp", 15, "SpeedButton30",
-         "Diagramm der geraden Zahlen pro Tipp", Button11Click, 98},
+         "Diagramm der geraden Zahlen pro Tipp", evenChart, 98},
         {26, "mindest Anzahl ungeraden Zahlen in jedem Tipp", 16, "SpeedButton31",
-         "Diagramm der ungeraden Zahlen pro Tipp", Button10Click, 122},
+         "Diagramm der ungeraden Zahlen pro Tipp", oddChart, 122},
     };
     for (const Minimum& m : minima) {
         addCheckBox(tab, m.box, m.caption, 10, m.y, 330);
@@ -243,17 +243,17 @@ void BerechnungPage::buildMathematisch(QWidget* tab) {
     addCheckBox(tab, 8, "eine Paarbildung pro Tipp erzwingen", 10, 160, 330);
     addClickText(tab, "Label89",
                  "Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden.",
-                 28, 182, 440, kRowHeight, Button2Click);
-    addChartButton(tab, "SpeedButton21", 480, 181, nullptr, Button2Click, false);
+                 28, 182, 440, kRowHeight, pairsChart);
+    addChartButton(tab, "SpeedButton21", 480, 181, nullptr, pairsChart, false);
 
     addCheckBox(tab, 18, "keine Dreier , Vierer... Paare", 10, 220, 330);
-    addClickText(tab, "Label91", "Dreier, ", 28, 245, 40, 34, Button3Click);
+    addClickText(tab, "Label91", "Dreier, ", 28, 245, 40, 34, triplesChart);
     addClickText(tab, "Label90",
                  "Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier "
                  "ganz verhindert werden",
-                 68, 245, 400, 34, Button4Click);
-    addChartButton(tab, "SpeedButton27", 480, 241, nullptr, Button3Click, false);
-    addChartButton(tab, "SpeedButton28", 508, 241, nullptr, Button4Click, false);
+                 68, 245, 400, 34, quadruplesChart);
+    addChartButton(tab, "SpeedButton27", 480, 241, nullptr, triplesChart, false);
+    addChartButton(tab, "SpeedButton28", 508, 241, nullptr, quadruplesChart, false);
 }
 
 void BerechnungPage::placeCrossSumSpinners() {
@@ -296,10 +296,10 @@ void BerechnungPage::buildSuperzahl(QWidget* tab) {
     addRadioGroup(tab, "RadioGroup1", "Superzahl Option",
                   {"zufällige Superzahl", "am längsten ausstehende Superzahl",
                    "am häufigsten gezogene Superzahl"},
-                  10, 10, 250, &GenerationSettings::RadioGroup1);
+                  10, 10, 250, &GenerationSettings::superzahlOption);
     addRadioGroup(tab, "RadioGroup2", "Super6 und Spiel77 Option",
                   {"Super6 und Spiel77", "nur Super6", "nur Spiel77", "weder Super6 noch Spiel77"},
-                  280, 10, 250, &GenerationSettings::RadioGroup2);
+                  280, 10, 250, &GenerationSettings::lotteryGamesOption);
     addCheckBox(tab, 33, "Superzahlen der letzten Ziehungen nicht verwenden", 10, 140, 330);
     addSpinner(tab, 19, 350, 140, 45);
 }
@@ -349,8 +349,8 @@ QSpinBox* BerechnungPage::addSpinner(QWidget* tab, int number, int x, int y, int
             if (!st) {
                 {
                     const QSignalBlocker block(spinner);
-                    spinner->setValue(number == 1 ? state.settings.UpDown1
-                                                  : state.settings.UpDown2);
+                    spinner->setValue(number == 1 ? state.settings.crossSumMin
+                                                  : state.settings.crossSumMax);
                 }
                 state.setStatus(1, st.message());
                 QToolTip::showText(spinner->mapToGlobal(QPoint(0, spinner->height())),
@@ -364,7 +364,7 @@ QSpinBox* BerechnungPage::addSpinner(QWidget* tab, int number, int x, int y, int
     connect(spinner, &QSpinBox::valueChanged, this, [this, field, runLimit](int value) {
         MainState& state = m_context.state();
         if (runLimit) {
-            UpDown7Changing(state); // still with the position before the change
+            updateMaxRuns(state); // still with the position before the change
         }
         state.settings.*field = value;
     });
@@ -423,7 +423,7 @@ void BerechnungPage::runStatistic(Status (*handler)(MainState&), bool showChartF
     m_context.run([this, handler, showChartFirst] {
         MainState& state = m_context.state();
         if (showChartFirst) {
-            state.showPage(Page::Diagramm);
+            state.showPage(Page::Chart);
         }
         return handler(state);
     });
@@ -437,13 +437,13 @@ bool BerechnungPage::eventFilter(QObject* watched, QEvent* event) {
         GenerationSettings& s = m_context.state().settings;
         bool coupled = true;
         if (name == "UpDown15") {
-            UpDown15MouseUpDown(s);
+            coupleMinEven(s);
         } else if (name == "UpDown16") {
-            UpDown16MouseUpDown(s);
+            coupleMinOdd(s);
         } else if (name == "UpDown3" && press) {
-            UpDown3MouseDown(s);
+            coupleMaxOverlap(s);
         } else if (name == "UpDown9" && release) {
-            UpDown9MouseUp(s);
+            coupleMinOverlap(s);
         } else {
             coupled = false;
         }

@@ -12,9 +12,9 @@ QToolButton* stepButton(QWidget* parent, PageContext& context, const QString& na
     button->setGeometry(geometry);
     button->setToolTip(back ? "vorhergehende Ziehung anzeigen" : "nächste Ziehung anzeigen");
     if (back) {
-        onClick(button, context, SpeedButton6Click);
+        onClick(button, context, stepBack);
     } else {
-        onClick(button, context, SpeedButton7Click);
+        onClick(button, context, stepForward);
     }
     return button;
 }

@@ -59,8 +59,8 @@ inline void onClick(QAbstractButton* button, PageContext& context, Status (*hand
     onClick<Status (*)(MainState&)>(button, context, handler);
 }
 
-/// A navigator arrow: steps the current draw back (SpeedButton6Click) or forward
-/// (SpeedButton7Click).
+/// A navigator arrow: steps the current draw back (stepBack) or forward
+/// (stepForward).
 QToolButton* stepButton(QWidget* parent, PageContext& context, const QString& name, bool back,
                         const QRect& geometry);
 

@@ -6,7 +6,7 @@
 #include "model/DrawEntry.h"
 #include "model/Evaluation.h"
 #include "model/HistoryTransfer.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -29,16 +29,16 @@ struct StatButton {
 
 // Two columns of statistic buttons; each shows its chart on the "Diagramm" page.
 constexpr StatButton kStatButtons[] = {
-    {"Button5", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen", Button5Click},
-    {"Button2", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen", Button2Click},
+    {"Button5", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen", overdueChart},
+    {"Button2", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen", pairsChart},
     {"Button3", "Dreier suchen", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen",
-     Button3Click},
+     triplesChart},
     {"Button4", "Vierer suchen", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen",
-     Button4Click},
-    {"Button9", "Primzahlen pro Tipp", "Diagramm der Primzahlen pro Tipp", Button9Click},
-    {"Button10", "Ungerade pro Tipp", "Diagramm der ungeraden Zahlen pro Tipp", Button10Click},
-    {"Button11", "Gerade pro Tipp", "Diagramm der geraden Zahlen pro Tipp", Button11Click},
-    {"Button8", "Superzahl ausstehende", "", Button8Click},
+     quadruplesChart},
+    {"Button9", "Primzahlen pro Tipp", "Diagramm der Primzahlen pro Tipp", primesChart},
+    {"Button10", "Ungerade pro Tipp", "Diagramm der ungeraden Zahlen pro Tipp", oddChart},
+    {"Button11", "Gerade pro Tipp", "Diagramm der geraden Zahlen pro Tipp", evenChart},
+    {"Button8", "Superzahl ausstehende", "", superzahlChart},
 };
 
 } // namespace
@@ -56,9 +56,9 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
     m_endDate->setGeometry(96, 24, 104, 24);
     m_endDate->setCalendarPopup(true);
     m_endDate->setDisplayFormat("dd.MM.yyyy");
-    m_endDate->setMinimumDate(toQDate(context.state().DateTimePicker1.minDate));
+    m_endDate->setMinimumDate(toQDate(context.state().chosenDatePicker.minDate));
     connect(m_endDate, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        (void)m_context.state().DateTimePicker1.set(toDayNumber(d));
+        (void)m_context.state().chosenDatePicker.set(toDayNumber(d));
     });
 
     auto* evaluate = new QToolButton(evaluation);
@@ -70,7 +70,7 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
     evaluate->setStyleSheet("QToolButton { border: 1px solid palette(dark); border-radius: 14px;"
                             " background: palette(button); font-weight: bold; }"
                             "QToolButton:pressed { background: palette(mid); }");
-    onClick(evaluate, m_context, SpeedButton5Click);
+    onClick(evaluate, m_context, evaluateChosenDraw);
 
     m_drawCaption = new QLabel(evaluation);
     m_drawCaption->setObjectName("Label29");
@@ -99,15 +99,15 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
         return b;
     };
     onClick(manualButton("BitBtn8", "Eingeben", 0, "manuelle eingaben der Ziehungsdaten."),
-            m_context, [](MainState& s) { return BitBtn8Click(s); });
+            m_context, [](MainState& s) { return onEnterDraw(s); });
     onClick(manualButton("BitBtn4", "Löschen", 1, "Löschen der aktuell angezeigten Ziehung"),
-            m_context, [](MainState& s) { return BitBtn4Click(s); });
+            m_context, [](MainState& s) { return deleteCurrentDraw(s); });
     onClick(manualButton("Importieren", "Importieren…", 2,
                          "Ziehungen aus einer CSV-Datei übernehmen (Datum,6 Zahlen,Zusatzzahl)"),
-            m_context, Importieren);
+            m_context, onImportCsv);
     onClick(
         manualButton("Exportieren", "Exportieren…", 3, "Alle Ziehungen als CSV-Datei speichern"),
-        m_context, Exportieren);
+        m_context, onExportCsv);
 
     // The online update sits beside the chosen date: it brings the history up to today.
     m_update = new QPushButton("&Datenbank aktualisieren", evaluation);
@@ -131,19 +131,19 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
     parameters->setObjectName("BitBtn9");
     parameters->setToolTip(hint);
     parameters->setGeometry(12, 20, 420, 24);
-    onClick(parameters, m_context, BitBtn9Click);
+    onClick(parameters, m_context, parameterBackTest);
     m_regenerateOnlyAfterThree =
         new QCheckBox("Neuberechnung  nur wenn ein 3er erzielt wurde", history);
     m_regenerateOnlyAfterThree->setObjectName("CheckBox31");
     m_regenerateOnlyAfterThree->setGeometry(24, 46, 400, 20);
     connect(m_regenerateOnlyAfterThree, &QCheckBox::toggled, this,
-            [this](bool on) { m_context.state().settings.CheckBox31 = on; });
+            [this](bool on) { m_context.state().settings.regenerateAfterThreeOnly = on; });
     auto* similarity =
         new QPushButton("Historische Analyse beginnend mit dem oben gewähltem Datum", history);
     similarity->setObjectName("BitBtn19");
     similarity->setToolTip(hint);
     similarity->setGeometry(12, 68, 420, 24);
-    onClick(similarity, m_context, BitBtn19Click);
+    onClick(similarity, m_context, similarityAnalysis);
     // Only reachable while an analysis pumps events; Escape does the same on every page.
     m_analysisStop = new QPushButton("Stoppen", history);
     m_analysisStop->setObjectName("AnalyseStoppen");
@@ -155,19 +155,19 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
 
 void DatenbankPage::render() {
     const MainState& state = m_context.state();
-    const QDate date = toQDate(state.DateTimePicker1.date);
+    const QDate date = toQDate(state.chosenDatePicker.date);
     if (m_endDate->date() != date) {
         const QSignalBlocker block(m_endDate);
         m_endDate->setDate(date);
     }
-    m_drawCaption->setText(qs(state.Label29));
-    if (m_regenerateOnlyAfterThree->isChecked() != state.settings.CheckBox31) {
+    m_drawCaption->setText(qs(state.currentDrawCaption));
+    if (m_regenerateOnlyAfterThree->isChecked() != state.settings.regenerateAfterThreeOnly) {
         const QSignalBlocker block(m_regenerateOnlyAfterThree);
-        m_regenerateOnlyAfterThree->setChecked(state.settings.CheckBox31);
+        m_regenerateOnlyAfterThree->setChecked(state.settings.regenerateAfterThreeOnly);
     }
     m_analysisStop->setEnabled(state.analysisActive);
     m_update->setEnabled(!state.updateRunning);
-    m_stop->setVisible(state.SpeedButton8Visible);
+    m_stop->setVisible(state.updateStopVisible);
 }
 
 } // namespace tessaro::ui

@@ -4,7 +4,7 @@
 #include "ChartView.h"
 #include "DateField.h"
 #include "Scaling.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <QDateEdit>
 #include <QPushButton>
@@ -31,10 +31,10 @@ DiagrammPage::DiagrammPage(PageContext& context, QWidget* parent)
     m_startDate->setObjectName("DateTimePicker2");
     m_startDate->setDisplayFormat("dd.MM.yyyy");
     m_startDate->setCalendarPopup(true);
-    m_startDate->setMinimumDate(toQDate(context.state().DateTimePicker2.minDate));
+    m_startDate->setMinimumDate(toQDate(context.state().chartStartPicker.minDate));
     m_startDate->setGeometry(4, 4, 100, 22);
     connect(m_startDate, &QDateEdit::dateChanged, this, [this](const QDate& date) {
-        m_context.state().DateTimePicker2.set(toDayNumber(date));
+        m_context.state().chartStartPicker.set(toDayNumber(date));
     });
 
     auto* frequency = new QToolButton(this);
@@ -42,7 +42,7 @@ DiagrammPage::DiagrammPage(PageContext& context, QWidget* parent)
     frequency->setIcon(chartIcon());
     frequency->setToolTip("Verteilung der gezogenen Zahlen");
     frequency->setGeometry(112, 3, 24, 24);
-    onClick(frequency, m_context, [](MainState& s) { return SpeedButton2Click(s); });
+    onClick(frequency, m_context, [](MainState& s) { return frequencyChart(s); });
 
     struct ToolButton {
         const char* name;
@@ -52,12 +52,12 @@ DiagrammPage::DiagrammPage(PageContext& context, QWidget* parent)
         Status (*handler)(MainState&);
     };
     const ToolButton buttons[] = {
-        {"ToolButton5", "Ausstehende", 142, 80, Button5Click},
+        {"ToolButton5", "Ausstehende", 142, 80, overdueChart},
         // Wider than the German needs: the translations of "2er" and "QS" are longer.
-        {"ToolButton2", "2er", 226, 44, Button2Click},
-        {"ToolButton3", "3er", 274, 44, Button3Click},
-        {"ToolButton4", "4er", 322, 44, Button4Click},
-        {"SpeedButton9", "QS", 370, 44, SpeedButton9Click},
+        {"ToolButton2", "2er", 226, 44, pairsChart},
+        {"ToolButton3", "3er", 274, 44, triplesChart},
+        {"ToolButton4", "4er", 322, 44, quadruplesChart},
+        {"SpeedButton9", "QS", 370, 44, crossSumsChart},
     };
     for (const ToolButton& b : buttons) {
         auto* button = new QPushButton(b.caption, this);
@@ -81,7 +81,7 @@ void DiagrammPage::render() {
     const MainState& state = m_context.state();
     {
         const QSignalBlocker block(m_startDate);
-        m_startDate->setDate(toQDate(state.DateTimePicker2.date));
+        m_startDate->setDate(toQDate(state.chartStartPicker.date));
     }
     m_chart->setStatChart(state.chart);
 }

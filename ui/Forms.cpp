@@ -35,7 +35,7 @@ QSpinBox* numberField(QWidget* parent, const QString& name, int low, int high, c
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) {
+DrawEntryDialog::DrawEntryDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm3");
     setWindowTitle("Zahlen der Ziehung eingeben");
     setFont(QFont("Arial", 8));
@@ -102,41 +102,41 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     buttons->button(QDialogButtonBox::Abort)->setObjectName("BitBtn2");
     buttons->button(QDialogButtonBox::Abort)->setText("Abbrechen");
     buttons->setGeometry(12, 148, 360, 30);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TForm3::acceptIfValid);
+    connect(buttons, &QDialogButtonBox::accepted, this, &DrawEntryDialog::acceptIfValid);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-void TForm3::fill(const DrawEntryForm& form) {
-    m_date->setDate(toQDate(form.DateTimePicker1));
+void DrawEntryDialog::fill(const DrawEntryForm& form) {
+    m_date->setDate(toQDate(form.date));
     for (size_t i = 0; i < m_numbers.size(); ++i) {
         m_numbers[i]->setValue(form.numbers[i]);
     }
-    m_bonus->setValue(form.Edit7);
-    m_super->setValue(form.Edit8);
+    m_bonus->setValue(form.bonus);
+    m_super->setValue(form.superDigit);
     for (size_t i = 0; i < m_spiel77.size(); ++i) {
-        m_spiel77[i]->setText(qs(form.S77[i]));
+        m_spiel77[i]->setText(qs(form.spiel77Digits[i]));
     }
     for (size_t i = 0; i < m_super6.size(); ++i) {
-        m_super6[i]->setText(qs(form.SS[i]));
+        m_super6[i]->setText(qs(form.super6Digits[i]));
     }
 }
 
-void TForm3::read(DrawEntryForm& form) const {
-    form.DateTimePicker1 = toDayNumber(m_date->date());
+void DrawEntryDialog::read(DrawEntryForm& form) const {
+    form.date = toDayNumber(m_date->date());
     for (size_t i = 0; i < m_numbers.size(); ++i) {
         form.numbers[i] = m_numbers[i]->value();
     }
-    form.Edit7 = m_bonus->value();
-    form.Edit8 = m_super->value();
+    form.bonus = m_bonus->value();
+    form.superDigit = m_super->value();
     for (size_t i = 0; i < m_spiel77.size(); ++i) {
-        form.S77[i] = m_spiel77[i]->text().toStdString();
+        form.spiel77Digits[i] = m_spiel77[i]->text().toStdString();
     }
     for (size_t i = 0; i < m_super6.size(); ++i) {
-        form.SS[i] = m_super6[i]->text().toStdString();
+        form.super6Digits[i] = m_super6[i]->text().toStdString();
     }
 }
 
-void TForm3::acceptIfValid() {
+void DrawEntryDialog::acceptIfValid() {
     DrawEntryForm form;
     read(form);
     const std::optional<EntryProblem> problem = checkDrawEntry(form);
@@ -172,10 +172,10 @@ void TForm3::acceptIfValid() {
     }
 }
 
-ModalResult TForm3::edit(QWidget* parent, DrawEntryForm& form) {
+ModalResult DrawEntryDialog::edit(QWidget* parent, DrawEntryForm& form) {
     // The window created at start carries the chosen language; the fresh one takes it over.
-    auto* kept = parent != nullptr ? parent->findChild<TForm3*>("TForm3") : nullptr;
-    TForm3 window(parent);
+    auto* kept = parent != nullptr ? parent->findChild<DrawEntryDialog*>("TForm3") : nullptr;
+    DrawEntryDialog window(parent);
     if (kept != nullptr) {
         LanguageTree::copyTexts(kept, &window);
     }
@@ -187,7 +187,7 @@ ModalResult TForm3::edit(QWidget* parent, DrawEntryForm& form) {
     return ModalResult::Ok;
 }
 
-TForm8::TForm8(QWidget* parent) : QDialog(parent) {
+PrintPositionsDialog::PrintPositionsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm8");
     setWindowTitle("Positionierung des Scheindruckes");
     auto* grid = new QGridLayout(this);
@@ -237,21 +237,21 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent) {
     load(PrintPositions{});
 }
 
-void TForm8::load(const PrintPositions& positions) {
+void PrintPositionsDialog::load(const PrintPositions& positions) {
     for (size_t n = 1; n < m_edits.size(); ++n) {
         m_edits[n]->setText(QString::fromStdString(positions.edits[n]));
     }
-    if (QAbstractButton* item = m_layout->button(positions.RadioF8)) {
+    if (QAbstractButton* item = m_layout->button(positions.slipLayout)) {
         item->setChecked(true);
     }
 }
 
-PrintPositions TForm8::positions() const {
+PrintPositions PrintPositionsDialog::positions() const {
     PrintPositions p;
     for (size_t n = 1; n < m_edits.size(); ++n) {
         p.edits[n] = m_edits[n]->text().toStdString();
     }
-    p.RadioF8 = std::max(0, m_layout->checkedId());
+    p.slipLayout = std::max(0, m_layout->checkedId());
     return p;
 }
 

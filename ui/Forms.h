@@ -1,5 +1,6 @@
-// The secondary windows: TForm3 (manual draw entry, a new window for each entry) and TForm8
-// (print positions, created once and kept; it only carries values that are stored and restored).
+// The secondary windows: DrawEntryDialog (manual draw entry, a new window for each entry) and
+// PrintPositionsDialog (print positions, created once and kept; it only carries values that are
+// stored and restored).
 #pragma once
 
 #include "model/Host.h"
@@ -25,9 +26,9 @@ namespace tessaro::ui {
 /// and Super 6 fields are hidden and carry the pre-filled draw's values through. OK closes the
 /// window only for a valid draw; otherwise it says which field is wrong and puts the cursor
 /// there.
-class TForm3 : public QDialog {
+class DrawEntryDialog : public QDialog {
 public:
-    explicit TForm3(QWidget* parent);
+    explicit DrawEntryDialog(QWidget* parent);
 
     /// Shows a new entry window pre-filled from the form; on OK the form takes its values.
     static ModalResult edit(QWidget* parent, DrawEntryForm& form);
@@ -49,9 +50,9 @@ private:
 
 /// Print positions window ("Positionierung des Scheindruckes"): created once and never shown;
 /// its fields carry the model's print positions, which are stored and restored.
-class TForm8 : public QDialog {
+class PrintPositionsDialog : public QDialog {
 public:
-    explicit TForm8(QWidget* parent);
+    explicit PrintPositionsDialog(QWidget* parent);
     /// Shows the positions in the window's fields.
     void load(const PrintPositions& positions);
     /// The positions as the fields hold them.

@@ -33,29 +33,30 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     m_url->setGeometry(12, 42, 516, 22);
     m_url->setPlaceholderText("z. B. http://127.0.0.1:8080");
     m_url->setToolTip("Adresse des Servers, der die Ziehungen Tag für Tag liefert");
-    connect(m_url, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_context.state().URLEdit = t.trimmed().toStdString(); });
+    connect(m_url, &QLineEdit::textEdited, this, [this](const QString& t) {
+        m_context.state().updateServer = t.trimmed().toStdString();
+    });
     auto* hostLabel = new QLabel("Proxy-Server:", proxy);
     hostLabel->setGeometry(12, 80, 90, 22);
     m_proxyHost = new QLineEdit(proxy);
     m_proxyHost->setObjectName("ProxyHostEdit");
     m_proxyHost->setGeometry(108, 80, 260, 22);
     connect(m_proxyHost, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_context.state().ProxyHostEdit = t.toStdString(); });
+            [this](const QString& t) { m_context.state().proxyHost = t.toStdString(); });
     auto* portLabel = new QLabel("Port:", proxy);
     portLabel->setGeometry(12, 108, 90, 22);
     m_proxyPort = new QLineEdit(proxy);
     m_proxyPort->setObjectName("ProxyPortEdit");
     m_proxyPort->setGeometry(108, 108, 60, 22);
     connect(m_proxyPort, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_context.state().ProxyPortEdit = t.toStdString(); });
+            [this](const QString& t) { m_context.state().proxyPort = t.toStdString(); });
 
     m_saturdayOnly =
         new QCheckBox("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)", this);
     m_saturdayOnly->setObjectName("CheckBox32");
     m_saturdayOnly->setGeometry(12, 156, 536, 22);
     connect(m_saturdayOnly, &QCheckBox::toggled, this,
-            [this](bool on) { m_context.state().settings.CheckBox32 = on; });
+            [this](bool on) { m_context.state().settings.playsSaturdayOnly = on; });
 
     // The two prices are kept between runs; nothing else in this edition reads them, and their
     // labels and hints say so.
@@ -80,11 +81,11 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     m_priceTwo = priceField("ZWEIPREIS", "LabelZweipreis", "Zweitpreis (€):",
                             "Zweiter Preis eines Tipps in Euro; wird mit den Einstellungen "
                             "gespeichert, diese Ausgabe rechnet nicht damit",
-                            12, &MainState::ZWEIPREIS);
+                            12, &MainState::priceTwo);
     m_priceOne = priceField("EINPREIS", "LabelEinpreis", "Einzelpreis (€):",
                             "Preis eines Tipps in Euro; wird mit den Einstellungen gespeichert, "
                             "diese Ausgabe rechnet nicht damit",
-                            212, &MainState::EINPREIS);
+                            212, &MainState::priceOne);
 
     // Kept between runs; the link page it switches is not part of this edition.
     m_linkPage = new QCheckBox("Linkseite aktivieren", this);
@@ -92,21 +93,21 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     m_linkPage->setGeometry(12, 184, 536, 22);
     m_linkPage->hide();
     connect(m_linkPage, &QCheckBox::toggled, this,
-            [this](bool on) { m_context.state().Browser = on; });
+            [this](bool on) { m_context.state().linkPageEnabled = on; });
 }
 
 void InternetPage::render() {
     const MainState& state = m_context.state();
-    setEditText(m_url, qs(state.URLEdit));
-    setEditText(m_proxyHost, qs(state.ProxyHostEdit));
-    setEditText(m_proxyPort, qs(state.ProxyPortEdit));
-    if (m_saturdayOnly->isChecked() != state.settings.CheckBox32) {
-        m_saturdayOnly->setChecked(state.settings.CheckBox32);
+    setEditText(m_url, qs(state.updateServer));
+    setEditText(m_proxyHost, qs(state.proxyHost));
+    setEditText(m_proxyPort, qs(state.proxyPort));
+    if (m_saturdayOnly->isChecked() != state.settings.playsSaturdayOnly) {
+        m_saturdayOnly->setChecked(state.settings.playsSaturdayOnly);
     }
-    setEditText(m_priceTwo, qs(state.ZWEIPREIS));
-    setEditText(m_priceOne, qs(state.EINPREIS));
-    if (m_linkPage->isChecked() != state.Browser) {
-        m_linkPage->setChecked(state.Browser);
+    setEditText(m_priceTwo, qs(state.priceTwo));
+    setEditText(m_priceOne, qs(state.priceOne));
+    if (m_linkPage->isChecked() != state.linkPageEnabled) {
+        m_linkPage->setChecked(state.linkPageEnabled);
     }
 }
 

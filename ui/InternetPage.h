@@ -28,7 +28,8 @@ private:
     QLineEdit* m_priceOne = nullptr; ///< "1,00" by design
 };
 
-/// A hidden page with a caption of the current draw (Label77 or Label79) and step buttons.
+/// A hidden page with a caption of the current draw (super6Caption or spiel77Caption) and step
+/// buttons.
 class DrawDigitsPage : public ModelPage {
 public:
     DrawDigitsPage(PageContext& context, const QString& name, const QString& labelName,

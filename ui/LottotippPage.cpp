@@ -9,7 +9,7 @@
 #include "model/Printout.h"
 #include "model/Search.h"
 #include "model/SheetOperations.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 #include "model/TicketCheck.h"
 #include "model/TipFile.h"
 
@@ -164,7 +164,7 @@ void LottotippPage::buildNavigator() {
     m_loadSample->hide();
     connect(m_loadSample, &QPushButton::clicked, this, [this] {
         runHandler(m_context,
-                   [](MainState& s) { return importCsvFile(s, sampleHistoryPath(s.Home)); });
+                   [](MainState& s) { return importCsvFile(s, sampleHistoryPath(s.dataFolder)); });
     });
 }
 
@@ -194,7 +194,7 @@ void LottotippPage::buildRows() {
         // Reached with Tab and toggled with the space bar; a click leaves the focus where it is.
         row.label->setFocusPolicy(Qt::TabFocus);
         connect(row.label, &ClickLabel::clicked, this,
-                [this, r] { runHandler(m_context, [r](MainState& s) { Label30Click(s, r); }); });
+                [this, r] { runHandler(m_context, [r](MainState& s) { toggleRowLock(s, r); }); });
         chain(row.label);
 
         for (int p = 1; p <= kSlots; ++p) {
@@ -215,7 +215,7 @@ void LottotippPage::buildRows() {
         row.edit->setFocusPolicy(Qt::TabFocus);
         chain(row.edit);
         connect(row.edit, &QPushButton::clicked, this, [this, r] {
-            runHandler(m_context, [this, r](MainState& s) { TippEditClick(s, m_selection, r); });
+            runHandler(m_context, [this, r](MainState& s) { onEditRow(s, m_selection, r); });
         });
 
         row.hits = new QLabel(this);
@@ -238,7 +238,7 @@ void LottotippPage::buildButtons() {
     QFont bold = m_calculate->font();
     bold.setBold(true);
     m_calculate->setFont(bold);
-    onClick(m_calculate, m_context, Label28Click);
+    onClick(m_calculate, m_context, onCalculate);
 
     auto* countLabel = new QLabel("Anzahl Tipps:", this);
     countLabel->setGeometry(x, kRowTop + 48, 100, 24);
@@ -247,38 +247,38 @@ void LottotippPage::buildButtons() {
     m_tipCount->setRange(1, 12);
     m_tipCount->setGeometry(x + w - 56, kRowTop + 48, 56, 24);
     connect(m_tipCount, &QSpinBox::valueChanged, this,
-            [this](int v) { m_context.state().settings.UpDown8 = v; });
+            [this](int v) { m_context.state().settings.tipCount = v; });
 
     auto* lucky =
         button(this, "SpeedButton13", "Glückszahl setzen", QRect(x, kRowTop + 88, w, 28),
                "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren");
-    onClick(lucky, m_context, SpeedButton13Click);
+    onClick(lucky, m_context, onLuckyNumber);
     auto* distribution = button(this, "Button6", "Tippverteilung", QRect(x, kRowTop + 120, w, 28));
-    onClick(distribution, m_context, Button6Click);
+    onClick(distribution, m_context, distributionChart);
 
     auto* search =
         button(this, "SpeedButton4", "Tipps in DB suchen", QRect(x, kRowTop + 168, w, 28),
                "Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde");
-    onClick(search, m_context, SpeedButton4Click);
+    onClick(search, m_context, onSearchTips);
 
     auto* save = button(this, "SpeedButton15", "Speichern", QRect(x, kRowTop + 216, 84, 28),
                         "Speichern des Tipps");
     save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    onClick(save, m_context, SpeedButton15Click);
+    onClick(save, m_context, onSaveTips);
     auto* load = button(this, "SpeedButton16", "Laden", QRect(x + w - 84, kRowTop + 216, 84, 28),
                         "Tipp laden aus Datei");
     load->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    onClick(load, m_context, SpeedButton16Click);
+    onClick(load, m_context, onLoadTips);
 
     auto* clear = button(this, "Loeschendertipp", "Tipps löschen", QRect(x, kRowTop + 264, w, 28),
                          "Löschen aller Tipps");
     clear->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    onClick(clear, m_context, Loeschendertipp);
+    onClick(clear, m_context, onClearTips);
 
     auto* print = button(this, "BitBtn7", "Tipp", QRect(x, kRowTop + 312, w, 28),
                          "Tipps als Textdatei Tipp.txt zum Ausdrucken");
     print->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    onClick(print, m_context, BitBtn7Click);
+    onClick(print, m_context, onPrintTips);
 
     auto* odds = button(this, "Chancen", "Chancen", QRect(x, kRowTop + 346, w, 26),
                         "Die genauen Gewinnchancen des Tippscheins über alle Ziehungen");
@@ -305,7 +305,7 @@ void LottotippPage::slotTextChanged(int row, int position, const QString& text) 
 }
 
 void LottotippPage::slotLeft() {
-    runHandler(m_context, Edit1Exit);
+    runHandler(m_context, onSlotLeft);
 }
 
 bool LottotippPage::eventFilter(QObject* watched, QEvent* event) {
@@ -329,7 +329,7 @@ bool LottotippPage::eventFilter(QObject* watched, QEvent* event) {
 
 void LottotippPage::render() {
     const MainState& state = m_context.state();
-    setText(m_navigator, qs(state.Label35));
+    setText(m_navigator, qs(state.navigatorCaption));
     m_updateButton->setEnabled(!state.updateRunning);
     const bool empty = state.historyEmpty;
     for (QWidget* w : {static_cast<QWidget*>(m_stepBack), static_cast<QWidget*>(m_stepForward),
@@ -339,14 +339,14 @@ void LottotippPage::render() {
     }
     m_emptyHint->setVisible(empty);
     m_loadSample->setVisible(empty);
-    setText(m_crossSumOfDraw, qs(state.Label13));
+    setText(m_crossSumOfDraw, qs(state.currentCrossSumCaption));
     setText(m_bonusOfDraw, qs(state.bonusCaption));
     if (m_calculate->text() != qs(state.calcCaption)) {
         m_calculate->setText(qs(state.calcCaption));
     }
     {
         const QSignalBlocker block(m_tipCount);
-        m_tipCount->setValue(state.settings.UpDown8);
+        m_tipCount->setValue(state.settings.tipCount);
     }
     for (int r = 1; r <= kRows; ++r) {
         const TipRow& model = state.sheet.row(r);

@@ -43,9 +43,9 @@ private:
     void buildNavigator();
     void buildRows();
     void buildButtons();
-    /// Edit1Change: the slot's text goes through the validation into the sheet.
+    /// validatedSlotText: the slot's text goes through the validation into the sheet.
     void slotTextChanged(int row, int position, const QString& text);
-    /// Edit1Exit: leaving a slot checks the whole sheet while it is live.
+    /// onSlotLeft: leaving a slot checks the whole sheet while it is live.
     void slotLeft();
 
     PageContext& m_context;

@@ -36,7 +36,7 @@ namespace {
 
 constexpr int kDesignClientWidth = 563;
 constexpr int kDesignClientHeight = 482;
-constexpr int kStatusPanel0Width = 150;
+constexpr int kLeftStatusPanelWidth = 150;
 constexpr int kMessageLines = 2;
 
 /// The text as it fits into a label of so many lines; cut with "…" when it does not.
@@ -53,9 +53,9 @@ QString fittedText(const QLabel* label, const QString& text, int lines) {
 
 // The language menu's handlers by Sprache.
 using LanguageHandler = void (*)(MainState&, UiTexts&);
-constexpr LanguageHandler kLanguageHandlers[] = {
-    Deutsch1Click,  Englisch1Click,      Franzsisch1Click, Spanisch1Click, Trkisch1Click,
-    Russisch1Click, Niederlndisch1Click, schechisch1Click, Polnisch1Click};
+constexpr LanguageHandler kLanguageHandlers[] = {chooseGerman,  chooseEnglish, chooseFrench,
+                                                 chooseSpanish, chooseTurkish, chooseRussian,
+                                                 chooseDutch,   chooseCzech,   choosePolish};
 
 } // namespace
 
@@ -78,12 +78,13 @@ MainWindow::MainWindow(StartupOptions options, std::unique_ptr<QtHost> host)
     m_scaling = Scaling(m_pageControl, {menuBar(), m_messageLine, statusBar()});
 
     // The secondary windows are created once, after the main window, and kept for the run.
-    m_form3 = new TForm3(this);
-    m_form6 = new NumberSelectionDialog(this);
-    m_form8 = new TForm8(this);
+    m_drawEntryDialog = new DrawEntryDialog(this);
+    m_selectionDialog = new NumberSelectionDialog(this);
+    m_printPositionsDialog = new PrintPositionsDialog(this);
 
     // Qt's own texts (standard buttons, file dialogs, calendars) speak German from the start.
-    m_qtLanguage.apply(*languageOf(0), {this, m_form3, m_form6, m_form8});
+    m_qtLanguage.apply(*languageOf(0),
+                       {this, m_drawEntryDialog, m_selectionDialog, m_printPositionsDialog});
     qApp->installEventFilter(this);
 }
 
@@ -115,29 +116,29 @@ void MainWindow::buildPages() {
         m_pages.push_back(page);
         return m_pageControl->addTab(page, caption);
     };
-    auto* lottotipp = new LottotippPage(*this, m_selection, m_pageControl);
+    auto* tipSheetPage = new LottotippPage(*this, m_selection, m_pageControl);
     auto* berechnung = new BerechnungPage(*this, m_pageControl);
     auto* diagramm = new DiagrammPage(*this, m_pageControl);
     auto* datenbank = new DatenbankPage(*this, m_pageControl);
     auto* internet = new InternetPage(*this, m_pageControl);
-    add(lottotipp, "Lottotipp");
+    add(tipSheetPage, "Lottotipp");
     add(berechnung, "Berechnung");
     add(diagramm, "Diagramm");
     add(datenbank, "Datenbank");
     add(internet, "Internet-Optionen");
-    m_pageOf = {{Page::Lottotipp, lottotipp},
-                {Page::Berechnung, berechnung},
-                {Page::Diagramm, diagramm},
-                {Page::Datenbank, datenbank},
-                {Page::InternetOptionen, internet}};
+    m_pageOf = {{Page::TipSheet, tipSheetPage},
+                {Page::Conditions, berechnung},
+                {Page::Chart, diagramm},
+                {Page::History, datenbank},
+                {Page::Internet, internet}};
 
     // Pages whose tabs are hidden and never shown.
-    const int super6 =
-        add(new DrawDigitsPage(*this, "Super6", "Label77", &MainState::Label77, m_pageControl),
-            "Super6");
-    const int spiel77 =
-        add(new DrawDigitsPage(*this, "Spiel77", "Label79", &MainState::Label79, m_pageControl),
-            "Spiel 77");
+    const int super6 = add(
+        new DrawDigitsPage(*this, "Super6", "Label77", &MainState::super6Caption, m_pageControl),
+        "Super6");
+    const int spiel77 = add(
+        new DrawDigitsPage(*this, "Spiel77", "Label79", &MainState::spiel77Caption, m_pageControl),
+        "Spiel 77");
     m_pageControl->setTabVisible(super6, false);
     m_pageControl->setTabVisible(spiel77, false);
 }
@@ -156,7 +157,7 @@ void MainWindow::buildMenu() {
     calculate->setObjectName("Berechnen1");
     calculate->setShortcut(QKeySequence("Ctrl+R"));
     connect(calculate, &QAction::triggered, this,
-            [this] { runHandler(*this, static_cast<Status (*)(MainState&)>(Label28Click)); });
+            [this] { runHandler(*this, static_cast<Status (*)(MainState&)>(onCalculate)); });
 
     m_editMenu = std::make_unique<EditMenu>(bar, *this);
 
@@ -176,20 +177,20 @@ void MainWindow::buildMenu() {
         QAction* item = languages->addAction(QString::fromUtf8(l.caption));
         item->setObjectName(l.menuItem);
         item->setCheckable(true);
-        item->setData(l.Sprache);
+        item->setData(l.storedValue);
         m_languages->addAction(item);
-        connect(item, &QAction::triggered, this, [this, handler = kLanguageHandlers[l.Sprache]] {
-            applyLanguage(handler);
-            renderAll();
-        });
+        connect(item, &QAction::triggered, this,
+                [this, handler = kLanguageHandlers[l.storedValue]] {
+                    applyLanguage(handler);
+                    renderAll();
+                });
     }
 
     QMenu* help = bar->addMenu("Hilfe");
     help->setObjectName("Hilfe1");
     QAction* documentation = help->addAction("Dokumentation anzeigen");
     documentation->setObjectName("Dokumentationanzeigen1");
-    connect(documentation, &QAction::triggered, this,
-            [this] { runHandler(*this, DokumentationAnzeigen1Click); });
+    connect(documentation, &QAction::triggered, this, [this] { runHandler(*this, openGuide); });
 
     QAction* quit = bar->addAction("S&chließen");
     quit->setObjectName("Schlieen1");
@@ -206,7 +207,7 @@ void MainWindow::buildStatusBar() {
         panel->setFrameShadow(QFrame::Sunken);
         m_statusPanels[i] = panel;
     }
-    m_statusPanels[0]->setFixedWidth(kStatusPanel0Width);
+    m_statusPanels[0]->setFixedWidth(kLeftStatusPanelWidth);
     bar->addWidget(m_statusPanels[0]);
     bar->addWidget(m_statusPanels[1], 1);
 
@@ -223,18 +224,22 @@ void MainWindow::buildStatusBar() {
 
 std::vector<LanguageWindow> MainWindow::languageWindows() {
     // The windows in the order they were created.
-    return {{"Form1", this}, {"Form3", m_form3}, {"Form6", m_form6}, {"Form8", m_form8}};
+    return {{"Form1", this},
+            {"Form3", m_drawEntryDialog},
+            {"Form6", m_selectionDialog},
+            {"Form8", m_printPositionsDialog}};
 }
 
 void MainWindow::applyLanguage(void (*handler)(MainState&, UiTexts&)) {
     LanguageTree tree(languageWindows());
     handler(m_state, tree.texts());
     tree.apply();
-    if (const UiElement* zufall = tree.texts().find("Form6", "BitBtn4")) {
-        m_selection.zufallCaption = zufall->caption;
+    if (const UiElement* randomItem = tree.texts().find("Form6", "BitBtn4")) {
+        m_selection.randomCaption = randomItem->caption;
     }
-    if (const Language* language = languageOf(m_state.Sprache)) {
-        m_qtLanguage.apply(*language, {this, m_form3, m_form6, m_form8});
+    if (const Language* language = languageOf(m_state.languageIndex)) {
+        m_qtLanguage.apply(*language,
+                           {this, m_drawEntryDialog, m_selectionDialog, m_printPositionsDialog});
         // A new translator makes dialogs put back Qt's texts of their standard buttons; ours
         // win.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -258,7 +263,7 @@ void MainWindow::run(const std::function<Status()>& operation) {
 }
 
 void MainWindow::storeOnClose() {
-    m_state.printPositions = m_form8->positions();
+    m_state.printPositions = m_printPositionsDialog->positions();
     if (m_settings != nullptr) {
         // A store that cannot be written keeps the previous one; closing goes on quietly.
         (void)storeSettings(m_state, *m_settings, m_closingSize);
@@ -273,7 +278,7 @@ void MainWindow::renderAll() {
     m_editMenu->render();
     m_stopRunning->setEnabled(m_state.updateRunning || m_state.runActive || m_state.analysisActive);
     for (QAction* item : m_languages->actions()) {
-        item->setChecked(item->data().toInt() == m_state.Sprache);
+        item->setChecked(item->data().toInt() == m_state.languageIndex);
     }
     showStatusPanel(0, qs(m_state.status[0]));
     showStatusPanel(1, qs(m_state.status[1]));
@@ -284,21 +289,21 @@ void MainWindow::startUpdate() {
     if (m_state.updateRunning) {
         return;
     }
-    if (!m_updateClient || m_updateServer != m_state.URLEdit) {
-        m_updateServer = m_state.URLEdit;
+    if (!m_updateClient || m_updateServer != m_state.updateServer) {
+        m_updateServer = m_state.updateServer;
         m_updateClient =
             std::make_unique<CurlUpdateClient>(CurlUpdateOptions{.server = m_updateServer});
     }
     PumpedUpdateClient client(*m_updateClient, *m_host);
     m_runningUpdate = &client;
-    TessaroClick(m_state, client);
+    runOnlineUpdate(m_state, client);
     m_runningUpdate = nullptr;
     renderAll();
 }
 
 void MainWindow::stopUpdate() {
     if (m_runningUpdate != nullptr) {
-        SpeedButton8Click(m_state, *m_runningUpdate);
+        requestUpdateStop(m_state, *m_runningUpdate);
         renderAll();
     }
 }
@@ -308,7 +313,7 @@ void MainWindow::stopRunning() {
     if (m_state.analysisActive) {
         requestAnalysisStop(m_state);
     } else if (m_state.runActive) {
-        (void)Label28Click(m_state);
+        (void)onCalculate(m_state);
     }
     renderAll();
 }
@@ -341,12 +346,12 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_started) {
         m_started = true;
-        FormShow();
+        startUp();
     }
 }
 
-void MainWindow::FormShow() {
-    m_scaling.setGroesse(height());
+void MainWindow::startUp() {
+    m_scaling.setScaledHeight(height());
     StartupHooks hooks = m_hooks;
     if (m_settings != nullptr) {
         const StartupHooks restore = settingsRestoreHooks(*m_settings, m_storedSize);
@@ -371,7 +376,7 @@ void MainWindow::FormShow() {
         m_drawFileCheck->setVisible(true);
     }
     m_host->setBusy(false);
-    m_form8->load(m_state.printPositions);
+    m_printPositionsDialog->load(m_state.printPositions);
     if (m_settings != nullptr &&
         (m_storedSize.height != height() || m_storedSize.width != width())) {
         resize(m_storedSize.width, m_storedSize.height);
@@ -392,7 +397,7 @@ void MainWindow::FormShow() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (m_started) {
-        m_scaling.FormResize(height());
+        m_scaling.rescale(height());
     }
 }
 
@@ -406,7 +411,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         // The run or analysis ends at its next step and puts back the controls it changed; the
         // settings are stored once it has returned.
         if (m_state.runActive) {
-            (void)Label28Click(m_state);
+            (void)onCalculate(m_state);
         }
         if (m_state.analysisActive) {
             requestAnalysisStop(m_state);

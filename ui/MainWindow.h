@@ -29,8 +29,8 @@ namespace tessaro::ui {
 
 class EditMenu;
 class NumberSelectionDialog;
-class TForm3;
-class TForm8;
+class DrawEntryDialog;
+class PrintPositionsDialog;
 
 class MainWindow : public QMainWindow, public PageContext {
     Q_OBJECT
@@ -59,13 +59,13 @@ public:
     void showStatusPanel(int panel, const QString& text);
     /// The message line under the pages: results stay there, whatever the mouse points at.
     void showMessageLine(const QString& text);
-    NumberSelectionDialog& numberSelectionDialog() { return *m_form6; }
+    NumberSelectionDialog& numberSelectionDialog() { return *m_selectionDialog; }
     /// The windows a language walks, in the order they were created.
     std::vector<LanguageWindow> languageWindows();
     /// True once the start-up sequence has run to its end, the update included.
     bool startupFinished() const { return m_startupFinished; }
     /// The height the page content was last scaled for.
-    int Groesse() const { return m_scaling.Groesse(); }
+    int scaledHeight() const { return m_scaling.scaledHeight(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,7 +81,7 @@ private:
     void buildPages();
     void buildMenu();
     void buildStatusBar();
-    void FormShow();
+    void startUp();
     /// Runs a language handler over the windows' elements and applies what it changed.
     void applyLanguage(void (*handler)(MainState&, UiTexts&));
     void storeOnClose();
@@ -116,9 +116,10 @@ private:
     UpdateClient* m_runningUpdate = nullptr; ///< the client of the update in progress
     Scaling m_scaling;
 
-    TForm3* m_form3 = nullptr; ///< created at start; each entry opens a fresh one of its own
-    NumberSelectionDialog* m_form6 = nullptr;
-    TForm8* m_form8 = nullptr;
+    DrawEntryDialog* m_drawEntryDialog =
+        nullptr; ///< created at start; each entry opens a fresh one of its own
+    NumberSelectionDialog* m_selectionDialog = nullptr;
+    PrintPositionsDialog* m_printPositionsDialog = nullptr;
 };
 
 } // namespace tessaro::ui

@@ -78,11 +78,11 @@ NumberSelectionDialog::NumberSelectionDialog(QWidget* parent) : QDialog(parent) 
     m_abort = makeButton(this, "BitBtn2", "&Abbrechen", kGridLeft + 62, 80);
     connect(m_abort, &QPushButton::clicked, this, [this] { done(kAbort); });
 
-    m_zufall = makeButton(this, "BitBtn4", "&Zufall", kGridLeft + 148, 70);
-    m_zufall->hide();
-    connect(m_zufall, &QPushButton::clicked, this, [this] {
+    m_randomButton = makeButton(this, "BitBtn4", "&Zufall", kGridLeft + 148, 70);
+    m_randomButton->hide();
+    connect(m_randomButton, &QPushButton::clicked, this, [this] {
         if (m_sel != nullptr) {
-            BitBtn4Click(*m_sel);
+            onRandomButton(*m_sel);
             render();
         }
     });
@@ -97,9 +97,9 @@ NumberSelectionDialog::NumberSelectionDialog(QWidget* parent) : QDialog(parent) 
     connect(m_ok, &QPushButton::clicked, this, [this] { done(Accepted); });
 
     // "&Rechnen" lies exactly over OK; in list mode it covers it, and Enter still presses OK.
-    m_rechnen = makeButton(this, "BitBtn3", "&Rechnen", kClientWidth - kGridLeft - 80, 80);
-    m_rechnen->raise();
-    connect(m_rechnen, &QPushButton::clicked, this, [this] { done(kRetry); });
+    m_calculateButton = makeButton(this, "BitBtn3", "&Rechnen", kClientWidth - kGridLeft - 80, 80);
+    m_calculateButton->raise();
+    connect(m_calculateButton, &QPushButton::clicked, this, [this] { done(kRetry); });
 
     auto* status = new QStatusBar(this);
     status->setObjectName("StatusBar1");
@@ -114,7 +114,7 @@ NumberSelectionDialog::NumberSelectionDialog(QWidget* parent) : QDialog(parent) 
     m_timer->setInterval(25);
     connect(m_timer, &QTimer::timeout, this, [this] {
         if (m_sel != nullptr && m_state != nullptr) {
-            Timer1Timer(*m_sel, m_state->random);
+            animationTick(*m_sel, m_state->random);
             render();
         }
     });
@@ -142,7 +142,7 @@ ModalResult NumberSelectionDialog::showModal(NumberSelection& selection, MainSta
 void NumberSelectionDialog::done(int result) {
     m_timer->stop();
     if (m_sel != nullptr) {
-        FormClose(*m_sel);
+        onSelectionClosed(*m_sel);
         render();
     }
     QDialog::done(result);
@@ -157,7 +157,7 @@ bool NumberSelectionDialog::eventFilter(QObject* watched, QEvent* event) {
         const bool right = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
         // Runs before the box handles the release, so a left click that follows a right one
         // already counts up.
-        CheckBox17MouseDown(*m_sel, n, right);
+        onWeightBoxReleased(*m_sel, n, right);
         if (right) {
             render();
             return true;
@@ -174,7 +174,7 @@ void NumberSelectionDialog::boxClicked(int n, bool checked) {
         return;
     }
     m_sel->ticked[static_cast<size_t>(n)] = checked;
-    CheckBox1Click(*m_sel, n);
+    onWeightBoxClicked(*m_sel, n);
     render();
 }
 
@@ -182,8 +182,8 @@ void NumberSelectionDialog::fileButton(bool save) {
     if (m_sel == nullptr || m_state == nullptr) {
         return;
     }
-    const Status s = save ? Zahlenwahl::SpeedButton1Click(*m_state, *m_sel)
-                          : Zahlenwahl::SpeedButton2Click(*m_state, *m_sel);
+    const Status s = save ? selectionWindow::onSaveList(*m_state, *m_sel)
+                          : selectionWindow::onLoadList(*m_state, *m_sel);
     render();
     if (!s) {
         QMessageBox::warning(this, windowTitle(), qs(s.message()));
@@ -234,10 +234,10 @@ void NumberSelectionDialog::render() {
         p.setColor(QPalette::Button, background);
         box->setPalette(p);
     }
-    m_rechnen->setVisible(sel.rechnenVisible);
+    m_calculateButton->setVisible(sel.calculateVisible);
     m_buildWheel->setVisible(sel.mode == NumberSelection::Mode::TipForm);
-    m_zufall->setVisible(sel.zufallVisible);
-    m_zufall->setText(qs(sel.zufallCaption));
+    m_randomButton->setVisible(sel.randomVisible);
+    m_randomButton->setText(qs(sel.randomCaption));
     m_statusText->setText(qs(sel.statusText));
     if (sel.timerOn && !m_timer->isActive()) {
         m_timer->start();

@@ -48,9 +48,9 @@ private:
     QToolButton* m_save = nullptr;
     QToolButton* m_load = nullptr;
     QPushButton* m_abort = nullptr;
-    QPushButton* m_zufall = nullptr;
+    QPushButton* m_randomButton = nullptr;
     QPushButton* m_ok = nullptr;
-    QPushButton* m_rechnen = nullptr;
+    QPushButton* m_calculateButton = nullptr;
     QPushButton* m_buildWheel = nullptr;
     QLabel* m_statusText = nullptr;
     QTimer* m_timer = nullptr;

@@ -198,7 +198,7 @@ ModalResult QtHost::showNumberSelection(NumberSelection& selection) {
 }
 
 ModalResult QtHost::showDrawEntry(DrawEntryForm& form) {
-    return TForm3::edit(dialogParent(), form);
+    return DrawEntryDialog::edit(dialogParent(), form);
 }
 
 void QtHost::showReport(const AnalysisReport& report) {
@@ -214,7 +214,7 @@ void QtHost::showReport(const AnalysisReport& report) {
 
 void QtHost::playSound(const std::string& fileName) {
     // A missing file or audio device must never disturb the check that asked for the sound.
-    const QString path = resolveSoundFile(fileName, m_window->state().Home);
+    const QString path = resolveSoundFile(fileName, m_window->state().dataFolder);
     if (path.isEmpty() || QMediaDevices::defaultAudioOutput().isNull()) {
         return;
     }

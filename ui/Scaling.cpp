@@ -35,12 +35,12 @@ bool placedByParent(const QWidget* widget) {
 
 } // namespace
 
-void Scaling::FormResize(int height) {
-    if (height == m_Groesse || m_Groesse <= 0 || height <= 0) {
+void Scaling::rescale(int height) {
+    if (height == m_scaledHeight || m_scaledHeight <= 0 || height <= 0) {
         return;
     }
-    m_factor *= static_cast<double>(height) / m_Groesse;
-    m_Groesse = height;
+    m_factor *= static_cast<double>(height) / m_scaledHeight;
+    m_scaledHeight = height;
     QList<QWidget*> widgets = m_root->findChildren<QWidget*>();
     // Dialogs kept by a page are windows of their own and keep their size.
     widgets.removeIf([this](const QWidget* w) { return w->window() != m_root->window(); });

@@ -1,8 +1,8 @@
 // The resize rule of the main window: when the window height changes, everything on the page
-// control is scaled by new height / Groesse (positions, sizes and fonts), and Groesse becomes the
-// new height; the menu, the message line and the status bar around it grow and shrink with it. Each
-// widget's design geometry and font are remembered, so scaling down and back up again returns to
-// the design exactly instead of accumulating rounding errors.
+// control is scaled by new height / scaledHeight (positions, sizes and fonts), and scaledHeight
+// becomes the new height; the menu, the message line and the status bar around it grow and shrink
+// with it. Each widget's design geometry and font are remembered, so scaling down and back up again
+// returns to the design exactly instead of accumulating rounding errors.
 #pragma once
 
 #include <QList>
@@ -21,14 +21,14 @@ public:
         : m_root(root), m_frame(std::move(frame)) {}
 
     /// The height the content was last scaled for.
-    int Groesse() const { return m_Groesse; }
+    int scaledHeight() const { return m_scaledHeight; }
     /// Takes a height as the reference without scaling (start of the start-up sequence).
-    void setGroesse(int height) { m_Groesse = height; }
+    void setScaledHeight(int height) { m_scaledHeight = height; }
     /// The content's size relative to its design.
     double factor() const { return m_factor; }
 
-    /// FormResize: scales the content when the height differs from Groesse.
-    void FormResize(int height);
+    /// rescale: scales the content when the height differs from scaledHeight.
+    void rescale(int height);
 
     /// A widget's design geometry and font: what it was built with, whatever the scale now.
     static QRect designGeometry(const QWidget* widget);
@@ -46,7 +46,7 @@ private:
 
     QWidget* m_root;
     QList<QWidget*> m_frame;
-    int m_Groesse = 0;
+    int m_scaledHeight = 0;
     double m_factor = 1.0;
 };
 

@@ -26,12 +26,12 @@ inline std::string writeFixture(const std::filesystem::path& dir) {
             continue;
         }
         DrawRecord r;
-        r.Date = day;
+        r.date = day;
         const auto seed = static_cast<unsigned>(day);
         for (unsigned k = 0; k < 6; ++k) {
-            r.Numbers[k] = static_cast<uint8_t>((seed + k * 8) % 49 + 1);
+            r.numbers[k] = static_cast<uint8_t>((seed + k * 8) % 49 + 1);
         }
-        r.Bonus = static_cast<uint8_t>((seed + 48) % 49 + 1);
+        r.bonus = static_cast<uint8_t>((seed + 48) % 49 + 1);
         draws.push_back(r);
     }
     const std::string path = (dir / "ZahlenGR.dat").string();

@@ -81,9 +81,9 @@ struct DataFolder {
     ~DataFolder() { std::filesystem::remove_all(home); }
     void reset() const {
         DrawRecord last;
-        last.Date = kFirstDay - 1;
-        last.Numbers = {1, 2, 3, 4, 5, 6};
-        last.Bonus = 7;
+        last.date = kFirstDay - 1;
+        last.numbers = {1, 2, 3, 4, 5, 6};
+        last.bonus = 7;
         DrawFile file(home + "ZahlenGR.dat");
         if (!file.createEmpty().ok() || !file.append({&last, 1}).ok()) {
             std::abort();
@@ -114,11 +114,11 @@ void BM_UpdateHeadless(benchmark::State& bench) {
         bench.PauseTiming();
         data.reset();
         MainState state(host);
-        state.Home = data.home;
-        state.URLEdit = server();
+        state.dataFolder = data.home;
+        state.updateServer = server();
         bench.ResumeTiming();
         UpdateReport r;
-        TessaroClick(state, client, &r);
+        runOnlineUpdate(state, client, &r);
         requests += static_cast<int64_t>(r.requests.size());
         if (!r.error.empty()) {
             bench.SkipWithError(r.error.c_str());
@@ -150,7 +150,7 @@ void BM_UpdateInWindow(benchmark::State& bench) {
         bench.SkipWithError("no update button \"Tessaro\"");
         return;
     }
-    window.state().URLEdit = server();
+    window.state().updateServer = server();
     const DayNumber days = kLastDay - kFirstDay + 1;
 
     // A zero-interval timer fires whenever the event loop is served.
@@ -189,7 +189,7 @@ void BM_UpdateInWindow(benchmark::State& bench) {
             return;
         }
         if (!DrawFile(data.home + "ZahlenGR.dat").readAll(stored).ok() || stored.size() < 2 ||
-            stored.back().Date < kLastDay - 7) {
+            stored.back().date < kLastDay - 7) {
             bench.SkipWithError("the update did not reach today");
             return;
         }

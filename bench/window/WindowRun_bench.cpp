@@ -62,7 +62,7 @@ void BM_Headless(benchmark::State& bench) {
         MainState state(host);
         configureDateWindowRun(state, kThousands);
         const auto start = std::chrono::steady_clock::now();
-        const Status s = Label28Click(state);
+        const Status s = onCalculate(state);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         bench.SetIterationTime(took.count());
         if (!s) {

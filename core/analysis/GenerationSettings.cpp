@@ -19,64 +19,91 @@ constexpr SettingField spin(std::string_view name, int G::*field, int lo, int hi
 }
 
 const std::array kFields = {
-    box("Chekcbox1", &G::CheckBox1),        box("Chekcbox2", &G::CheckBox2),
-    box("Chekcbox3", &G::CheckBox3),        box("Chekcbox4", &G::CheckBox4),
-    box("Chekcbox5", &G::CheckBox5),        box("Chekcbox6", &G::CheckBox6),
-    box("Chekcbox7", &G::CheckBox7),        box("Chekcbox8", &G::CheckBox8),
-    box("Chekcbox9", &G::CheckBox9),        box("Chekcbox10", &G::CheckBox10),
-    box("Chekcbox11", &G::CheckBox11),      box("Chekcbox12", &G::CheckBox12),
-    box("Chekcbox13", &G::CheckBox13),      box("Chekcbox14", &G::CheckBox14),
-    box("Chekcbox15", &G::CheckBox15),      box("Chekcbox16", &G::CheckBox16),
-    box("Chekcbox17", &G::CheckBox17),      box("Chekcbox18", &G::CheckBox18),
-    box("Chekcbox19", &G::CheckBox19),      box("Chekcbox20", &G::CheckBox20),
-    box("Chekcbox22", &G::CheckBox22),      box("Chekcbox23", &G::CheckBox23),
-    box("Chekcbox24", &G::CheckBox24),      box("Chekcbox25", &G::CheckBox25),
-    box("Chekcbox26", &G::CheckBox26),      box("Chekcbox27", &G::CheckBox27),
-    box("Chekcbox28", &G::CheckBox28),      box("Chekcbox29", &G::CheckBox29),
-    box("Chekcbox30", &G::CheckBox30),      box("Chekcbox31", &G::CheckBox31),
-    box("Chekcbox32", &G::CheckBox32),      box("Chekcbox33", &G::CheckBox33),
-    box("Chekcbox34", &G::CheckBox34),      box("Chekcbox35", &G::CheckBox35),
-    spin("UpDown1", &G::UpDown1, 21, 279),  spin("UpDown2", &G::UpDown2, 21, 279),
-    spin("UpDown3", &G::UpDown3, 0, 5),     spin("UpDown4", &G::UpDown4, 0, 5),
-    spin("UpDown5", &G::UpDown5, 0, 5),     spin("UpDown6", &G::UpDown6, 4, 6),
-    spin("UpDown7", &G::UpDown7, 1, 30000), spin("UpDown8", &G::UpDown8, 1, 12),
-    spin("UpDown9", &G::UpDown9, 0, 5),     spin("UpDown10", &G::UpDown10, 0, 6),
-    spin("UpDown11", &G::UpDown11, 0, 5),   spin("UpDown12", &G::UpDown12, 5, 75),
-    spin("UpDown13", &G::UpDown13, 5, 75),  spin("UpDown14", &G::UpDown14, 5, 75),
-    spin("UpDown15", &G::UpDown15, 0, 6),   spin("UpDown16", &G::UpDown16, 0, 6),
-    spin("UpDown17", &G::UpDown17, 2, 6),   spin("UpDown18", &G::UpDown18, 4, 500),
-    spin("UpDown19", &G::UpDown19, 1, 8),   spin("UpDown20", &G::UpDown20, 2, 6),
-    spin("UpDown21", &G::UpDown21, 4, 500),
+    box("Chekcbox1", &G::preferFrequentPairs),
+    box("Chekcbox2", &G::preferFrequentNumbers),
+    box("Chekcbox3", &G::limitOverlap),
+    box("Chekcbox4", &G::limitLastDraw),
+    box("Chekcbox5", &G::limitSecondLastDraw),
+    box("Chekcbox6", &G::preferFrequentTriples),
+    box("Chekcbox7", &G::preferFrequentQuadruples),
+    box("Chekcbox8", &G::demandConsecutivePair),
+    box("Chekcbox9", &G::avoidHistoryHits),
+    box("Chekcbox10", &G::preferOverdueNumbers),
+    box("Chekcbox11", &G::preferRarePairs),
+    box("Chekcbox12", &G::preferRareTriples),
+    box("Chekcbox13", &G::preferRareQuadruples),
+    box("Chekcbox14", &G::preferRareNumbers),
+    box("Chekcbox15", &G::onlyPreferredNumbers),
+    box("Chekcbox16", &G::saturdayDraws),
+    box("Chekcbox17", &G::wednesdayDraws),
+    box("Chekcbox18", &G::forbidConsecutiveTriple),
+    box("Chekcbox19", &G::preferLastDrawNeighbours),
+    box("Chekcbox20", &G::editPoolFirst),
+    box("Chekcbox22", &G::demandPrimes),
+    box("Chekcbox23", &G::limitThirdLastDraw),
+    box("Chekcbox24", &G::demandOverlap),
+    box("Chekcbox25", &G::demandEven),
+    box("Chekcbox26", &G::demandOdd),
+    box("Chekcbox27", &G::overlapEveryPair),
+    box("Chekcbox28", &G::secondRecentTest),
+    box("Chekcbox29", &G::avoidOneToTwelve),
+    box("Chekcbox30", &G::weakenOneToThirtyOne),
+    box("Chekcbox31", &G::regenerateAfterThreeOnly),
+    box("Chekcbox32", &G::playsSaturdayOnly),
+    box("Chekcbox33", &G::avoidRecentSuperzahlen),
+    box("Chekcbox34", &G::firstRecentTest),
+    box("Chekcbox35", &G::bonusCountsAsHit),
+    spin("UpDown1", &G::crossSumMin, 21, 279),
+    spin("UpDown2", &G::crossSumMax, 21, 279),
+    spin("UpDown3", &G::maxOverlap, 0, 5),
+    spin("UpDown4", &G::lastDrawLimit, 0, 5),
+    spin("UpDown5", &G::secondLastDrawLimit, 0, 5),
+    spin("UpDown6", &G::historyHits, 4, 6),
+    spin("UpDown7", &G::maxRunsThousands, 1, 30000),
+    spin("UpDown8", &G::tipCount, 1, 12),
+    spin("UpDown9", &G::minOverlap, 0, 5),
+    spin("UpDown10", &G::minPrimes, 0, 6),
+    spin("UpDown11", &G::thirdLastDrawLimit, 0, 5),
+    spin("UpDown12", &G::frequentSharePercent, 5, 75),
+    spin("UpDown13", &G::overdueSharePercent, 5, 75),
+    spin("UpDown14", &G::rareSharePercent, 5, 75),
+    spin("UpDown15", &G::minEven, 0, 6),
+    spin("UpDown16", &G::minOdd, 0, 6),
+    spin("UpDown17", &G::secondRecentHits, 2, 6),
+    spin("UpDown18", &G::secondRecentDraws, 4, 500),
+    spin("UpDown19", &G::recentSuperzahlDraws, 1, 8),
+    spin("UpDown20", &G::firstRecentHits, 2, 6),
+    spin("UpDown21", &G::firstRecentDraws, 4, 500),
 };
 
 } // namespace
 
-void UpDown15MouseUpDown(GenerationSettings& s) {
-    s.UpDown15Max = 6 - s.UpDown16;
+void coupleMinEven(GenerationSettings& s) {
+    s.minEvenMax = 6 - s.minOdd;
 }
-void UpDown16MouseUpDown(GenerationSettings& s) {
-    s.UpDown16Max = 6 - s.UpDown15;
+void coupleMinOdd(GenerationSettings& s) {
+    s.minOddMax = 6 - s.minEven;
 }
-void UpDown3MouseDown(GenerationSettings& s) {
-    s.UpDown9Max = s.UpDown3;
-    s.UpDown3Min = s.UpDown9;
+void coupleMaxOverlap(GenerationSettings& s) {
+    s.minOverlapMax = s.maxOverlap;
+    s.maxOverlapMin = s.minOverlap;
 }
-void UpDown9MouseUp(GenerationSettings& s) {
-    s.UpDown3Min = s.UpDown9;
+void coupleMinOverlap(GenerationSettings& s) {
+    s.maxOverlapMin = s.minOverlap;
 }
 
 Status setCrossSumBound(GenerationSettings& s, bool lowest, int value) {
-    if (lowest && value > s.UpDown2) {
+    if (lowest && value > s.crossSumMax) {
         return Status::Error(
             ownText("Die kleinste Quersumme (%1) darf nicht über der größten (%2) liegen",
-                    {std::to_string(value), std::to_string(s.UpDown2)}));
+                    {std::to_string(value), std::to_string(s.crossSumMax)}));
     }
-    if (!lowest && value < s.UpDown1) {
+    if (!lowest && value < s.crossSumMin) {
         return Status::Error(
             ownText("Die größte Quersumme (%1) darf nicht unter der kleinsten (%2) liegen",
-                    {std::to_string(value), std::to_string(s.UpDown1)}));
+                    {std::to_string(value), std::to_string(s.crossSumMin)}));
     }
-    (lowest ? s.UpDown1 : s.UpDown2) = value;
+    (lowest ? s.crossSumMin : s.crossSumMax) = value;
     return Status::Ok();
 }
 

@@ -5,10 +5,10 @@ namespace tessaro {
 DrawNumbers drawNumbers(const DrawRecord& record) {
     DrawNumbers z{};
     for (size_t i = 0; i < 6; ++i) {
-        z[i + 1] = record.Numbers[i];
+        z[i + 1] = record.numbers[i];
     }
-    z[7] = record.Bonus;
-    z[8] = record.SuperDigit;
+    z[7] = record.bonus;
+    z[8] = record.superDigit;
     return z;
 }
 
@@ -26,8 +26,8 @@ TicketHits ticketHits(const DrawNumbers& draw, const std::array<int32_t, 6>& row
     for (size_t i = 1; i <= mainNumbers; ++i) {
         for (size_t k = 0; k < positions; ++k) {
             if (row[k] == draw[i] && !repeated[k]) {
-                h.Treffer[k + 1] = 1;
-                ++h.Gewinn;
+                h.positionHits[k + 1] = 1;
+                ++h.mainHits;
             }
         }
     }
@@ -36,8 +36,8 @@ TicketHits ticketHits(const DrawNumbers& draw, const std::array<int32_t, 6>& row
     }
     for (size_t k = 0; k < row.size(); ++k) {
         if (row[k] == draw[7] && !repeated[k]) {
-            h.Treffer[k + 1] = 2;
-            h.Zusatz = true;
+            h.positionHits[k + 1] = 2;
+            h.bonusHit = true;
         }
     }
     return h;

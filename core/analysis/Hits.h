@@ -20,16 +20,16 @@ DrawNumbers drawNumbers(const DrawRecord& record);
 /// What one row scored: per position 0 none, 1 main hit, 2 bonus hit ([1..6]; [0], [7], [8]
 /// unused), the main-number hits, and whether the bonus was hit.
 struct TicketHits {
-    std::array<uint8_t, 9> Treffer{};
-    uint8_t Gewinn = 0;
-    bool Zusatz = false;
+    std::array<uint8_t, 9> positionHits{};
+    uint8_t mainHits = 0;
+    bool bonusHit = false;
 };
 
 /// Compares the first `readable` positions of the row with the draw. Main numbers are compared
 /// one after the other over the positions; a row with an unreadable position (readable < 6)
 /// ends the comparison after the first main number and never reaches the bonus, which is what
 /// a check that stops at the first unreadable text leaves behind. A number that stands twice in
-/// the row counts once: its later positions score nothing (Treffer 0).
+/// the row counts once: its later positions score nothing (positionHits 0).
 TicketHits ticketHits(const DrawNumbers& draw, const std::array<int32_t, 6>& row,
                       size_t readable = 6);
 

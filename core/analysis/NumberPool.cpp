@@ -67,21 +67,21 @@ void appendBaseNumbers(NumberPool& pool, bool onlyPreferred) {
 }
 
 void applyRemovals(NumberPool& pool, const GenerationSettings& s, const RecentDraws& recent) {
-    if (s.UpDown4 == 0 && s.CheckBox4) {
+    if (s.lastDrawLimit == 0 && s.limitLastDraw) {
         emptySlotsOf(pool, recent.draws[0]);
     }
-    if (s.UpDown5 == 0 && s.CheckBox5) {
+    if (s.secondLastDrawLimit == 0 && s.limitSecondLastDraw) {
         emptySlotsOf(pool, recent.draws[1]);
     }
-    if (s.UpDown11 == 0 && s.CheckBox23) {
+    if (s.thirdLastDrawLimit == 0 && s.limitThirdLastDraw) {
         emptySlotsOf(pool, recent.draws[2]);
     }
     const auto end = pool.slots.begin() + (pool.last + 1);
-    if (s.CheckBox29) {
+    if (s.avoidOneToTwelve) {
         std::replace_if(
             pool.slots.begin(), end, [](uint8_t v) { return v < 13; }, uint8_t{0});
     }
-    if (s.CheckBox30) {
+    if (s.weakenOneToThirtyOne) {
         for (uint8_t q = 1; q <= 31; ++q) {
             const auto it = std::find(pool.slots.begin(), end, q);
             if (it != end) {

@@ -12,7 +12,7 @@
 namespace tessaro {
 
 /// The eight values (six numbers, bonus, Superzahl digit) of the chosen draw and the two draws
-/// before it, as the run captured them from Zahl.
+/// before it, as the run captured them from currentNumbers.
 struct RecentDraws {
     using Values = std::array<uint8_t, 8>;
     std::array<Values, 3> draws{}; ///< [0] last, [1] second-last, [2] third-last draw
@@ -44,7 +44,7 @@ struct NumberPool {
 /// 1..49 and 1 once more; the draw range ends there (or at slot count when onlyPreferred).
 void appendBaseNumbers(NumberPool& pool, bool onlyPreferred);
 /// Empties the slots of removed numbers: the last draws' numbers where their limit is 0, 1..12
-/// with CheckBox29, and one slot each of 1..31 with CheckBox30.
+/// with avoidOneToTwelve, and one slot each of 1..31 with weakenOneToThirtyOne.
 void applyRemovals(NumberPool& pool, const GenerationSettings& settings, const RecentDraws& recent);
 /// Moves the values from the end of the draw range into its empty slots; count := last.
 void compactPool(NumberPool& pool);

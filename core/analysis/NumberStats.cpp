@@ -12,13 +12,13 @@ namespace {
 /// Applies f to each of the seven numbers of a draw (six main numbers and bonus) that can index
 /// a counter; a damaged record's value above 49 is not counted.
 template <class F> void forSevenNumbers(const DrawRecord& r, F&& f) {
-    for (const uint8_t n : r.Numbers) {
+    for (const uint8_t n : r.numbers) {
         if (n <= 49) {
             f(n);
         }
     }
-    if (r.Bonus <= 49) {
-        f(r.Bonus);
+    if (r.bonus <= 49) {
+        f(r.bonus);
     }
 }
 
@@ -32,7 +32,7 @@ StatResult numberFrequency(std::span<const DrawRecord> records, const HistoryWin
         walkWindow(records, window, StartRule::Inclusive, [&](const DrawRecord& r, int32_t) {
             forSevenNumbers(r, [&](uint8_t n) { ++counters[n]; });
             int crossSum = 0;
-            for (const uint8_t n : r.Numbers) {
+            for (const uint8_t n : r.numbers) {
                 crossSum += n;
             }
             crossSumTotal += crossSum;

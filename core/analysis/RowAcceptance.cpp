@@ -71,22 +71,22 @@ int primeCount(uint64_t mask) {
 }
 
 bool recentWindowClear(HistoryIndex& history, const GenerationSettings& s, DayNumber end,
-                       const Candidate& candidate, int Gewinner, int Ziehzahl,
+                       const Candidate& candidate, int minHits, int drawCount,
                        HistoryTrail& trail) {
     trail.endSet = true;
     trail.endDate = end;
-    // The window is meant to hold the last Ziehzahl draws at two draws a week.
-    const DayNumber start = end - (Ziehzahl / 2.0) * 7.0;
-    const auto& window = history.window(start, end, s.CheckBox16, s.CheckBox17);
-    return noRecordReaches(history, window, candidate, Gewinner, s.CheckBox35, trail);
+    // The window is meant to hold the last drawCount draws at two draws a week.
+    const DayNumber start = end - (drawCount / 2.0) * 7.0;
+    const auto& window = history.window(start, end, s.saturdayDraws, s.wednesdayDraws);
+    return noRecordReaches(history, window, candidate, minHits, s.bonusCountsAsHit, trail);
 }
 
 bool dateWindowClear(HistoryIndex& history, const GenerationSettings& s, DayNumber start,
                      DayNumber end, const Candidate& candidate, HistoryTrail& trail) {
     trail.startSet = true;
     trail.startDate = start;
-    const auto& window = history.window(start, end, s.CheckBox16, s.CheckBox17);
-    return noRecordReaches(history, window, candidate, s.UpDown6, s.CheckBox35, trail);
+    const auto& window = history.window(start, end, s.saturdayDraws, s.wednesdayDraws);
+    return noRecordReaches(history, window, candidate, s.historyHits, s.bonusCountsAsHit, trail);
 }
 
 RowAcceptance::RowAcceptance(const RecentDraws& recent, HistoryIndex& history, DayNumber end,
@@ -119,54 +119,58 @@ bool RowAcceptance::accept(const GenerationSettings& s, const Candidate& c, int 
             const int o = row.plain ? bits(mask & row.mask) : overlap(c, row);
             largest = std::max(largest, o);
             smallest = std::min(smallest, o);
-            if (s.CheckBox27 && (o > s.UpDown3 || o < s.UpDown9)) {
+            if (s.overlapEveryPair && (o > s.maxOverlap || o < s.minOverlap)) {
                 return reject(RowTest::Overlap);
             }
         }
-        if ((s.CheckBox3 && smallest > s.UpDown3) || (s.CheckBox24 && largest < s.UpDown9)) {
+        if ((s.limitOverlap && smallest > s.maxOverlap) ||
+            (s.demandOverlap && largest < s.minOverlap)) {
             return reject(RowTest::Overlap);
         }
     }
     const uint64_t pairs = mask & (mask >> 1); // bit n: n and n + 1 both in the row
-    if (s.CheckBox8 && pairs == 0) {
+    if (s.demandConsecutivePair && pairs == 0) {
         return reject(RowTest::ForcedPair);
     }
-    if (s.CheckBox18 && (pairs & (pairs >> 1)) != 0) {
+    if (s.forbidConsecutiveTriple && (pairs & (pairs >> 1)) != 0) {
         return reject(RowTest::RunOfThree);
     }
-    if (crossSum < s.UpDown1 || crossSum > s.UpDown2) {
+    if (crossSum < s.crossSumMin || crossSum > s.crossSumMax) {
         return reject(RowTest::CrossSum);
     }
-    const bool bonus = s.CheckBox35;
-    if (s.CheckBox4 && s.UpDown4 > 0 && matches(0, c, bonus) > s.UpDown4) {
+    const bool bonus = s.bonusCountsAsHit;
+    if (s.limitLastDraw && s.lastDrawLimit > 0 && matches(0, c, bonus) > s.lastDrawLimit) {
         return reject(RowTest::LastDraw);
     }
-    if (s.CheckBox5 && s.UpDown5 > 0 && matches(1, c, bonus) > s.UpDown5) {
+    if (s.limitSecondLastDraw && s.secondLastDrawLimit > 0 &&
+        matches(1, c, bonus) > s.secondLastDrawLimit) {
         return reject(RowTest::SecondLastDraw);
     }
-    if (s.CheckBox23 && s.UpDown11 > 0 && matches(2, c, bonus) > s.UpDown11) {
+    if (s.limitThirdLastDraw && s.thirdLastDrawLimit > 0 &&
+        matches(2, c, bonus) > s.thirdLastDrawLimit) {
         return reject(RowTest::ThirdLastDraw);
     }
-    if (s.CheckBox25 && bits(mask & kEven) < s.UpDown15) {
+    if (s.demandEven && bits(mask & kEven) < s.minEven) {
         return reject(RowTest::Even);
     }
-    if (s.CheckBox26 && bits(mask & kOdd) < s.UpDown16) {
+    if (s.demandOdd && bits(mask & kOdd) < s.minOdd) {
         return reject(RowTest::Odd);
     }
-    if (!s.CheckBox28) {
+    if (!s.secondRecentTest) {
         return true;
     }
-    if (!recentWindowClear(m_history, s, m_end, c, s.UpDown17, s.UpDown18, m_trail)) {
+    if (!recentWindowClear(m_history, s, m_end, c, s.secondRecentHits, s.secondRecentDraws,
+                           m_trail)) {
         return reject(RowTest::RecentWindow);
     }
-    if (s.CheckBox34 &&
-        !recentWindowClear(m_history, s, m_end, c, s.UpDown20, s.UpDown21, m_trail)) {
+    if (s.firstRecentTest && !recentWindowClear(m_history, s, m_end, c, s.firstRecentHits,
+                                                s.firstRecentDraws, m_trail)) {
         return reject(RowTest::SecondRecentWindow);
     }
-    if (s.CheckBox9 && !dateWindowClear(m_history, s, m_chartStart, m_end, c, m_trail)) {
+    if (s.avoidHistoryHits && !dateWindowClear(m_history, s, m_chartStart, m_end, c, m_trail)) {
         return reject(RowTest::DateWindow);
     }
-    if (s.CheckBox22 && primeCount(mask) < s.UpDown10) {
+    if (s.demandPrimes && primeCount(mask) < s.minPrimes) {
         return reject(RowTest::Primes);
     }
     return true;

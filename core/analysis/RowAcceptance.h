@@ -36,19 +36,19 @@ int primeCount(uint64_t mask);
 /// the current draw with that candidate's check result.
 struct HistoryTrail {
     bool chartEmptied = false;
-    bool endSet = false; ///< dfb := endDate
+    bool endSet = false; ///< windowEnd := endDate
     DayNumber endDate = 0;
-    bool startSet = false; ///< aktDatum := startDate
+    bool startSet = false; ///< windowStart := startDate
     DayNumber startDate = 0;
     int64_t lastCompared = -1; ///< record index, -1 when none was compared
     Candidate lastCandidate{};
 };
 
-/// True if no draw of the recent window (the last Ziehzahl / 2 weeks up to `end`) gives Gewinner
+/// True if no draw of the recent window (the last drawCount / 2 weeks up to `end`) gives minHits
 /// or more hits.
 bool recentWindowClear(HistoryIndex& history, const GenerationSettings& settings, DayNumber end,
-                       const Candidate& candidate, int Gewinner, int Ziehzahl, HistoryTrail& trail);
-/// True if no draw after `start` and up to `end` gives UpDown6 or more hits.
+                       const Candidate& candidate, int minHits, int drawCount, HistoryTrail& trail);
+/// True if no draw after `start` and up to `end` gives historyHits or more hits.
 bool dateWindowClear(HistoryIndex& history, const GenerationSettings& settings, DayNumber start,
                      DayNumber end, const Candidate& candidate, HistoryTrail& trail);
 
@@ -63,9 +63,9 @@ enum class RowTest {
     ThirdLastDraw,      ///< numbers of the third-last draw
     Even,               ///< minimum of even numbers
     Odd,                ///< minimum of odd numbers
-    RecentWindow,       ///< no UpDown17 hits in the last UpDown18 draws
-    SecondRecentWindow, ///< no UpDown20 hits in the last UpDown21 draws
-    DateWindow,         ///< no UpDown6 hits since the chart start date
+    RecentWindow,       ///< no secondRecentHits hits in the last secondRecentDraws draws
+    SecondRecentWindow, ///< no firstRecentHits hits in the last firstRecentDraws draws
+    DateWindow,         ///< no historyHits hits since the chart start date
     Primes,             ///< minimum of primes
 };
 inline constexpr size_t kRowTests = static_cast<size_t>(RowTest::Primes) + 1;

@@ -52,7 +52,7 @@ bool isPrime(int n) {
     return n >= 0 && n < 64 && ((kPrimeMask >> n) & 1) != 0;
 }
 
-int primzahlen(const std::array<int, 6>& numbers) {
+int countPrimes(const std::array<int, 6>& numbers) {
     return static_cast<int>(std::count_if(numbers.begin(), numbers.end(), isPrime));
 }
 
@@ -65,7 +65,7 @@ StatResult crossSums(std::span<const DrawRecord> records, const HistoryWindow& w
     const WindowWalk walk =
         walkWindow(records, window, StartRule::Exclusive, [&](const DrawRecord& r, int32_t) {
             int sum = 0;
-            for (const uint8_t n : r.Numbers) {
+            for (const uint8_t n : r.numbers) {
                 sum += n;
             }
             total += sum;
@@ -97,7 +97,7 @@ StatResult numbersPerDraw(std::span<const DrawRecord> records, const HistoryWind
     std::array<int32_t, 7> counters{};
     const WindowWalk walk =
         walkWindow(records, window, StartRule::Exclusive, [&](const DrawRecord& r, int32_t) {
-            const auto k = std::count_if(r.Numbers.begin(), r.Numbers.end(),
+            const auto k = std::count_if(r.numbers.begin(), r.numbers.end(),
                                          [&](uint8_t n) { return kind.property(n); });
             ++counters[static_cast<size_t>(k)];
         });

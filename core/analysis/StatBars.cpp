@@ -19,7 +19,7 @@ StatResult windowResult(const HistoryWindow& window, const WindowWalk& walk) {
 
 uint64_t numberMask(const DrawRecord& record) {
     uint64_t mask = 0;
-    for (const uint8_t n : record.Numbers) {
+    for (const uint8_t n : record.numbers) {
         if (n >= 1 && n <= 49) {
             mask |= uint64_t{1} << n;
         }

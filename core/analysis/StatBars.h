@@ -28,7 +28,7 @@ WindowWalk walkWindow(std::span<const DrawRecord> records, const HistoryWindow& 
                       StartRule rule, OnDraw&& onDraw) {
     WindowWalk walk;
     for (const DrawRecord& r : records) {
-        if (HistoryFilter(r.Date, window, rule, WeekdayRule::Standard)) {
+        if (HistoryFilter(r.date, window, rule, WeekdayRule::Standard)) {
             ++walk.counted;
             walk.last = &r;
             onDraw(r, walk.counted);

@@ -61,7 +61,7 @@ StatResult superzahlOverdue(std::span<const DrawRecord> records, const HistoryWi
 StatChart numberDistribution(std::span<const int> numbers, const MessageTable& messages);
 
 /// Count of primes among six numbers (primes up to 49).
-int primzahlen(const std::array<int, 6>& numbers);
+int countPrimes(const std::array<int, 6>& numbers);
 bool isPrime(int n);
 
 } // namespace tessaro

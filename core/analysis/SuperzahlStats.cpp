@@ -17,8 +17,8 @@ StatResult superzahlOverdue(std::span<const DrawRecord> records, const HistoryWi
     std::array<int32_t, 10> lastSeen{};
     const WindowWalk walk = walkWindow(records, fromAugust1995, StartRule::Exclusive,
                                        [&](const DrawRecord& r, int32_t ordinal) {
-                                           if (r.SuperDigit <= 9) {
-                                               lastSeen[r.SuperDigit] = ordinal;
+                                           if (r.superDigit <= 9) {
+                                               lastSeen[r.superDigit] = ordinal;
                                            }
                                        });
 
@@ -35,7 +35,7 @@ StatResult superzahlOverdue(std::span<const DrawRecord> records, const HistoryWi
     // its bars would show one digit drawn every time and all others never. A real history of
     // more than a few draws has other digits, so a file holding nothing but 0 has none.
     const bool anyDigit = std::any_of(records.begin(), records.end(), [](const DrawRecord& r) {
-        return r.SuperDigit >= 1 && r.SuperDigit <= 9;
+        return r.superDigit >= 1 && r.superDigit <= 9;
     });
     if (!anyDigit && !records.empty()) {
         result.chart.notice = ownText("Die gespeicherten Ziehungen enthalten keine Superzahl.");

@@ -185,7 +185,7 @@ CheckedLine checkLine(const LineFields& line) {
         addReason(reasons, "date ", Quoted{fields[0]},
                   " lies outside the calendar the draw file keeps (1899-12-31 .. 9999-12-31)");
     } else if (date) {
-        r.Date = *date;
+        r.date = *date;
         checked.dateRead = true;
     } else {
         addReason(reasons, "date ", Quoted{fields[0]}, " is not a date YYYY-MM-DD or dd.mm.yyyy");
@@ -193,7 +193,7 @@ CheckedLine checkLine(const LineFields& line) {
     std::array<int, 50> seen{};
     for (size_t k = 0; k < 6; ++k) {
         if (const auto n = inRange(fields[k + 1], 1, 49)) {
-            r.Numbers[k] = static_cast<uint8_t>(*n);
+            r.numbers[k] = static_cast<uint8_t>(*n);
             if (++seen[static_cast<size_t>(*n)] == 2) {
                 addReason(reasons, "number ", *n, " appears more than once");
             }
@@ -203,7 +203,7 @@ CheckedLine checkLine(const LineFields& line) {
         }
     }
     if (const auto b = inRange(fields[7], 1, 49)) {
-        r.Bonus = static_cast<uint8_t>(*b);
+        r.bonus = static_cast<uint8_t>(*b);
         if (seen[static_cast<size_t>(*b)] > 0) {
             addReason(reasons, "bonus ", *b, " is one of the six numbers");
         }
@@ -212,7 +212,7 @@ CheckedLine checkLine(const LineFields& line) {
     }
     if (line.count == 9) {
         if (const auto s = inRange(fields[8], 0, 9)) {
-            r.SuperDigit = static_cast<uint8_t>(*s);
+            r.superDigit = static_cast<uint8_t>(*s);
         } else {
             addReason(reasons, "superzahl ", Quoted{fields[8]}, " is not a digit from 0 to 9");
         }
@@ -278,8 +278,8 @@ CsvDraws parseDrawCsv(std::string_view text) {
         }
         CheckedLine checked = checkLine(fields);
         if (checked.dateRead) {
-            if (const auto before = lineOfDate.find(checked.record.Date, lineNo)) {
-                addReason(checked.reasons, "date ", formatIso(checked.record.Date),
+            if (const auto before = lineOfDate.find(checked.record.date, lineNo)) {
+                addReason(checked.reasons, "date ", formatIso(checked.record.date),
                           " is already on line ", *before);
             }
         }
@@ -294,16 +294,16 @@ CsvDraws parseDrawCsv(std::string_view text) {
 }
 
 std::string drawCsvLine(const DrawRecord& record, bool superzahl) {
-    std::string line = formatIso(record.Date);
-    for (uint8_t n : record.Numbers) {
+    std::string line = formatIso(record.date);
+    for (uint8_t n : record.numbers) {
         line += ',';
         line += std::to_string(n);
     }
     line += ',';
-    line += std::to_string(record.Bonus);
+    line += std::to_string(record.bonus);
     if (superzahl) {
         line += ',';
-        line += std::to_string(record.SuperDigit);
+        line += std::to_string(record.superDigit);
     }
     return line;
 }
@@ -326,18 +326,18 @@ std::vector<DrawRecord> mergeDraws(std::span<const DrawRecord> stored,
                                    std::span<const DrawRecord> imported, MergeCounts& counts) {
     std::vector<DrawRecord> incoming(imported.begin(), imported.end());
     std::stable_sort(incoming.begin(), incoming.end(),
-                     [](const DrawRecord& a, const DrawRecord& b) { return a.Date < b.Date; });
+                     [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
     auto findIncoming = [&incoming](DayNumber date) -> DrawRecord* {
         auto it = std::lower_bound(incoming.begin(), incoming.end(), date,
-                                   [](const DrawRecord& r, DayNumber d) { return r.Date < d; });
-        return it != incoming.end() && it->Date == date ? &*it : nullptr;
+                                   [](const DrawRecord& r, DayNumber d) { return r.date < d; });
+        return it != incoming.end() && it->date == date ? &*it : nullptr;
     };
 
     std::vector<DrawRecord> kept;
     kept.reserve(stored.size());
     std::vector<bool> replacing(incoming.size(), false);
     for (const DrawRecord& s : stored) {
-        DrawRecord* in = findIncoming(s.Date);
+        DrawRecord* in = findIncoming(s.date);
         if (in == nullptr) {
             kept.push_back(s);
             continue;
@@ -345,9 +345,9 @@ std::vector<DrawRecord> mergeDraws(std::span<const DrawRecord> stored,
         const auto index = static_cast<size_t>(in - incoming.data());
         if (!replacing[index]) {
             replacing[index] = true;
-            in->Spiel77Digits = s.Spiel77Digits;
-            in->Super6Digits = s.Super6Digits;
-            in->Reserved = s.Reserved;
+            in->spiel77Digits = s.spiel77Digits;
+            in->super6Digits = s.super6Digits;
+            in->reserved = s.reserved;
         }
     }
     counts.replaced = static_cast<size_t>(std::count(replacing.begin(), replacing.end(), true));
@@ -359,7 +359,7 @@ std::vector<DrawRecord> mergeDraws(std::span<const DrawRecord> stored,
     // draw lands before the first stored record of a later date.
     std::merge(kept.begin(), kept.end(), incoming.begin(), incoming.end(),
                std::back_inserter(merged),
-               [](const DrawRecord& a, const DrawRecord& b) { return a.Date < b.Date; });
+               [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
     return merged;
 }
 

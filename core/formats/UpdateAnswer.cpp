@@ -103,23 +103,23 @@ UpdateLine parseUpdateLine(std::string_view line) {
 
 DrawRecord updateRecord(const UpdateLine& line, DayNumber day) {
     DrawRecord record;
-    record.Date = day;
-    record.Numbers = line.numbers;
-    record.Bonus = line.bonus;
+    record.date = day;
+    record.numbers = line.numbers;
+    record.bonus = line.bonus;
     return record;
 }
 
 std::string formatUpdateLine(const DrawRecord& record) {
-    std::string out = formatDate(record.Date);
-    for (const uint8_t n : record.Numbers) {
+    std::string out = formatDate(record.date);
+    for (const uint8_t n : record.numbers) {
         out += ',';
         out += std::to_string(n);
     }
     out += ',';
-    out += std::to_string(record.Bonus);
+    out += std::to_string(record.bonus);
     out += ';';
-    appendDigits(out, record.Spiel77Digits);
-    appendDigits(out, record.Super6Digits);
+    appendDigits(out, record.spiel77Digits);
+    appendDigits(out, record.super6Digits);
     return out;
 }
 

@@ -89,22 +89,22 @@ bool digitsOk(std::span<const uint8_t> digits) {
 /// write(out) appends its German text to out. recordDamage and drawFaults both go through it,
 /// and isSoundRecord is its fast form.
 template <class OnFault> void visitFaults(const DrawRecord& r, OnFault&& fault) {
-    if (!std::isfinite(r.Date)) {
+    if (!std::isfinite(r.date)) {
         fault(DrawField::Date, 0, [&r](std::string& out) {
-            appendOwnText(out, "Datum ist keine Zahl (%1)", {StoredDate(r.Date)});
+            appendOwnText(out, "Datum ist keine Zahl (%1)", {StoredDate(r.date)});
         });
-    } else if (r.Date != std::floor(r.Date)) {
+    } else if (r.date != std::floor(r.date)) {
         fault(DrawField::Date, 0, [&r](std::string& out) {
-            appendOwnText(out, "Datum ist kein ganzer Tag (%1)", {StoredDate(r.Date)});
+            appendOwnText(out, "Datum ist kein ganzer Tag (%1)", {StoredDate(r.date)});
         });
-    } else if (r.Date < kFirstDay || r.Date > kLastDay) {
+    } else if (r.date < kFirstDay || r.date > kLastDay) {
         fault(DrawField::Date, 0, [&r](std::string& out) {
-            appendOwnText(out, "Datum liegt außerhalb des Kalenders (%1)", {StoredDate(r.Date)});
+            appendOwnText(out, "Datum liegt außerhalb des Kalenders (%1)", {StoredDate(r.date)});
         });
     }
     bool seen[256] = {};
-    for (size_t i = 0; i < r.Numbers.size(); ++i) {
-        const int n = r.Numbers[i];
+    for (size_t i = 0; i < r.numbers.size(); ++i) {
+        const int n = r.numbers[i];
         if (n < 1 || n > 49) {
             fault(DrawField::Number, i, [i, n](std::string& out) {
                 appendOwnText(out, "Zahl %1 ist %2 (erlaubt 1..49)",
@@ -117,25 +117,25 @@ template <class OnFault> void visitFaults(const DrawRecord& r, OnFault&& fault) 
         }
         seen[n] = true;
     }
-    if (r.Bonus < 1 || r.Bonus > 49) {
+    if (r.bonus < 1 || r.bonus > 49) {
         fault(DrawField::Bonus, 0, [&r](std::string& out) {
-            appendOwnText(out, "Zusatzzahl ist %1 (erlaubt 1..49)", {std::to_string(r.Bonus)});
+            appendOwnText(out, "Zusatzzahl ist %1 (erlaubt 1..49)", {std::to_string(r.bonus)});
         });
-    } else if (seen[r.Bonus]) {
+    } else if (seen[r.bonus]) {
         fault(DrawField::Bonus, 0, [&r](std::string& out) {
-            appendOwnText(out, "Zusatzzahl %1 ist auch eine Gewinnzahl", {std::to_string(r.Bonus)});
+            appendOwnText(out, "Zusatzzahl %1 ist auch eine Gewinnzahl", {std::to_string(r.bonus)});
         });
     }
-    if (r.SuperDigit > 9) {
+    if (r.superDigit > 9) {
         fault(DrawField::SuperDigit, 0, [&r](std::string& out) {
-            appendOwnText(out, "Superzahl ist %1 (erlaubt 0..9)", {std::to_string(r.SuperDigit)});
+            appendOwnText(out, "Superzahl ist %1 (erlaubt 0..9)", {std::to_string(r.superDigit)});
         });
     }
-    if (!digitsOk(r.Spiel77Digits)) {
+    if (!digitsOk(r.spiel77Digits)) {
         fault(DrawField::Spiel77, 0,
               [](std::string& out) { appendOwnText(out, "Spiel 77 hat eine Ziffer über 9"); });
     }
-    if (!digitsOk(r.Super6Digits)) {
+    if (!digitsOk(r.super6Digits)) {
         fault(DrawField::Super6, 0,
               [](std::string& out) { appendOwnText(out, "Super 6 hat eine Ziffer über 9"); });
     }
@@ -159,18 +159,18 @@ std::vector<DrawFault> drawFaults(const DrawRecord& r) {
 }
 
 bool isSoundRecord(const DrawRecord& r) {
-    if (!isSoundDrawDate(r.Date)) {
+    if (!isSoundDrawDate(r.date)) {
         return false;
     }
     bool seen[50] = {};
-    for (const uint8_t n : r.Numbers) {
+    for (const uint8_t n : r.numbers) {
         if (n < 1 || n > 49 || seen[n]) {
             return false;
         }
         seen[n] = true;
     }
-    return r.Bonus >= 1 && r.Bonus <= 49 && !seen[r.Bonus] && r.SuperDigit <= 9 &&
-           digitsOk(r.Spiel77Digits) && digitsOk(r.Super6Digits);
+    return r.bonus >= 1 && r.bonus <= 49 && !seen[r.bonus] && r.superDigit <= 9 &&
+           digitsOk(r.spiel77Digits) && digitsOk(r.super6Digits);
 }
 
 namespace {
@@ -237,14 +237,14 @@ DrawFileHealth checkDraws(std::span<const DrawRecord> records) {
         if (k < soundAt.size() && soundAt[k] == i) {
             ++k;
         } else {
-            health.damaged.push_back({i, records[i].Date, recordDamage(records[i])});
+            health.damaged.push_back({i, records[i].date, recordDamage(records[i])});
         }
     }
     std::vector<RecordKey> keys(soundAt.size());
     std::vector<DayNumber> dates(soundAt.size());
     for (size_t k = 0; k < soundAt.size(); ++k) {
         keys[k] = keyOf(records[soundAt[k]]);
-        dates[k] = records[soundAt[k]].Date;
+        dates[k] = records[soundAt[k]].date;
     }
     const std::vector<bool> copy = repeatsBefore(keys);
     const std::vector<bool> dateAgain = repeatsBefore(dates);
@@ -321,7 +321,7 @@ std::vector<DrawRecord> repairedDraws(std::span<const DrawRecord> records) {
         }
     }
     std::stable_sort(kept.begin(), kept.end(),
-                     [](const DrawRecord& a, const DrawRecord& b) { return a.Date < b.Date; });
+                     [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
     return kept;
 }
 

@@ -12,7 +12,7 @@ DrawRecord decodeRecord(const uint8_t* bytes) {
         for (int i = 7; i >= 0; --i) {
             bits = (bits << 8) | bytes[i];
         }
-        r.Date = std::bit_cast<double>(bits);
+        r.date = std::bit_cast<double>(bits);
     }
     return r;
 }
@@ -20,7 +20,7 @@ DrawRecord decodeRecord(const uint8_t* bytes) {
 void encodeRecord(const DrawRecord& record, uint8_t* bytes) {
     std::memcpy(bytes, &record, kDrawRecordSize);
     if constexpr (std::endian::native != std::endian::little) {
-        auto bits = std::bit_cast<uint64_t>(record.Date);
+        auto bits = std::bit_cast<uint64_t>(record.date);
         for (int i = 0; i < 8; ++i) {
             bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
         }

@@ -10,10 +10,10 @@ enum class StartRule { Inclusive, Exclusive };
 enum class WeekdayRule { Standard, Strict };
 
 struct HistoryWindow {
-    DayNumber start = 0;   ///< chart start date (aktDatum)
-    DayNumber end = 0;     ///< end date (dfb), always inclusive
-    bool saturday = true;  ///< "Samstag Ziehungen" (CheckBox16)
-    bool wednesday = true; ///< "Mittwoch Ziehungen" (CheckBox17)
+    DayNumber start = 0;   ///< chart start date (windowStart)
+    DayNumber end = 0;     ///< end date (windowEnd), always inclusive
+    bool saturday = true;  ///< "Samstag Ziehungen" (saturdayDraws)
+    bool wednesday = true; ///< "Mittwoch Ziehungen" (wednesdayDraws)
 };
 
 /// The weekday part alone. Standard: both boxes let every draw pass; one box only its days.

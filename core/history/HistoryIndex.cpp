@@ -46,7 +46,7 @@ inline uint64_t atLeast(uint64_t s0, uint64_t s1, uint64_t s2, int limit) {
 bool hasRepeatedNumber(const DrawRecord& r) {
     for (size_t i = 0; i < 6; ++i) {
         for (size_t j = i + 1; j < 6; ++j) {
-            if (r.Numbers[i] == r.Numbers[j] && r.Numbers[i] >= 1 && r.Numbers[i] <= 49) {
+            if (r.numbers[i] == r.numbers[j] && r.numbers[i] >= 1 && r.numbers[i] <= 49) {
                 return true;
             }
         }
@@ -69,11 +69,11 @@ uint64_t rowMask(const Candidate& row) {
 int recordHits(const Candidate& row, const DrawRecord& record, bool bonusCounts) {
     int hits = 0;
     bool bonus = false;
-    for (const uint8_t number : record.Numbers) {
+    for (const uint8_t number : record.numbers) {
         hits += static_cast<int>(std::count(row.begin(), row.end(), number));
     }
     for (const uint8_t n : row) {
-        bonus = bonus || n == record.Bonus;
+        bonus = bonus || n == record.bonus;
     }
     return hits + (bonusCounts && bonus ? 1 : 0);
 }
@@ -102,13 +102,13 @@ void HistoryIndex::assign(std::vector<DrawRecord> records) {
             continue;
         }
         // Numbers outside 1..49 can never equal a candidate's number and get no bit.
-        for (const uint8_t n : r.Numbers) {
+        for (const uint8_t n : r.numbers) {
             if (n >= 1 && n <= 49) {
                 m_main[n * m_words + w] |= bit;
             }
         }
-        if (r.Bonus >= 1 && r.Bonus <= 49) {
-            m_bonus[r.Bonus * m_words + w] |= bit;
+        if (r.bonus >= 1 && r.bonus <= 49) {
+            m_bonus[r.bonus * m_words + w] |= bit;
         }
     }
     for (auto& slot : m_cache) {
@@ -128,7 +128,7 @@ void HistoryIndex::buildWindow(CachedWindow& slot) const {
     win.endWord = 0;
     win.lastIndex = -1;
     for (size_t i = 0; i < m_records.size(); ++i) {
-        const DayNumber d = m_records[i].Date;
+        const DayNumber d = m_records[i].date;
         if (d > slot.after && d <= slot.end &&
             passesWeekday(d, slot.saturday, slot.wednesday, WeekdayRule::Standard)) {
             win.bits[i / 64] |= uint64_t{1} << (i % 64);

@@ -22,10 +22,10 @@ namespace {
 class ListBoxGuard {
 public:
     explicit ListBoxGuard(GenerationSettings& settings)
-        : m_settings(settings), m_saved(settings.CheckBox20) {
-        m_settings.CheckBox20 = false;
+        : m_settings(settings), m_saved(settings.editPoolFirst) {
+        m_settings.editPoolFirst = false;
     }
-    ~ListBoxGuard() { m_settings.CheckBox20 = m_saved; }
+    ~ListBoxGuard() { m_settings.editPoolFirst = m_saved; }
     ListBoxGuard(const ListBoxGuard&) = delete;
     ListBoxGuard& operator=(const ListBoxGuard&) = delete;
 
@@ -48,7 +48,7 @@ Status openAndEvaluate(MainState& state, History& history) {
         return st;
     }
     if (!created) {
-        SpeedButton5Click(state, history);
+        evaluateChosenDraw(state, history);
     }
     return Status::Ok();
 }
@@ -64,7 +64,7 @@ void requestAnalysisStop(MainState& state) {
 }
 
 std::string backTestReportPath(const MainState& state) {
-    return state.Home + "Test.txt";
+    return state.dataFolder + "Test.txt";
 }
 
 std::string joinCrLf(const std::vector<std::string>& lines) {
@@ -97,17 +97,17 @@ std::vector<std::string> backTestReport(const MessageTable& messages, const Back
     return lines;
 }
 
-Status BitBtn9Click(MainState& state) {
+Status parameterBackTest(MainState& state) {
     BackTestResult result;
-    return BitBtn9Click(state, result);
+    return parameterBackTest(state, result);
 }
 
-Status BitBtn9Click(MainState& state, BackTestResult& result) {
+Status parameterBackTest(MainState& state, BackTestResult& result) {
     result = {};
     ListBoxGuard listBox(state.settings);
     const SheetChange change(state, SheetAction::BackTest);
     AnalysisScope scope(state);
-    DayNumber current = state.DateTimePicker1.date;
+    DayNumber current = state.chosenDatePicker.date;
 
     History history;
     if (Status st = openAndEvaluate(state, history); !st) {
@@ -126,9 +126,9 @@ Status BitBtn9Click(MainState& state, BackTestResult& result) {
 
     BusyCursor busy(*state.host);
     BackTestTotals& totals = result.totals;
-    state.Gewinn = 4;
+    state.mainHits = 4;
     DayNumber previous = state.today();
-    const int advance = state.settings.CheckBox16 && state.settings.CheckBox17 ? 3 : 6;
+    const int advance = state.settings.saturdayDraws && state.settings.wednesdayDraws ? 3 : 6;
     while (current != previous) {
         if (state.analysisStopRequested) {
             result.stopped = true;
@@ -137,39 +137,39 @@ Status BitBtn9Click(MainState& state, BackTestResult& result) {
         }
         previous = current;
         state.random.setState(static_cast<uint32_t>(*seed));
-        if (!state.settings.CheckBox31 || state.Gewinn > 0) {
-            if (Status st = Label28Click(state, history); !st) {
+        if (!state.settings.regenerateAfterThreeOnly || state.mainHits > 0) {
+            if (Status st = onCalculate(state, history); !st) {
                 return Status::Error(state.messages[34] + "\n" + st.message());
             }
         }
-        (void)state.DateTimePicker1.set(state.DateTimePicker1.date + advance);
-        SpeedButton5Click(state, history);
+        (void)state.chosenDatePicker.set(state.chosenDatePicker.date + advance);
+        evaluateChosenDraw(state, history);
         ++totals.passes;
         int flag = 0;
-        const bool saturday = isSaturdayDraw(state.DateTimePicker1.date);
+        const bool saturday = isSaturdayDraw(state.chosenDatePicker.date);
         for (size_t k = 0; k <= 6; ++k) {
             auto& c = totals.counts[k];
-            const auto& s = state.Statistik[k];
+            const auto& s = state.hitCounts[k];
             c[saturday ? 0 : 2] += s[0];
             c[saturday ? 1 : 3] += s[1];
             if (k >= 3) {
                 flag += s[0] + s[1];
             }
         }
-        state.Gewinn = static_cast<uint8_t>(flag);
+        state.mainHits = static_cast<uint8_t>(flag);
         int32_t rows = 0;
-        for (const auto& s : state.Statistik) {
+        for (const auto& s : state.hitCounts) {
             rows += s[0] + s[1];
         }
-        result.schedule.push_back({state.Datum1, rows});
-        current = state.DateTimePicker1.date;
+        result.schedule.push_back({state.currentDate, rows});
+        current = state.chosenDatePicker.date;
 
         state.setStatus(0, formatDate(current));
         state.setStatus(1, std::to_string(totals.passes) + " " + state.messages[1]);
         state.host->repaint();
         state.host->processEvents();
         // Without a draw to land on, the chosen date would advance for ever.
-        if (history.empty() || state.DateTimePicker1.date != state.Datum1) {
+        if (history.empty() || state.chosenDatePicker.date != state.currentDate) {
             break;
         }
     }
@@ -198,8 +198,8 @@ BackTestTotals randomBaseline(const History& history, const std::vector<BackTest
     for (const BackTestPass& pass : schedule) {
         const auto at =
             std::lower_bound(records.begin(), records.end(), pass.date,
-                             [](const DrawRecord& r, DayNumber d) { return r.Date < d; });
-        if (at == records.end() || at->Date != pass.date) {
+                             [](const DrawRecord& r, DayNumber d) { return r.date < d; });
+        if (at == records.end() || at->date != pass.date) {
             continue; // a pass that landed on no draw checked nothing
         }
         const DrawNumbers draw = drawNumbers(*at);
@@ -216,8 +216,8 @@ BackTestTotals randomBaseline(const History& history, const std::vector<BackTest
                 }
             }
             const TicketHits hits = ticketHits(draw, row);
-            const size_t column = (saturday ? 0u : 2u) + (hits.Zusatz ? 1u : 0u);
-            ++t.counts[std::min<size_t>(hits.Gewinn, 6)][column];
+            const size_t column = (saturday ? 0u : 2u) + (hits.bonusHit ? 1u : 0u);
+            ++t.counts[std::min<size_t>(hits.mainHits, 6)][column];
         }
     }
     return t;

@@ -44,12 +44,12 @@ struct BackTestResult {
     std::string report;   ///< the report text (UTF-8, CR LF between lines)
 };
 
-/// BitBtn9Click: asks for the seed, replays the history from the chosen date with the generator,
-/// writes Home + "Test.txt" and shows the report beside the random baseline (same seed). A bad
-/// seed or a failure afterwards returns message 34 (with the reason of a failed write). The
-/// list check box is restored in every case.
-Status BitBtn9Click(MainState& state);
-Status BitBtn9Click(MainState& state, BackTestResult& result);
+/// parameterBackTest: asks for the seed, replays the history from the chosen date with the
+/// generator, writes dataFolder + "Test.txt" and shows the report beside the random baseline (same
+/// seed). A bad seed or a failure afterwards returns message 34 (with the reason of a failed
+/// write). The list check box is restored in every case.
+Status parameterBackTest(MainState& state);
+Status parameterBackTest(MainState& state, BackTestResult& result);
 
 /// The same passes played with as many rows of six different numbers drawn uniformly from
 /// 1..49 (random generator seeded with `seed`, no conditions): what chance alone scores.
@@ -95,11 +95,11 @@ struct SimilarityResult {
     std::vector<std::string> lines;
 };
 
-/// BitBtn19Click: asks for the stop threshold, compares each draw from the chosen one to the
-/// newest with the draws before it and the three after it, writes Home + "Test.rtf" and shows
+/// similarityAnalysis: asks for the stop threshold, compares each draw from the chosen one to the
+/// newest with the draws before it and the three after it, writes dataFolder + "Test.rtf" and shows
 /// the report beside what chance gives.
-Status BitBtn19Click(MainState& state);
-Status BitBtn19Click(MainState& state, SimilarityResult& result);
+Status similarityAnalysis(MainState& state);
+Status similarityAnalysis(MainState& state, SimilarityResult& result);
 
 /// "Stoppen" or Escape while an analysis runs: it ends before its next pass, and a generation
 /// run of the pass in progress ends at its next attempt.

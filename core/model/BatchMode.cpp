@@ -12,7 +12,7 @@ Status loadTipFileIntoSettings(MainState& state, SettingsStore& store,
                                const std::string& dataFolder, const std::string& tipFile) {
     prepareModel(state, dataFolder, false);
     // Restored tips start no checks: nothing here shows them.
-    state.sortieren = false;
+    state.sheetLive = false;
     WindowSize size;
     const StartupHooks restore = settingsRestoreHooks(store, size);
     restore.restoreSettings(state);
@@ -24,7 +24,7 @@ Status loadTipFileIntoSettings(MainState& state, SettingsStore& store,
     if (tipFile.empty()) {
         return Status::Error(ownText("Nach \"D\" fehlt der Name der Tippdatei"));
     }
-    if (Status s = Textladen(state, tipFile); !s) {
+    if (Status s = loadTips(state, tipFile); !s) {
         return s;
     }
     return storeSettings(state, store, size);

@@ -79,17 +79,17 @@ std::string drawCaption(const std::string& dateText, const MainNumbers& numbers,
 
 void showLotteryDigits(MainState& state, const DrawRecord& record, CaptionRule rule,
                        const std::string& dateText) {
-    state.Super6Zahl = digitText(record.Super6Digits);
-    state.Label77 = digitCaption(dateText, record.Super6Digits, rule);
-    state.Spiel77Zahl = digitText(record.Spiel77Digits);
-    state.Label79 = digitCaption(dateText, record.Spiel77Digits, rule);
+    state.super6Number = digitText(record.super6Digits);
+    state.super6Caption = digitCaption(dateText, record.super6Digits, rule);
+    state.spiel77Number = digitText(record.spiel77Digits);
+    state.spiel77Caption = digitCaption(dateText, record.spiel77Digits, rule);
 }
 
 void showDrawCaption(MainState& state, const std::string& dateText, const MainNumbers& numbers,
                      int32_t bonus, CaptionRule rule) {
-    state.Label29 = drawCaption(dateText, numbers, bonus, rule);
-    state.Label13 = crossSumCaption(numbers);
-    state.Label35 = state.Label29;
+    state.currentDrawCaption = drawCaption(dateText, numbers, bonus, rule);
+    state.currentCrossSumCaption = crossSumCaption(numbers);
+    state.navigatorCaption = state.currentDrawCaption;
     state.bonusCaption.clear();
     appendOwnText(state.bonusCaption, "ZZ: %1", {std::to_string(bonus)});
 }
@@ -99,7 +99,7 @@ void showDrawCaption(MainState& state, const std::string& dateText, const MainNu
 MainNumbers mainNumbers(const DrawRecord& record) {
     MainNumbers numbers{};
     for (size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = record.Numbers[i];
+        numbers[i] = record.numbers[i];
     }
     return numbers;
 }
@@ -107,7 +107,7 @@ MainNumbers mainNumbers(const DrawRecord& record) {
 MainNumbers mainNumbers(const MainState& state) {
     MainNumbers numbers{};
     for (size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = state.Zahl[i + 1];
+        numbers[i] = state.currentNumbers[i + 1];
     }
     return numbers;
 }
@@ -131,21 +131,21 @@ void showDrawCaption(MainState& state, DayNumber date, const MainNumbers& number
 }
 
 void loadDraw(MainState& state, const DrawRecord& record) {
-    state.Datum1 = record.Date;
-    state.Zahl = drawNumbers(record);
+    state.currentDate = record.date;
+    state.currentNumbers = drawNumbers(record);
 }
 
 void showLotteryDigits(MainState& state, const DrawRecord& record, CaptionRule rule) {
-    showLotteryDigits(state, record, rule, formatShortWeekday(record.Date, state.weekdayNames));
+    showLotteryDigits(state, record, rule, formatShortWeekday(record.date, state.weekdayNames));
 }
 
 void showRecord(MainState& state, const DrawRecord& record, CaptionRule rule) {
     loadDraw(state, record);
     // The three captions share the date text: the navigator shows records thousands of times
     // per analysis.
-    const std::string dateText = formatShortWeekday(record.Date, state.weekdayNames);
+    const std::string dateText = formatShortWeekday(record.date, state.weekdayNames);
     showLotteryDigits(state, record, rule, dateText);
-    showDrawCaption(state, dateText, mainNumbers(record), record.Bonus, rule);
+    showDrawCaption(state, dateText, mainNumbers(record), record.bonus, rule);
 }
 
 } // namespace tessaro

@@ -1,6 +1,7 @@
-// The current draw as the window shows it: loading a record into Datum1 and Zahl, the Spiel 77
-// and Super 6 digits, and the caption rules of the operations that set the current draw (the
-// navigator, the evaluation, the online update and the search differ in gap and bonus suffix).
+// The current draw as the window shows it: loading a record into currentDate and currentNumbers,
+// the Spiel 77 and Super 6 digits, and the caption rules of the operations that set the current
+// draw (the navigator, the evaluation, the online update and the search differ in gap and bonus
+// suffix).
 #pragma once
 
 #include "history/DrawRecord.h"
@@ -22,7 +23,7 @@ enum class CaptionRule {
 
 using MainNumbers = std::array<int32_t, 6>;
 
-/// The six main numbers of a record, and of the current draw (Zahl 1..6).
+/// The six main numbers of a record, and of the current draw (currentNumbers 1..6).
 MainNumbers mainNumbers(const DrawRecord& record);
 MainNumbers mainNumbers(const MainState& state);
 
@@ -33,18 +34,18 @@ std::string drawCaption(DayNumber date, const MainNumbers& numbers, int32_t bonu
 /// "QS: " and the sum of the six numbers.
 std::string crossSumCaption(const MainNumbers& numbers);
 
-/// Sets the draw caption (Label29), the navigator caption (Label35, a copy of it), the
-/// cross-sum label (Label13) and the bonus label beside it ("ZZ: " and the bonus). Datum1 and Zahl
-/// are left alone: the update shows draws it has not loaded.
+/// Sets the draw caption (currentDrawCaption), the navigator caption (navigatorCaption, a copy of
+/// it), the cross-sum label (currentCrossSumCaption) and the bonus label beside it ("ZZ: " and the
+/// bonus). currentDate and currentNumbers are left alone: the update shows draws it has not loaded.
 void showDrawCaption(MainState& state, DayNumber date, const MainNumbers& numbers, int32_t bonus,
                      CaptionRule rule);
 
-/// Datum1 := the record's date; Zahl 1..8 := numbers, bonus, Superzahl digit.
+/// currentDate := the record's date; currentNumbers 1..8 := numbers, bonus, Superzahl digit.
 void loadDraw(MainState& state, const DrawRecord& record);
 
-/// Spiel77Zahl and Super6Zahl rebuilt from the record's digits, with their captions (Label79,
-/// Label77). Navigator: date, two blanks, two blanks before each digit. Evaluation: date, three
-/// blanks, each digit followed by one blank.
+/// spiel77Number and super6Number rebuilt from the record's digits, with their captions
+/// (spiel77Caption, super6Caption). Navigator: date, two blanks, two blanks before each digit.
+/// Evaluation: date, three blanks, each digit followed by one blank.
 void showLotteryDigits(MainState& state, const DrawRecord& record, CaptionRule rule);
 
 /// The whole "show a record" of the navigator and the evaluation: loadDraw, the lottery digits

@@ -40,17 +40,17 @@ Status loadForChange(MainState& state, History& history) {
 
 DrawEntryForm formOf(const DrawRecord& anchor) {
     DrawEntryForm form;
-    form.DateTimePicker1 = anchor.Date;
+    form.date = anchor.date;
     for (size_t i = 0; i < 6; ++i) {
-        form.numbers[i] = anchor.Numbers[i];
+        form.numbers[i] = anchor.numbers[i];
     }
-    form.Edit7 = anchor.Bonus;
-    form.Edit8 = anchor.SuperDigit;
-    for (size_t i = 0; i < form.S77.size(); ++i) {
-        form.S77[i] = std::to_string(anchor.Spiel77Digits[i]);
+    form.bonus = anchor.bonus;
+    form.superDigit = anchor.superDigit;
+    for (size_t i = 0; i < form.spiel77Digits.size(); ++i) {
+        form.spiel77Digits[i] = std::to_string(anchor.spiel77Digits[i]);
     }
-    for (size_t i = 0; i < form.SS.size(); ++i) {
-        form.SS[i] = std::to_string(anchor.Super6Digits[i]);
+    for (size_t i = 0; i < form.super6Digits.size(); ++i) {
+        form.super6Digits[i] = std::to_string(anchor.super6Digits[i]);
     }
     return form;
 }
@@ -108,25 +108,25 @@ std::optional<EntryProblem> readDigits(std::span<const std::string> texts,
 std::optional<EntryProblem> unsortedRecordOf(const DrawEntryForm& form, const DrawRecord& anchor,
                                              DrawRecord& record) {
     record = anchor;
-    record.Date = std::floor(form.DateTimePicker1);
+    record.date = std::floor(form.date);
     for (size_t i = 0; i < form.numbers.size(); ++i) {
         if (auto p = inRange(form.numbers[i], 1, 49, DrawField::Number, i)) {
             return p;
         }
-        record.Numbers[i] = static_cast<uint8_t>(form.numbers[i]);
+        record.numbers[i] = static_cast<uint8_t>(form.numbers[i]);
     }
-    if (auto p = inRange(form.Edit7, 1, 49, DrawField::Bonus, 0)) {
+    if (auto p = inRange(form.bonus, 1, 49, DrawField::Bonus, 0)) {
         return p;
     }
-    record.Bonus = static_cast<uint8_t>(form.Edit7);
-    if (auto p = inRange(form.Edit8, 0, 9, DrawField::SuperDigit, 0)) {
+    record.bonus = static_cast<uint8_t>(form.bonus);
+    if (auto p = inRange(form.superDigit, 0, 9, DrawField::SuperDigit, 0)) {
         return p;
     }
-    record.SuperDigit = static_cast<uint8_t>(form.Edit8);
-    if (auto p = readDigits(form.S77, record.Spiel77Digits, DrawField::Spiel77)) {
+    record.superDigit = static_cast<uint8_t>(form.superDigit);
+    if (auto p = readDigits(form.spiel77Digits, record.spiel77Digits, DrawField::Spiel77)) {
         return p;
     }
-    if (auto p = readDigits(form.SS, record.Super6Digits, DrawField::Super6)) {
+    if (auto p = readDigits(form.super6Digits, record.super6Digits, DrawField::Super6)) {
         return p;
     }
     // The rule every writer and the health check share decides the rest: a real date, six
@@ -142,7 +142,7 @@ Status recordOf(const DrawEntryForm& form, const DrawRecord& anchor, DrawRecord&
     if (const auto p = unsortedRecordOf(form, anchor, record)) {
         return Status::Error(p->message);
     }
-    auto& n = record.Numbers;
+    auto& n = record.numbers;
     // Exchange sort, as the entry window has always sorted.
     for (size_t i = 0; i < 6; ++i) {
         for (size_t j = i; j < 6; ++j) {
@@ -162,7 +162,7 @@ const DrawRecord& anchorOf(std::span<const DrawRecord> stored, DayNumber chosen)
         if (!isSoundRecord(r)) {
             continue;
         }
-        if (r.Date == chosen) {
+        if (r.date == chosen) {
             return r;
         }
         latest = &r;
@@ -175,7 +175,7 @@ DayNumber latestDate(std::span<const DrawRecord> stored) {
     DayNumber latest = 0;
     for (const DrawRecord& r : stored) {
         if (isSoundRecord(r)) {
-            latest = std::max(latest, r.Date);
+            latest = std::max(latest, r.date);
         }
     }
     return latest;
@@ -203,11 +203,11 @@ std::string droppedWednesdaysNotice(size_t dropped) {
 }
 
 std::string drawForQuestion(const DrawRecord& record, const WeekdayNames& names) {
-    std::string text = formatShortWeekday(record.Date, names) + " ";
-    for (const uint8_t n : record.Numbers) {
+    std::string text = formatShortWeekday(record.date, names) + " ";
+    for (const uint8_t n : record.numbers) {
         text += " " + std::to_string(n);
     }
-    return text + ", " + ownText("Zusatzzahl %1", {std::to_string(record.Bonus)});
+    return text + ", " + ownText("Zusatzzahl %1", {std::to_string(record.bonus)});
 }
 
 std::optional<EntryProblem> checkDrawEntry(const DrawEntryForm& form) {
@@ -223,15 +223,15 @@ std::vector<DrawRecord> mergeEnteredDraw(std::span<const DrawRecord> stored,
     replaced = dropped = 0;
     bool inserted = false;
     for (const DrawRecord& r : stored) {
-        if (r.Date < wednesdayCutoff() && isWednesday(r.Date)) {
+        if (r.date < wednesdayCutoff() && isWednesday(r.date)) {
             ++dropped;
             continue;
         }
-        if (r.Date >= entered.Date && !inserted) {
+        if (r.date >= entered.date && !inserted) {
             out.push_back(entered);
             inserted = true;
         }
-        if (r.Date != entered.Date) {
+        if (r.date != entered.date) {
             out.push_back(r);
         } else {
             ++replaced;
@@ -244,7 +244,7 @@ std::vector<DrawRecord> mergeEnteredDraw(std::span<const DrawRecord> stored,
     return out;
 }
 
-Status BitBtn8Click(MainState& state, EntryResult* resultOut) {
+Status onEnterDraw(MainState& state, EntryResult* resultOut) {
     EntryResult local;
     EntryResult& result = resultOut ? *resultOut : local;
     result = {};
@@ -254,9 +254,9 @@ Status BitBtn8Click(MainState& state, EntryResult* resultOut) {
     }
     // Damaged records stay as they are: only a repair removes them.
     const std::span<const DrawRecord> records = history.storedRecords();
-    const DrawRecord& anchor = anchorOf(records, std::nearbyint(state.DateTimePicker1.date));
-    const DayNumber anchorDate = anchor.Date;
-    state.aktDatum = anchorDate;
+    const DrawRecord& anchor = anchorOf(records, std::nearbyint(state.chosenDatePicker.date));
+    const DayNumber anchorDate = anchor.date;
+    state.windowStart = anchorDate;
 
     DrawEntryForm form = formOf(anchor);
     Status status = Status::Ok();
@@ -268,7 +268,7 @@ Status BitBtn8Click(MainState& state, EntryResult* resultOut) {
             result.record = entered;
             const DrawFile file = state.drawFile();
             std::vector<DrawRecord> next;
-            if (entered.Date > latestDate(records)) {
+            if (entered.date > latestDate(records)) {
                 next.assign(records.begin(), records.end());
                 next.push_back(entered);
                 status = file.append({&entered, 1});
@@ -287,12 +287,12 @@ Status BitBtn8Click(MainState& state, EntryResult* resultOut) {
                     }
                 }
                 if (status && result.change != EntryChange::None) {
-                    status = file.rewrite(next, state.Home + state.ZahlenFile + "~");
+                    status = file.rewrite(next, state.dataFolder + state.drawFileName + "~");
                 }
             }
             if (status && result.change != EntryChange::None) {
                 history = History(std::move(next));
-                shown = entered.Date;
+                shown = entered.date;
                 if (result.droppedWednesdays > 0) {
                     state.setStatus(1, droppedWednesdaysNotice(result.droppedWednesdays));
                 }
@@ -304,14 +304,14 @@ Status BitBtn8Click(MainState& state, EntryResult* resultOut) {
         }
     }
     // The view moves to the draw just stored; otherwise it goes back to the anchor.
-    if (!state.DateTimePicker1.set(shown)) {
-        (void)state.DateTimePicker1.set(anchorDate);
+    if (!state.chosenDatePicker.set(shown)) {
+        (void)state.chosenDatePicker.set(anchorDate);
     }
-    SpeedButton5Click(state, history);
+    evaluateChosenDraw(state, history);
     return status;
 }
 
-Status BitBtn4Click(MainState& state, size_t* removedOut, std::string* backupOut) {
+Status deleteCurrentDraw(MainState& state, size_t* removedOut, std::string* backupOut) {
     if (removedOut) {
         *removedOut = 0;
     }
@@ -324,7 +324,7 @@ Status BitBtn4Click(MainState& state, size_t* removedOut, std::string* backupOut
     kept.reserve(records.size());
     const DrawRecord* first = nullptr;
     for (const DrawRecord& r : records) {
-        if (r.Date != state.Datum1) {
+        if (r.date != state.currentDate) {
             kept.push_back(r);
         } else if (first == nullptr) {
             first = &r;
@@ -341,7 +341,7 @@ Status BitBtn4Click(MainState& state, size_t* removedOut, std::string* backupOut
                           "erhalten.",
                           {std::to_string(removed), what});
         if (!state.host->askYesNo(question, ownText("Ziehung löschen"))) {
-            SpeedButton5Click(state, history);
+            evaluateChosenDraw(state, history);
             return Status::Ok();
         }
         BusyCursor busy(*state.host);
@@ -349,10 +349,10 @@ Status BitBtn4Click(MainState& state, size_t* removedOut, std::string* backupOut
         std::string backup;
         Status s = backupDrawFile(file, state.today(), backup);
         if (s) {
-            s = file.rewrite(kept, state.Home + "Zahlen.da~");
+            s = file.rewrite(kept, state.dataFolder + "Zahlen.da~");
         }
         if (!s) {
-            SpeedButton5Click(state, history);
+            evaluateChosenDraw(state, history);
             return s;
         }
         if (removedOut) {
@@ -362,10 +362,10 @@ Status BitBtn4Click(MainState& state, size_t* removedOut, std::string* backupOut
             *backupOut = backup;
         }
         state.setStatus(1, ownText("Ziehung vom %1 gelöscht; Kopie der alten Datei: %2",
-                                   {formatDate(state.Datum1), backup}));
+                                   {formatDate(state.currentDate), backup}));
         history = History(std::move(kept));
     }
-    SpeedButton5Click(state, history);
+    evaluateChosenDraw(state, history);
     return Status::Ok();
 }
 

@@ -14,14 +14,14 @@
 
 namespace tessaro {
 
-/// The fields of the entry window TForm3, pre-filled from the anchor draw.
+/// The fields of the entry window DrawEntryDialog, pre-filled from the anchor draw.
 struct DrawEntryForm {
-    DayNumber DateTimePicker1 = 0;
-    std::array<int32_t, 6> numbers{}; ///< Edit1..Edit6, 1..49
-    int32_t Edit7 = 49;               ///< bonus, 1..49
-    int32_t Edit8 = 9;                ///< Superzahl digit ("S:"), 0..9, hidden
-    std::array<std::string, 7> S77{}; ///< Spiel 77 digits as text, hidden
-    std::array<std::string, 6> SS{};  ///< Super 6 digits as text, hidden
+    DayNumber date = 0;
+    std::array<int32_t, 6> numbers{};           ///< Edit1..Edit6, 1..49
+    int32_t bonus = 49;                         ///< bonus, 1..49
+    int32_t superDigit = 9;                     ///< Superzahl digit ("S:"), 0..9, hidden
+    std::array<std::string, 7> spiel77Digits{}; ///< Spiel 77 digits as text, hidden
+    std::array<std::string, 6> super6Digits{};  ///< Super 6 digits as text, hidden
 };
 
 /// A value of the entry window that cannot be stored: which field, and why.
@@ -46,19 +46,20 @@ struct EntryResult {
     std::string backupPath;       ///< the copy kept before a rewrite that dropped records
 };
 
-/// BitBtn8Click ("Eingeben"): the anchor is the first sound draw dated on the "Datenbank" date,
+/// onEnterDraw ("Eingeben"): the anchor is the first sound draw dated on the "Datenbank" date,
 /// else the latest sound draw; the window is shown pre-filled with it, and on OK the entered
 /// draw (numbers sorted) is appended after the latest draw or merged in, replacing every record
 /// of its date. A merge that would drop old Wednesday draws asks first, naming how many, and
 /// keeps a dated copy of the file. The evaluation then shows the entered draw (the anchor when
 /// nothing was stored). An empty or missing draw file, values that are no valid draw
 /// (checkDrawEntry) or a failed write are returned as an error with the file unchanged.
-Status BitBtn8Click(MainState& state, EntryResult* result = nullptr);
+Status onEnterDraw(MainState& state, EntryResult* result = nullptr);
 
-/// BitBtn4Click ("Löschen"): asks whether to delete the current draw (naming it), keeps a dated
-/// copy of the file, removes every record dated Datum1 and runs the evaluation. removed
+/// deleteCurrentDraw ("Löschen"): asks whether to delete the current draw (naming it), keeps a
+/// dated copy of the file, removes every record dated currentDate and runs the evaluation. removed
 /// (optional) receives how many records went, backupPath where the copy is.
-Status BitBtn4Click(MainState& state, size_t* removed = nullptr, std::string* backupPath = nullptr);
+Status deleteCurrentDraw(MainState& state, size_t* removed = nullptr,
+                         std::string* backupPath = nullptr);
 
 /// The records with the entered one merged in: every record of its date replaced, Wednesday
 /// draws before 4 June 1986 dropped (counted in dropped), the rest in order.

@@ -27,22 +27,22 @@ Status loadHistory(MainState& state, History& history) {
     return s;
 }
 
-Status SpeedButton5Click(MainState& state) {
+Status evaluateChosenDraw(MainState& state) {
     History history;
     bool created = false;
     if (Status st = openHistory(state, history, created); !st || created) {
         state.historyEmpty = true;
         return st;
     }
-    SpeedButton5Click(state, history);
+    evaluateChosenDraw(state, history);
     return Status::Ok();
 }
 
-void SpeedButton5Click(MainState& state, const History& history) {
+void evaluateChosenDraw(MainState& state, const History& history) {
     const std::span<const DrawRecord> records = history.records();
     state.historyEmpty = records.empty();
     state.damagedSkipped = history.skipped();
-    state.aktDatum = std::nearbyint(state.DateTimePicker1.date);
+    state.windowStart = std::nearbyint(state.chosenDatePicker.date);
 
     // The draw of the chosen date is the first record dated on or after it; the scan stops
     // there, so `last` ends as the index of the last record read. A date after the latest draw
@@ -52,16 +52,16 @@ void SpeedButton5Click(MainState& state, const History& history) {
     bool found = false;
     for (size_t i = 0; i < records.size() && !found; ++i) {
         last = i;
-        found = records[i].Date >= state.aktDatum;
+        found = records[i].date >= state.windowStart;
     }
     if (!records.empty()) {
         showRecord(state, records[last], CaptionRule::Evaluation);
     }
-    state.Position = static_cast<int32_t>(last);
+    state.currentIndex = static_cast<int32_t>(last);
 
-    (void)state.DateTimePicker1.set(state.Datum1);
-    state.Label35 = state.Label29;
-    (void)Komplettcheck(state);
+    (void)state.chosenDatePicker.set(state.currentDate);
+    state.navigatorCaption = state.currentDrawCaption;
+    (void)checkSheet(state);
 }
 
 } // namespace tessaro

@@ -7,11 +7,11 @@
 
 namespace tessaro {
 
-/// SpeedButton5Click. A missing draw file shows the "read the draws first" message and is
+/// evaluateChosenDraw. A missing draw file shows the "read the draws first" message and is
 /// created empty; an unreadable file is returned as an error.
-Status SpeedButton5Click(MainState& state);
+Status evaluateChosenDraw(MainState& state);
 /// The evaluation over a snapshot the calling operation has read.
-void SpeedButton5Click(MainState& state, const History& history);
+void evaluateChosenDraw(MainState& state, const History& history);
 
 /// Reads the snapshot an operation works on. A missing draw file shows the "read the draws
 /// first" message and is created empty (created is then true, and the snapshot is empty).

@@ -24,27 +24,27 @@ namespace {
 constexpr int32_t kAttemptsPerProgress = 64;
 
 /// The four controls a run may relax, as they were before it.
-struct SavedControls {
-    bool CheckBox8;
-    int UpDown4;
-    int UpDown5;
-    int UpDown6;
+struct RelaxedSettings {
+    bool demandConsecutivePair;
+    int lastDrawLimit;
+    int secondLastDrawLimit;
+    int historyHits;
 
-    static SavedControls of(const GenerationSettings& s) {
-        return {s.CheckBox8, s.UpDown4, s.UpDown5, s.UpDown6};
+    static RelaxedSettings of(const GenerationSettings& s) {
+        return {s.demandConsecutivePair, s.lastDrawLimit, s.secondLastDrawLimit, s.historyHits};
     }
     void restore(GenerationSettings& s) const {
-        s.CheckBox8 = CheckBox8;
-        s.UpDown4 = UpDown4;
-        s.UpDown5 = UpDown5;
-        s.UpDown6 = UpDown6;
+        s.demandConsecutivePair = demandConsecutivePair;
+        s.lastDrawLimit = lastDrawLimit;
+        s.secondLastDrawLimit = secondLastDrawLimit;
+        s.historyHits = historyHits;
     }
 };
 
-RecentDraws::Values zahlValues(const MainState& state) {
+RecentDraws::Values currentValues(const MainState& state) {
     RecentDraws::Values v{};
     for (size_t i = 0; i < v.size(); ++i) {
-        v[i] = static_cast<uint8_t>(state.Zahl[i + 1]);
+        v[i] = static_cast<uint8_t>(state.currentNumbers[i + 1]);
     }
     return v;
 }
@@ -55,15 +55,15 @@ RecentDraws::Values zahlValues(const MainState& state) {
 void captureRecentDraws(MainState& state, const History& history, bool created,
                         DayNumber chosenDate, RecentDraws& recent) {
     if (!created) {
-        SpeedButton5Click(state, history);
+        evaluateChosenDraw(state, history);
     }
-    recent.draws[0] = zahlValues(state);
-    SpeedButton6Click(state, history);
-    recent.draws[1] = zahlValues(state);
-    SpeedButton6Click(state, history);
-    recent.draws[2] = zahlValues(state);
-    (void)state.DateTimePicker1.set(chosenDate); // a refused date is ignored
-    SpeedButton5Click(state, history);
+    recent.draws[0] = currentValues(state);
+    stepBack(state, history);
+    recent.draws[1] = currentValues(state);
+    stepBack(state, history);
+    recent.draws[2] = currentValues(state);
+    (void)state.chosenDatePicker.set(chosenDate); // a refused date is ignored
+    evaluateChosenDraw(state, history);
 }
 
 /// The relaxation schedule: each change at most once per run, at an exact attempt number.
@@ -71,24 +71,24 @@ class Relaxation {
 public:
     void apply(MainState& state, int row) {
         const int64_t n = state.runCounter;
-        const int64_t max = state.LaufMax;
+        const int64_t max = state.maxRuns;
         GenerationSettings& s = state.settings;
         if (once(0, 2 * n == max)) {
-            s.CheckBox8 = false;
+            s.demandConsecutivePair = false;
         }
         if (row < 3) {
             return;
         }
         if (once(1, n == max - 20000)) {
-            s.UpDown6 = 6;
+            s.historyHits = 6;
         }
         if (once(2, n == max - 10000)) {
-            s.UpDown5 = 2;
-            s.UpDown4 = 1;
+            s.secondLastDrawLimit = 2;
+            s.lastDrawLimit = 1;
         }
         if (once(3, n == max - 5000)) {
-            s.UpDown5 = 3;
-            s.UpDown4 = 2;
+            s.secondLastDrawLimit = 3;
+            s.lastDrawLimit = 2;
         }
     }
 
@@ -149,7 +149,7 @@ void showAttempt(MainState& state, int row, const Candidate& c, int crossSum) {
 /// The attempts so far against the run limit, in status panel 0.
 void showAttempts(MainState& state) {
     state.setStatus(0, ownText("Versuch %1 von %2",
-                               {withThousands(state.runCounter), withThousands(state.LaufMax)}));
+                               {withThousands(state.runCounter), withThousands(state.maxRuns)}));
 }
 
 /// Why a run gave up: the test that rejected the most candidates (the first of equals), with
@@ -193,12 +193,12 @@ std::string giveUpReason(const GenerationSettings& s, const RowAcceptance& accep
     case RowTest::Odd:
         return ownText("die Mindestzahl ungerader Zahlen verwarf %1 % der Versuche", {share});
     case RowTest::RecentWindow:
-        return recent(s.UpDown17, s.UpDown18);
+        return recent(s.secondRecentHits, s.secondRecentDraws);
     case RowTest::SecondRecentWindow:
-        return recent(s.UpDown20, s.UpDown21);
+        return recent(s.firstRecentHits, s.firstRecentDraws);
     case RowTest::DateWindow:
         return ownText("„noch keine Ziehung mit %2 Richtigen“ verwarf %1 % der Versuche",
-                       {share, std::to_string(s.UpDown6)});
+                       {share, std::to_string(s.historyHits)});
     case RowTest::Primes:
         return ownText("die Mindestzahl von Primzahlen verwarf %1 % der Versuche", {share});
     }
@@ -208,7 +208,7 @@ std::string giveUpReason(const GenerationSettings& s, const RowAcceptance& accep
 /// Ends a run that never reached the rows: caption and sheet back to idle.
 Status endEarly(MainState& state, const std::string& caption, Status status) {
     state.calcCaption = caption;
-    state.sortieren = true;
+    state.sheetLive = true;
     state.runActive = false;
     state.runStopRequested = false;
     return status;
@@ -218,45 +218,45 @@ Status endEarly(MainState& state, const std::string& caption, Status status) {
 
 void applyTrail(MainState& state, const HistoryIndex& history, const HistoryTrail& trail) {
     if (trail.chartEmptied) {
-        state.series2Active = true;
-        state.series1Active = false;
+        state.statisticSeriesActive = true;
+        state.otherSeriesActive = false;
         state.chart.points.clear();
     }
     if (trail.endSet) {
-        state.dfb = trail.endDate;
+        state.windowEnd = trail.endDate;
     }
     if (trail.startSet) {
-        state.aktDatum = trail.startDate;
+        state.windowStart = trail.startDate;
     }
     if (trail.lastCompared >= 0) {
         const DrawRecord& record = history.record(static_cast<size_t>(trail.lastCompared));
-        state.Datum1 = record.Date;
-        state.Zahl = drawNumbers(record);
+        state.currentDate = record.date;
+        state.currentNumbers = drawNumbers(record);
         std::array<int32_t, 6> row{};
         std::copy(trail.lastCandidate.begin(), trail.lastCandidate.end(), row.begin());
-        state.applyHits(ticketHits(state.Zahl, row));
+        state.applyHits(ticketHits(state.currentNumbers, row));
     }
 }
 
-bool dreierodervierer(MainState& state, HistoryIndex& history, const Candidate& candidate,
-                      int Gewinner, int Ziehzahl) {
+bool recentWindowTest(MainState& state, HistoryIndex& history, const Candidate& candidate,
+                      int minHits, int drawCount) {
     HistoryTrail trail;
-    const bool clear = recentWindowClear(history, state.settings, state.DateTimePicker1.date,
-                                         candidate, Gewinner, Ziehzahl, trail);
+    const bool clear = recentWindowClear(history, state.settings, state.chosenDatePicker.date,
+                                         candidate, minHits, drawCount, trail);
     applyTrail(state, history, trail);
     return clear;
 }
 
-bool Secheroderfuenfer(MainState& state, HistoryIndex& history, const Candidate& candidate) {
+bool dateWindowTest(MainState& state, HistoryIndex& history, const Candidate& candidate) {
     HistoryTrail trail;
-    const bool clear = dateWindowClear(history, state.settings, state.DateTimePicker2.date,
-                                       state.dfb, candidate, trail);
+    const bool clear = dateWindowClear(history, state.settings, state.chartStartPicker.date,
+                                       state.windowEnd, candidate, trail);
     applyTrail(state, history, trail);
     return clear;
 }
 
-void UpDown7Changing(MainState& state) {
-    state.LaufMax = state.settings.UpDown7 * 1000;
+void updateMaxRuns(MainState& state) {
+    state.maxRuns = state.settings.maxRunsThousands * 1000;
 }
 
 namespace {
@@ -265,11 +265,11 @@ Status generationRun(MainState& state, const History* given);
 
 } // namespace
 
-Status Label28Click(MainState& state) {
+Status onCalculate(MainState& state) {
     return generationRun(state, nullptr);
 }
 
-Status Label28Click(MainState& state, const History& history) {
+Status onCalculate(MainState& state, const History& history) {
     return generationRun(state, &history);
 }
 
@@ -294,9 +294,9 @@ Status generationRun(MainState& state, const History* given) {
     state.runStopRequested = false;
     BusyCursor busy(*state.host);
 
-    state.sortieren = false;
-    UpDown7Changing(state);
-    const SavedControls saved = SavedControls::of(state.settings);
+    state.sheetLive = false;
+    updateMaxRuns(state);
+    const RelaxedSettings saved = RelaxedSettings::of(state.settings);
 
     // The whole run works on one snapshot of the history: its own, or its caller's.
     History own;
@@ -308,8 +308,8 @@ Status generationRun(MainState& state, const History* given) {
     }
     const History& snapshot = given != nullptr ? *given : own;
     RecentDraws recent;
-    captureRecentDraws(state, snapshot, created, state.DateTimePicker1.date, recent);
-    SpeedButton11Click(state);
+    captureRecentDraws(state, snapshot, created, state.chosenDatePicker.date, recent);
+    clearUnlockedRows(state);
     NumberPool pool;
     PoolOutcome outcome = PoolOutcome::Ready;
     if (Status s = buildNumberPool(state, snapshot, recent, pool, outcome); !s) {
@@ -321,17 +321,17 @@ Status generationRun(MainState& state, const History* given) {
     HistoryIndex history;
     history.assign(std::vector<DrawRecord>(snapshot.records().begin(), snapshot.records().end()));
     state.setStatus(1, state.messages.get(23));
-    state.showPage(Page::Lottotipp);
+    state.showPage(Page::TipSheet);
     state.runCounter = 0;
 
     // A pool of fewer than six different numbers can never complete a row: the run ends as if
     // the run limit had been reached, without an attempt.
     const bool poolTooSmall = pool.distinctNumbers() < 6;
-    auto limitReached = [&] { return poolTooSmall || state.runCounter >= state.LaufMax; };
+    auto limitReached = [&] { return poolTooSmall || state.runCounter >= state.maxRuns; };
     // The dates the history tests read are those the run started with; the window may show
     // other draws meanwhile without changing the rows.
-    RowAcceptance acceptance(recent, history, state.DateTimePicker1.date,
-                             state.DateTimePicker2.date);
+    RowAcceptance acceptance(recent, history, state.chosenDatePicker.date,
+                             state.chartStartPicker.date);
     Relaxation relaxation;
     std::array<StoredRow, kRows> stored{};
     Host& host = *state.host;
@@ -347,7 +347,7 @@ Status generationRun(MainState& state, const History* given) {
                 c[static_cast<size_t>(p - 1)] = static_cast<uint8_t>(state.sheet.value(r, p));
             }
         } else {
-            const bool computed = r == 1 || (!limitReached() && r <= state.settings.UpDown8);
+            const bool computed = r == 1 || (!limitReached() && r <= state.settings.tipCount);
             bool accepted = false;
             while (computed && !accepted && !limitReached() && !state.runStopRequested) {
                 host.processEvents();
@@ -381,7 +381,7 @@ Status generationRun(MainState& state, const History* given) {
     }
     applyTrail(state, history, acceptance.trail());
 
-    state.sortieren = true;
+    state.sheetLive = true;
     if (showProgress) {
         showAttempts(state);
     }
@@ -402,8 +402,8 @@ Status generationRun(MainState& state, const History* given) {
     state.calcCaption = caption;
     state.runActive = false;
     state.runStopRequested = false;
-    SpeedButton5Click(state, snapshot);
-    (void)Komplettcheck(state);
+    evaluateChosenDraw(state, snapshot);
+    (void)checkSheet(state);
     host.repaint();
     return Status::Ok();
 }

@@ -5,7 +5,7 @@
 #include "base/TextFile.h"
 #include "formats/Csv.h"
 #include "model/Evaluation.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ Status importCsvFile(MainState& state, const std::string& path) {
     }
     ImportReport report;
     const Status s =
-        importDrawCsv(state.drawFile(), text, state.Home + state.ZahlenFile + "~", report);
+        importDrawCsv(state.drawFile(), text, state.dataFolder + state.drawFileName + "~", report);
     if (!report.problems.empty()) {
         return Status::Error(problemList(path, report));
     }
@@ -63,16 +63,16 @@ Status importCsvFile(MainState& state, const std::string& path) {
                     std::to_string(report.counts.added), std::to_string(report.counts.replaced)}));
     // The evaluation shows the latest draw: a date after every stored draw selects it.
     const bool hadNoDraw = state.historyEmpty;
-    (void)state.DateTimePicker1.set(state.today() + 1);
-    if (Status st = SpeedButton5Click(state); !st || !hadNoDraw || state.historyEmpty) {
+    (void)state.chosenDatePicker.set(state.today() + 1);
+    if (Status st = evaluateChosenDraw(state); !st || !hadNoDraw || state.historyEmpty) {
         return st;
     }
     // The chart start-up built counted no draw; the first history gets the chart start-up
     // would have shown.
-    return SpeedButton2Click(state);
+    return frequencyChart(state);
 }
 
-Status Importieren(MainState& state) {
+Status onImportCsv(MainState& state) {
     const auto path = state.host->chooseOpenFile(csvFilter(), "csv");
     if (!path) {
         return Status::Ok();
@@ -80,7 +80,7 @@ Status Importieren(MainState& state) {
     return importCsvFile(state, *path);
 }
 
-Status Exportieren(MainState& state) {
+Status onExportCsv(MainState& state) {
     std::vector<DrawRecord> records;
     if (Status s = state.drawFile().readAll(records); !s) {
         return s;

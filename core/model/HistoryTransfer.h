@@ -12,13 +12,13 @@ namespace tessaro {
 /// Imports a CSV file chosen in the open dialog. Every bad line is listed in one message and
 /// nothing is written then; draws replace stored draws of their date. Ends with the evaluation
 /// (and, into an empty history, the frequency chart).
-Status Importieren(MainState& state);
+Status onImportCsv(MainState& state);
 
-/// Imports the CSV file at path (the sample history); same rules and ending as Importieren.
+/// Imports the CSV file at path (the sample history); same rules and ending as onImportCsv.
 /// Into an empty history, it also builds the frequency chart, as start-up does.
 Status importCsvFile(MainState& state, const std::string& path);
 
 /// Writes every stored draw as CSV to a file chosen in the save dialog, replacing it atomically.
-Status Exportieren(MainState& state);
+Status onExportCsv(MainState& state);
 
 } // namespace tessaro

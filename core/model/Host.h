@@ -10,7 +10,7 @@
 
 namespace tessaro {
 
-enum class Page { Lottotipp, Berechnung, Diagramm, Datenbank, InternetOptionen };
+enum class Page { TipSheet, Conditions, Chart, History, Internet };
 
 /// How a modal window was closed.
 enum class ModalResult { Ok, Retry, Abort, Cancel };

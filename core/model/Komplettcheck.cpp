@@ -32,10 +32,10 @@ bool checkRow(MainState& state, TipRow& row) {
     }
 
     // The ticket check of the rewritten texts, which read back as these numbers.
-    state.applyHits(ticketHits(state.Zahl, numbers, numbers.size()));
+    state.applyHits(ticketHits(state.currentNumbers, numbers, numbers.size()));
     row.hint.clear();
     for (size_t k = 0; k < 6; ++k) {
-        const uint8_t t = state.Treffer[k + 1];
+        const uint8_t t = state.positionHits[k + 1];
         // The numbers are sorted: a repeat stands right after its first place and scores
         // nothing.
         const bool repeat = k > 0 && numbers[k] == numbers[k - 1];
@@ -48,16 +48,16 @@ bool checkRow(MainState& state, TipRow& row) {
                                {row.slots[k]});
         }
     }
-    row.hits = std::to_string(state.Gewinn);
-    row.hitsRed = state.Gewinn >= 3;
+    row.hits = std::to_string(state.mainHits);
+    row.hitsRed = state.mainHits >= 3;
     // A draw record with a repeated main number can give more than six hits; it counts as six
     // rather than writing past the counters.
-    const size_t bucket = std::min<size_t>(state.Gewinn, state.Statistik.size() - 1);
-    ++state.Statistik[bucket][state.Zusatz ? 1 : 0];
-    if (state.Gewinn >= 3 && !state.SoundName.empty()) {
-        state.host->playSound(state.SoundName);
+    const size_t bucket = std::min<size_t>(state.mainHits, state.hitCounts.size() - 1);
+    ++state.hitCounts[bucket][state.bonusHit ? 1 : 0];
+    if (state.mainHits >= 3 && !state.hitSoundName.empty()) {
+        state.host->playSound(state.hitSoundName);
     }
-    if (state.Zusatz) {
+    if (state.bonusHit) {
         row.hits += " + B";
     }
     return true;
@@ -75,21 +75,21 @@ bool lotteryWin(std::string& drawn, const std::string& lot, size_t count, size_t
 }
 
 void lotteryGames(MainState& state) {
-    if (state.LosNr.empty() || state.Spiel77Zahl.empty()) {
+    if (state.lotNumber.empty() || state.spiel77Number.empty()) {
         return;
     }
-    state.lotLabel = state.messages[12] + ": " + state.LosNr;
+    state.lotLabel = state.messages[12] + ": " + state.lotNumber;
     state.lotLabelRed = false;
-    if (state.SPiel77Ja == 1) {
-        std::string m = state.Spiel77Zahl;
-        if (lotteryWin(m, state.LosNr, 7, 0)) {
+    if (state.playsSpiel77 == 1) {
+        std::string m = state.spiel77Number;
+        if (lotteryWin(m, state.lotNumber, 7, 0)) {
             state.lotLabel = "Spiel77: " + m;
             state.lotLabelRed = true;
         }
     }
-    if (state.Super6Ja == 1) {
-        std::string m = state.Super6Zahl;
-        if (lotteryWin(m, state.LosNr, 6, 1)) {
+    if (state.playsSuper6 == 1) {
+        std::string m = state.super6Number;
+        if (lotteryWin(m, state.lotNumber, 6, 1)) {
             state.lotLabel = "Super6: " + m;
             state.lotLabelRed = true;
         }
@@ -98,18 +98,18 @@ void lotteryGames(MainState& state) {
 
 } // namespace
 
-int Komplettcheck(MainState& state) {
-    for (auto& counters : state.Statistik) {
+int checkSheet(MainState& state) {
+    for (auto& counters : state.hitCounts) {
         counters.fill(0);
     }
-    if (!state.sortieren) {
+    if (!state.sheetLive) {
         return 0;
     }
     int best = 0;
     for (int r = 1; r <= kRows; ++r) {
         TipRow& row = state.sheet.row(r);
         if (checkRow(state, row)) {
-            best = std::max(best, static_cast<int>(state.Gewinn));
+            best = std::max(best, static_cast<int>(state.mainHits));
         } else {
             row.colours.fill(SlotColour::Normal);
             row.hits.clear();

@@ -63,10 +63,10 @@ void followInModel(MainState& state, UiTexts& ui) {
         state.calcCaption = calc->caption;
     }
     if (const OptionGroupItems* g = ui.group("RadioGroup1"); g && g->selected >= 0) {
-        state.settings.RadioGroup1 = g->selected;
+        state.settings.superzahlOption = g->selected;
     }
     if (const OptionGroupItems* g = ui.group("RadioGroup2"); g && g->selected >= 0) {
-        state.settings.RadioGroup2 = g->selected;
+        state.settings.lotteryGamesOption = g->selected;
     }
 }
 
@@ -126,9 +126,9 @@ const std::array<Language, 9>& languagesInMenuOrder() {
     return order;
 }
 
-const Language* languageOf(int Sprache) {
-    return Sprache >= 0 && Sprache < static_cast<int>(kLanguages.size())
-               ? &kLanguages[static_cast<size_t>(Sprache)]
+const Language* languageOf(int storedValue) {
+    return storedValue >= 0 && storedValue < static_cast<int>(kLanguages.size())
+               ? &kLanguages[static_cast<size_t>(storedValue)]
                : nullptr;
 }
 
@@ -142,7 +142,7 @@ const Language* languageOfCode(const std::string& code) {
 }
 
 std::string languageFolder(const MainState& state) {
-    const std::vector<std::string> places = shippedPlaces(state.Home, "land/");
+    const std::vector<std::string> places = shippedPlaces(state.dataFolder, "land/");
     const auto found = std::find_if(places.begin(), places.end(), isFolder);
     return found != places.end() ? *found : places.front();
 }
@@ -198,18 +198,18 @@ void applyCaptionLines(UiTexts& ui, const std::vector<std::string>& base,
     }
 }
 
-void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateiname,
-                      const std::string& Sprache) {
+void applyLanguageFiles(MainState& state, UiTexts& ui, const std::string& baseFile,
+                        const std::string& code) {
     std::vector<std::string> base;
-    if (!readLanguageFile(Dateiname, base)) {
+    if (!readLanguageFile(baseFile, base)) {
         return;
     }
     std::vector<std::string> translation;
-    const bool translated = readLanguageFile(Dateiname + "." + Sprache, translation);
+    const bool translated = readLanguageFile(baseFile + "." + code, translation);
 
     applyCaptionLines(ui, base, translated ? &translation : nullptr);
 
-    const std::string folder = folderOf(Dateiname);
+    const std::string folder = folderOf(baseFile);
     const struct {
         const char* file;
         std::vector<const char*> groups;
@@ -220,7 +220,7 @@ void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateinam
     };
     for (const auto& f : optionFiles) {
         std::vector<std::string> items;
-        if (!readLanguageFile(folder + f.file + Sprache, items)) {
+        if (!readLanguageFile(folder + f.file + code, items)) {
             continue;
         }
         for (const char* name : f.groups) {
@@ -231,19 +231,19 @@ void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateinam
     }
 
     std::vector<std::string> messages;
-    if (readLanguageFile(folder + "meldungen.txt." + Sprache, messages)) {
+    if (readLanguageFile(folder + "meldungen.txt." + code, messages)) {
         state.messages.replace(std::move(messages));
     }
 }
 
-void chooseLanguage(MainState& state, UiTexts& ui, int Sprache) {
-    const Language* language = languageOf(Sprache);
+void chooseLanguage(MainState& state, UiTexts& ui, int storedValue) {
+    const Language* language = languageOf(storedValue);
     if (language == nullptr) {
         return;
     }
     const std::string baseFile = baseCaptionFile(state);
-    DateiLaden1Click(state, ui, baseFile, language->code);
-    state.Sprache = Sprache;
+    applyLanguageFiles(state, ui, baseFile, language->code);
+    state.languageIndex = storedValue;
 
     // Beyond the captions and messages: the wording of system errors, the program's own texts
     // and the weekday names follow the language (German where it has no file of its own), and
@@ -253,37 +253,37 @@ void chooseLanguage(MainState& state, UiTexts& ui, int Sprache) {
     followInModel(state, ui);
 }
 
-void Deutsch1Click(MainState& state, UiTexts& ui) {
+void chooseGerman(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 0);
 }
-void Englisch1Click(MainState& state, UiTexts& ui) {
+void chooseEnglish(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 1);
 }
-void Franzsisch1Click(MainState& state, UiTexts& ui) {
+void chooseFrench(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 2);
 }
-void Spanisch1Click(MainState& state, UiTexts& ui) {
+void chooseSpanish(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 3);
 }
-void Trkisch1Click(MainState& state, UiTexts& ui) {
+void chooseTurkish(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 4);
 }
-void Russisch1Click(MainState& state, UiTexts& ui) {
+void chooseRussian(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 5);
 }
-void Niederlndisch1Click(MainState& state, UiTexts& ui) {
+void chooseDutch(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 6);
 }
-void schechisch1Click(MainState& state, UiTexts& ui) {
+void chooseCzech(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 7);
 }
-void Polnisch1Click(MainState& state, UiTexts& ui) {
+void choosePolish(MainState& state, UiTexts& ui) {
     chooseLanguage(state, ui, 8);
 }
 
 void applyStoredLanguage(MainState& state, UiTexts& ui) {
-    if (languageOf(state.Sprache) != nullptr) {
-        chooseLanguage(state, ui, state.Sprache);
+    if (languageOf(state.languageIndex) != nullptr) {
+        chooseLanguage(state, ui, state.languageIndex);
     }
 }
 

@@ -1,4 +1,4 @@
-// Languages: the language menu's nine handlers and DateiLaden1Click, which replaces the captions,
+// Languages: the language menu's nine handlers and applyLanguageFiles, which replaces the captions,
 // hints and font character sets of the windows' labelled elements, the items of the four option
 // groups and the whole message table from the files in the language folder "land".
 //
@@ -58,7 +58,7 @@ struct UiTexts {
 
 /// One language of the menu.
 struct Language {
-    int Sprache;            ///< the stored value
+    int storedValue;        ///< the stored value
     const char* menuItem;   ///< the menu item's component name
     const char* caption;    ///< its German caption
     const char* code;       ///< the file-name suffix ("sp" and "cz", not the ISO codes)
@@ -70,7 +70,7 @@ const std::array<Language, 9>& languages();
 /// The languages in the order the menu lists them.
 const std::array<Language, 9>& languagesInMenuOrder();
 /// The language of a Sprache value; nullptr outside 0..8.
-const Language* languageOf(int Sprache);
+const Language* languageOf(int storedValue);
 /// The language of a code ("en", "sp", ...); nullptr for an unknown code.
 const Language* languageOfCode(const std::string& code);
 
@@ -80,30 +80,30 @@ std::string languageFolder(const MainState& state);
 /// The base caption file "bezeich.txt" in the language folder.
 std::string baseCaptionFile(const MainState& state);
 
-/// Applies a language: Dateiname is the base caption file's full path, Sprache the language
+/// Applies a language: baseFile is the base caption file's full path, Sprache the language
 /// code. A missing base file changes nothing. The option-item and message files are looked up
 /// beside the base file.
-void DateiLaden1Click(MainState& state, UiTexts& ui, const std::string& Dateiname,
-                      const std::string& Sprache);
+void applyLanguageFiles(MainState& state, UiTexts& ui, const std::string& baseFile,
+                        const std::string& code);
 
-/// The walk of DateiLaden1Click over the lines of the base caption file and, in translation
+/// The walk of applyLanguageFiles over the lines of the base caption file and, in translation
 /// mode, of the translation file (nullptr: base mode).
 void applyCaptionLines(UiTexts& ui, const std::vector<std::string>& base,
                        const std::vector<std::string>* translation);
 
 /// A language menu item: applies the language, then sets Sprache (the window moves the check
 /// mark from it). Also follows the system error wordings and the model-held captions.
-void chooseLanguage(MainState& state, UiTexts& ui, int Sprache);
+void chooseLanguage(MainState& state, UiTexts& ui, int storedValue);
 
-void Deutsch1Click(MainState& state, UiTexts& ui);
-void Englisch1Click(MainState& state, UiTexts& ui);
-void Franzsisch1Click(MainState& state, UiTexts& ui);
-void Spanisch1Click(MainState& state, UiTexts& ui);
-void Trkisch1Click(MainState& state, UiTexts& ui);
-void Russisch1Click(MainState& state, UiTexts& ui);
-void Polnisch1Click(MainState& state, UiTexts& ui);
-void schechisch1Click(MainState& state, UiTexts& ui);
-void Niederlndisch1Click(MainState& state, UiTexts& ui);
+void chooseGerman(MainState& state, UiTexts& ui);
+void chooseEnglish(MainState& state, UiTexts& ui);
+void chooseFrench(MainState& state, UiTexts& ui);
+void chooseSpanish(MainState& state, UiTexts& ui);
+void chooseTurkish(MainState& state, UiTexts& ui);
+void chooseRussian(MainState& state, UiTexts& ui);
+void choosePolish(MainState& state, UiTexts& ui);
+void chooseCzech(MainState& state, UiTexts& ui);
+void chooseDutch(MainState& state, UiTexts& ui);
 
 /// Start-up: applies the stored Sprache through its menu handler; a value outside 0..8 applies
 /// nothing.

@@ -6,7 +6,7 @@
 
 namespace tessaro {
 
-void SpeedButton13Click(MainState& state) {
+void onLuckyNumber(MainState& state) {
     const std::string proposal = std::to_string(state.random.next(99999));
     const auto answer = state.host->inputQuery(state.messages.get(30) + " (1-99999999)?",
                                                state.messages.get(31), proposal);

@@ -5,6 +5,6 @@
 
 namespace tessaro {
 
-void SpeedButton13Click(MainState& state);
+void onLuckyNumber(MainState& state);
 
 } // namespace tessaro

@@ -3,16 +3,16 @@
 namespace tessaro {
 
 MainState::MainState(Host& h) : host(&h) {
-    DateTimePicker1.minDate = earliestPickerDate();
-    DateTimePicker2.minDate = earliestPickerDate();
+    chosenDatePicker.minDate = earliestPickerDate();
+    chartStartPicker.minDate = earliestPickerDate();
     const DayNumber t = host->today();
-    DateTimePicker1.date = t;
-    dfb = t;
-    DateTimePicker2.date = dayNumber(2015, 10, 7);
-    if (DateTimePicker2.date > t - 7) {
-        DateTimePicker2.date = earliestPickerDate();
+    chosenDatePicker.date = t;
+    windowEnd = t;
+    chartStartPicker.date = dayNumber(2015, 10, 7);
+    if (chartStartPicker.date > t - 7) {
+        chartStartPicker.date = earliestPickerDate();
     }
-    aktDatum = DateTimePicker2.date;
+    windowStart = chartStartPicker.date;
 }
 
 void MainState::setStatus(int panel, std::string text) {

@@ -1,6 +1,6 @@
 // The main window's state as a plain model: data folder, date window, current draw, check
 // results, the tip sheet, the settings, the chart result, the message table and the status
-// texts. The handlers (Komplettcheck, SpeedButton5Click, ...) are free functions over it; the
+// texts. The handlers (checkSheet, evaluateChosenDraw, ...) are free functions over it; the
 // window binds its widgets to these fields and re-renders after each operation.
 #pragma once
 
@@ -44,82 +44,82 @@ struct MainState {
     Host* host; ///< never null
 
     // Files
-    std::string Home;                        ///< data folder, with a trailing '/'
-    std::string ZahlenFile = "ZahlenGR.dat"; ///< draw file name
-    std::string SoundName = "yippee.wav";    ///< sound for three or more hits; empty: none
-    DrawFile drawFile() const { return DrawFile(Home + ZahlenFile); }
+    std::string dataFolder;                    ///< data folder, with a trailing '/'
+    std::string drawFileName = "ZahlenGR.dat"; ///< draw file name
+    std::string hitSoundName = "yippee.wav";   ///< sound for three or more hits; empty: none
+    DrawFile drawFile() const { return DrawFile(dataFolder + drawFileName); }
 
     // Date window
-    DatePicker DateTimePicker1; ///< "Datenbank" end date (chosen draw)
-    DatePicker DateTimePicker2; ///< chart start date
-    DayNumber aktDatum = 0;     ///< start date copied by the last reader
-    DayNumber dfb = 0;          ///< end date copied by the last reader
+    DatePicker chosenDatePicker; ///< "Datenbank" end date (chosen draw)
+    DatePicker chartStartPicker; ///< chart start date
+    DayNumber windowStart = 0;   ///< start date copied by the last reader
+    DayNumber windowEnd = 0;     ///< end date copied by the last reader
 
     // Current draw
-    DayNumber Datum1 = 0;
-    DrawNumbers Zahl{};   ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
-    int32_t Position = 0; ///< 0-based index of the current draw's record
-    std::string Spiel77Zahl;
-    std::string Super6Zahl;
-    std::string Label29;      ///< draw caption ("Datenbank" page)
-    std::string Label35;      ///< navigator caption
-    std::string Label13;      ///< "QS: ..." cross-sum label
-    std::string bonusCaption; ///< "ZZ: ..." the current draw's bonus, in the navigator bar
-    std::string Label77;      ///< Super 6 caption (hidden page)
-    std::string Label79;      ///< Spiel 77 caption (hidden page)
+    DayNumber currentDate = 0;
+    DrawNumbers currentNumbers{}; ///< [1..6] numbers, [7] bonus, [8] Superzahl digit; [0] unused
+    int32_t currentIndex = 0;     ///< 0-based index of the current draw's record
+    std::string spiel77Number;
+    std::string super6Number;
+    std::string currentDrawCaption;     ///< draw caption ("Datenbank" page)
+    std::string navigatorCaption;       ///< navigator caption
+    std::string currentCrossSumCaption; ///< "QS: ..." cross-sum label
+    std::string bonusCaption;   ///< "ZZ: ..." the current draw's bonus, in the navigator bar
+    std::string super6Caption;  ///< Super 6 caption (hidden page)
+    std::string spiel77Caption; ///< Spiel 77 caption (hidden page)
     bool historyEmpty =
         false; ///< the last evaluation found no draw: the navigator says how to get some
     size_t damagedSkipped = 0; ///< damaged records the last operation's snapshot left out
 
     // Check results
-    std::array<uint8_t, 9> Treffer{}; ///< [1..6] 0 none, 1 main hit, 2 bonus hit
-    uint8_t Gewinn = 0;
-    bool Zusatz = false;
-    std::array<std::array<int32_t, 2>, 7> Statistik{}; ///< [hits][0 no bonus, 1 bonus]
-    bool sortieren = false;
+    std::array<uint8_t, 9> positionHits{}; ///< [1..6] 0 none, 1 main hit, 2 bonus hit
+    uint8_t mainHits = 0;
+    bool bonusHit = false;
+    std::array<std::array<int32_t, 2>, 7> hitCounts{}; ///< [hits][0 no bonus, 1 bonus]
+    bool sheetLive = false;
 
     // Lot number and its games (label hidden in this edition)
-    std::string LosNr;
-    int SPiel77Ja = 0;
-    int Super6Ja = 0;
+    std::string lotNumber;
+    int playsSpiel77 = 0;
+    int playsSuper6 = 0;
     std::string lotLabel;
     bool lotLabelRed = false;
 
     // Language menu: 0 German, 1 English, 2 French, 3 Spanish, 4 Turkish, 5 Russian, 6 Dutch,
     // 7 Czech, 8 Polish
-    int Sprache = 0;
+    int languageIndex = 0;
     WeekdayNames weekdayNames = WeekdayNames::german(); ///< "DDD"/"DDDD" in the language
 
     // "Internet-Optionen" page: the update's proxy (empty host: direct connection), the update
     // server's address, the prices and the hidden link option
-    std::string ProxyHostEdit;
-    std::string ProxyPortEdit = "80";
-    std::string URLEdit; ///< "Internetquelle für Lottozahlenabruf"; empty: no update
-    std::string ZWEIPREIS = "0,50";
-    std::string EINPREIS = "1,00";
-    bool Browser = false; ///< "Linkseite aktivieren" (hidden)
+    std::string proxyHost;
+    std::string proxyPort = "80";
+    std::string updateServer; ///< "Internetquelle für Lottozahlenabruf"; empty: no update
+    std::string priceTwo = "0,50";
+    std::string priceOne = "1,00";
+    bool linkPageEnabled = false; ///< "Linkseite aktivieren" (hidden)
 
     // Values the program only keeps between runs
-    int RadioGroup1 = 0; ///< "Superzahl Option" (hidden page)
-    int RadioGroup2 = 3; ///< "Super6 und Spiel77 Option" (hidden page)
-    int neuerSchein = 0;
-    int TippTop = 39;
-    int TippLeft = 47;
-    int Land = 1;
-    int GlueckJa = 0;
-    PrintPositions printPositions; ///< the print-position window TForm8
+    int superzahlOption = 0;    ///< "Superzahl Option" (hidden page)
+    int lotteryGamesOption = 3; ///< "Super6 und Spiel77 Option" (hidden page)
+    int newSlip = 0;
+    int slipTop = 39;
+    int slipLeft = 47;
+    int country = 1;
+    int luckyNumberUsed = 0;
+    PrintPositions printPositions; ///< the print-position window PrintPositionsDialog
     std::string lastFileFolder;    ///< where the last file dialog was left; "" at first
 
     // Online update ("&Datenbank aktualisieren", the navigator's round button, "&Aktualisieren")
-    bool updateRunning = false;       ///< both update buttons are disabled while it is true
-    bool SpeedButton8Visible = false; ///< the stop button; hiding it ends the update's day loop
+    bool updateRunning = false;     ///< both update buttons are disabled while it is true
+    bool updateStopVisible = false; ///< the stop button; hiding it ends the update's day loop
 
     // Tip sheet and generator
     TipSheet sheet;
     SheetHistory sheetHistory; ///< what "Rückgängig" brings back
     GenerationSettings settings;
     RandomGenerator random;
-    int32_t LaufMax = 100000;
+    int32_t maxRuns = 100000;
     std::string calcCaption = "Tipps &berechnen"; ///< caption of the "Tipps &berechnen" button
     int32_t runCounter = 0;        ///< attempts made by the last (or the running) generation run
     bool runActive = false;        ///< a generation run is in progress
@@ -129,8 +129,8 @@ struct MainState {
 
     // Chart (Series2 of Chart1) and the series switches
     StatChart chart;
-    bool series1Active = false;
-    bool series2Active = true;
+    bool otherSeriesActive = false;
+    bool statisticSeriesActive = true;
     bool valueMarks = true;
 
     // Window-level texts
@@ -139,13 +139,13 @@ struct MainState {
     /// The message line: the latest result or progress of an operation, in full. Every text of
     /// status panel 1 lands here too; hover hints never do.
     std::string message;
-    Page visiblePage = Page::Lottotipp;
+    Page visiblePage = Page::TipSheet;
 
-    /// Takes a row's check result as the current one (Treffer, Gewinn, Zusatz).
+    /// Takes a row's check result as the current one (positionHits, mainHits, bonusHit).
     void applyHits(const TicketHits& hits) {
-        Treffer = hits.Treffer;
-        Gewinn = hits.Gewinn;
-        Zusatz = hits.Zusatz;
+        positionHits = hits.positionHits;
+        mainHits = hits.mainHits;
+        bonusHit = hits.bonusHit;
     }
     /// Sets a status panel (panel 1 also sets the message line) and tells the host.
     void setStatus(int panel, std::string text);

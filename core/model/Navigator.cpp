@@ -14,15 +14,15 @@ namespace {
 /// A draw on a weekday whose box is cleared is stepped over. (Damaged records are not in the
 /// snapshot at all.)
 bool skipped(const MainState& state, const DrawRecord& record) {
-    const DayNumber date = record.Date;
-    return (isSaturdayDraw(date) && !state.settings.CheckBox16) ||
-           (isWednesday(date) && !state.settings.CheckBox17);
+    const DayNumber date = record.date;
+    return (isSaturdayDraw(date) && !state.settings.saturdayDraws) ||
+           (isWednesday(date) && !state.settings.wednesdayDraws);
 }
 
 void showStep(MainState& state, const DrawRecord& record) {
     showRecord(state, record, CaptionRule::Navigator);
     // The picker refuses dates before its earliest date and keeps what it had.
-    (void)state.DateTimePicker1.set(state.Datum1);
+    (void)state.chosenDatePicker.set(state.currentDate);
 }
 
 // The record a step ends on when it ran into the end of the file on rejected records only.
@@ -40,12 +40,12 @@ int32_t turnRound(const MainState& state, std::span<const DrawRecord> records, i
 void step(MainState& state, const History& history, int direction) {
     const std::span<const DrawRecord> records = history.records();
     state.damagedSkipped = history.skipped();
-    state.aktDatum = state.DateTimePicker2.date;
+    state.windowStart = state.chartStartPicker.date;
     // An empty file shows nothing; the sheet is checked against the draw it had.
     if (!records.empty()) {
         const auto last = static_cast<int32_t>(records.size()) - 1;
         auto at = [&](int32_t i) -> const DrawRecord& { return records[static_cast<size_t>(i)]; };
-        int32_t pos = std::clamp(state.Position + direction, 0, last);
+        int32_t pos = std::clamp(state.currentIndex + direction, 0, last);
         for (;;) {
             showStep(state, at(pos));
             if (!skipped(state, at(pos))) {
@@ -59,9 +59,9 @@ void step(MainState& state, const History& history, int direction) {
             }
             pos = next;
         }
-        state.Position = pos;
+        state.currentIndex = pos;
     }
-    (void)Komplettcheck(state);
+    (void)checkSheet(state);
 }
 
 Status step(MainState& state, int direction) {
@@ -75,19 +75,19 @@ Status step(MainState& state, int direction) {
 
 } // namespace
 
-Status SpeedButton6Click(MainState& state) {
+Status stepBack(MainState& state) {
     return step(state, -1);
 }
 
-Status SpeedButton7Click(MainState& state) {
+Status stepForward(MainState& state) {
     return step(state, +1);
 }
 
-void SpeedButton6Click(MainState& state, const History& history) {
+void stepBack(MainState& state, const History& history) {
     step(state, history, -1);
 }
 
-void SpeedButton7Click(MainState& state, const History& history) {
+void stepForward(MainState& state, const History& history) {
     step(state, history, +1);
 }
 

@@ -17,10 +17,10 @@ void clearMarks(NumberSelection& sel) {
     sel.yellow.fill(false);
 }
 
-/// Finds the row whose first slot is the edit box Anfang; 0 when no row starts there.
-int rowOfEdit(int Anfang) {
+/// Finds the row whose first slot is the edit box firstEdit; 0 when no row starts there.
+int rowOfEdit(int firstEdit) {
     for (int r = 1; r <= kRows; ++r) {
-        if (editNumber(r, 1) == Anfang) {
+        if (editNumber(r, 1) == firstEdit) {
             return r;
         }
     }
@@ -29,12 +29,12 @@ int rowOfEdit(int Anfang) {
 
 } // namespace
 
-void CheckBox1Click(NumberSelection& sel, int n) {
+void onWeightBoxClicked(NumberSelection& sel, int n) {
     if (n < 1 || n > kNumbers) {
         return;
     }
     std::string& weight = sel.weight[static_cast<size_t>(n)];
-    const int d = sel.Minus ? -1 : 1;
+    const int d = sel.lastReleaseRight ? -1 : 1;
     if (sel.ticked[static_cast<size_t>(n)]) {
         // An empty weight counts as 0 here, so ticking a fresh box gives it weight 1 instead of
         // unticking it again at once; any other text that is no whole number still becomes 0.
@@ -53,10 +53,10 @@ void CheckBox1Click(NumberSelection& sel, int n) {
     sel.statusText = weightSentence(sel, n);
 }
 
-void CheckBox17MouseDown(NumberSelection& sel, int n, bool rightButton) {
-    sel.Minus = rightButton;
+void onWeightBoxReleased(NumberSelection& sel, int n, bool rightButton) {
+    sel.lastReleaseRight = rightButton;
     if (rightButton) {
-        CheckBox1Click(sel, n);
+        onWeightBoxClicked(sel, n);
     }
 }
 
@@ -66,38 +66,39 @@ std::string weightSentence(const NumberSelection& sel, int n) {
            " in die Berechnung ein";
 }
 
-void BitBtn4Click(NumberSelection& sel) {
+void onRandomButton(NumberSelection& sel) {
     if (!sel.timerOn) {
         sel.timerOn = true;
         clearMarks(sel);
-        sel.Tippreihe.fill(0);
-        sel.Losgeht = 1;
-    } else if (sel.Losgeht < sel.MaxTipp) {
-        ++sel.Losgeht;
+        sel.animationNumbers.fill(0);
+        sel.firstMoving = 1;
+    } else if (sel.firstMoving < sel.numbersToPick) {
+        ++sel.firstMoving;
     } else {
         sel.timerOn = false;
-        sel.zufallCaption = "Zufall";
-        sel.Losgeht = 1;
+        sel.randomCaption = "Zufall";
+        sel.firstMoving = 1;
     }
 }
 
-void Timer1Timer(NumberSelection& sel, RandomGenerator& random) {
-    // The picks live in Tippreihe[1..26]; more than that (or than 49 different numbers) cannot
-    // be picked, so MaxTipp is bounded here rather than trusted.
-    const int maxTipp = std::clamp(sel.MaxTipp, 0, static_cast<int>(sel.Tippreihe.size()) - 1);
-    sel.zufallCaption = std::to_string(sel.Losgeht) + " Stopp";
+void animationTick(NumberSelection& sel, RandomGenerator& random) {
+    // The picks live in animationNumbers[1..26]; more than that (or than 49 different numbers)
+    // cannot be picked, so numbersToPick is bounded here rather than trusted.
+    const int pickCount =
+        std::clamp(sel.numbersToPick, 0, static_cast<int>(sel.animationNumbers.size()) - 1);
+    sel.randomCaption = std::to_string(sel.firstMoving) + " Stopp";
     clearMarks(sel);
-    for (int i = 1; i < sel.Losgeht && i <= maxTipp; ++i) {
-        const int a = sel.Tippreihe[static_cast<size_t>(i)];
+    for (int i = 1; i < sel.firstMoving && i <= pickCount; ++i) {
+        const int a = sel.animationNumbers[static_cast<size_t>(i)];
         if (a >= 1 && a <= kNumbers) {
             sel.ticked[static_cast<size_t>(a)] = true;
             sel.yellow[static_cast<size_t>(a)] = true;
         }
     }
-    int i = std::max(sel.Losgeht, 1);
-    while (i <= maxTipp) {
+    int i = std::max(sel.firstMoving, 1);
+    while (i <= pickCount) {
         const int a = static_cast<int>(random.next(kNumbers)) + 1;
-        sel.Tippreihe[static_cast<size_t>(i)] = a;
+        sel.animationNumbers[static_cast<size_t>(i)] = a;
         if (sel.ticked[static_cast<size_t>(a)]) {
             continue;
         }
@@ -107,23 +108,23 @@ void Timer1Timer(NumberSelection& sel, RandomGenerator& random) {
     }
 }
 
-void FormClose(NumberSelection& sel) {
+void onSelectionClosed(NumberSelection& sel) {
     sel.timerOn = false;
-    sel.zufallCaption = "Zufall";
-    sel.Losgeht = 1;
+    sel.randomCaption = "Zufall";
+    sel.firstMoving = 1;
 }
 
-void TippEdit(MainState& state, NumberSelection& sel, int Anfang, int Ende) {
-    const int row = rowOfEdit(Anfang);
-    const int slots = std::min(Ende - Anfang + 1, kSlots);
+void editRowInSelection(MainState& state, NumberSelection& sel, int firstEdit, int lastEdit) {
+    const int row = rowOfEdit(firstEdit);
+    const int slots = std::min(lastEdit - firstEdit + 1, kSlots);
     if (row == 0 || slots < 1) {
         return;
     }
 
     sel.mode = NumberSelection::Mode::TipForm;
-    sel.rechnenVisible = false;
-    sel.zufallVisible = true;
-    sel.MaxTipp = 6;
+    sel.calculateVisible = false;
+    sel.randomVisible = true;
+    sel.numbersToPick = 6;
 
     clearMarks(sel);
     for (int p = 1; p <= slots; ++p) {
@@ -145,22 +146,22 @@ void TippEdit(MainState& state, NumberSelection& sel, int Anfang, int Ende) {
         }
         // The row's hits, colours and cross sum follow the new numbers at once, as when the
         // user leaves a slot after typing.
-        Edit1Exit(state);
+        onSlotLeft(state);
     }
 
     sel.mode = NumberSelection::Mode::List;
-    sel.rechnenVisible = true;
-    sel.zufallVisible = false;
+    sel.calculateVisible = true;
+    sel.randomVisible = false;
     sel.yellow.fill(false);
     sel.caption = state.messages[36];
 }
 
-void TippEditClick(MainState& state, NumberSelection& sel, int row) {
+void onEditRow(MainState& state, NumberSelection& sel, int row) {
     if (row < 1 || row > kRows) {
         return;
     }
     sel.caption = std::to_string(row) + ". " + state.messages[24];
-    TippEdit(state, sel, editNumber(row, 1), editNumber(row, kSlots));
+    editRowInSelection(state, sel, editNumber(row, 1), editNumber(row, kSlots));
 }
 
 } // namespace tessaro

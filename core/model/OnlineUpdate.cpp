@@ -26,13 +26,13 @@ class UpdateButtons {
 public:
     explicit UpdateButtons(MainState& state) : m_state(state) {
         m_state.updateRunning = true;
-        m_state.SpeedButton8Visible = true;
+        m_state.updateStopVisible = true;
         m_state.host->repaint();
     }
     ~UpdateButtons() {
         m_state.updateRunning = false;
-        m_state.SpeedButton8Visible = false;
-        m_state.Label35 = m_state.Label29;
+        m_state.updateStopVisible = false;
+        m_state.navigatorCaption = m_state.currentDrawCaption;
         m_state.host->repaint();
     }
     UpdateButtons(const UpdateButtons&) = delete;
@@ -56,11 +56,11 @@ std::string answerStatus(const UpdateResponse& response, DayNumber day) {
 
 /// The same draw: date, bonus and the six numbers in any order.
 bool sameDraw(const DrawRecord& a, const DrawRecord& b) {
-    if (a.Date != b.Date || a.Bonus != b.Bonus) {
+    if (a.date != b.date || a.bonus != b.bonus) {
         return false;
     }
-    auto x = a.Numbers;
-    auto y = b.Numbers;
+    auto x = a.numbers;
+    auto y = b.numbers;
     std::sort(x.begin(), x.end());
     std::sort(y.begin(), y.end());
     return x == y;
@@ -68,7 +68,7 @@ bool sameDraw(const DrawRecord& a, const DrawRecord& b) {
 
 /// The record repeats one stored before (the records of its day lie at the end).
 bool alreadyStored(std::span<const DrawRecord> records, const DrawRecord& record) {
-    for (auto it = records.rbegin(); it != records.rend() && !(it->Date < record.Date); ++it) {
+    for (auto it = records.rbegin(); it != records.rend() && !(it->date < record.date); ++it) {
         if (sameDraw(*it, record)) {
             return true;
         }
@@ -81,10 +81,10 @@ bool alreadyStored(std::span<const DrawRecord> records, const DrawRecord& record
 DayNumber lastStoredDay(const MainState& state, std::span<const DrawRecord> records) {
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         if (isSoundRecord(*it)) {
-            return it->Date;
+            return it->date;
         }
     }
-    return std::nearbyint(state.DateTimePicker1.date);
+    return std::nearbyint(state.chosenDatePicker.date);
 }
 
 /// Reads one day's answer into new records (at most a draw and its correction, none that
@@ -110,7 +110,7 @@ std::string readDayAnswer(MainState& state, const std::string& body, DayNumber d
             continue;
         }
         fresh.push_back(record);
-        state.Datum1 = day;
+        state.currentDate = day;
         showDrawCaption(state, day, mainNumbers(record), line.bonus, CaptionRule::Update);
     }
     if (lines.size() > kMaxAnswerLines) {
@@ -127,8 +127,8 @@ std::string readDayAnswer(MainState& state, const std::string& body, DayNumber d
 std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawRecord>& records,
                     UpdateReport& report) {
     DayNumber day = lastStoredDay(state, records) + 1;
-    state.aktDatum = day;
-    (void)state.DateTimePicker1.set(day);
+    state.windowStart = day;
+    (void)state.chosenDatePicker.set(day);
     const DayNumber today = std::floor(state.today());
     const DrawFile file = state.drawFile();
     const DayNumber firstDay = day;
@@ -137,23 +137,22 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
     while (day <= today) {
         // The stop button is read once per day: the click arrives through the pump.
         state.host->processEvents();
-        if (!state.SpeedButton8Visible) {
+        if (!state.updateStopVisible) {
             report.stopped = true;
             return {};
         }
-        const auto port = toInt(state.ProxyPortEdit);
+        const auto port = toInt(state.proxyPort);
         if (!port) {
-            return ownText("Der Proxy-Port \"%1\" ist keine Zahl",
-                           {quoteInput(state.ProxyPortEdit)});
+            return ownText("Der Proxy-Port \"%1\" ist keine Zahl", {quoteInput(state.proxyPort)});
         }
-        if (Status s = client.setProxy(state.ProxyHostEdit, *port); !s) {
+        if (Status s = client.setProxy(state.proxyHost, *port); !s) {
             return s.message();
         }
         state.setStatus(0, "Loading");
         const UpdateResult result = client.get(updateRequestTarget(day));
         UpdateRequest& request = report.requests.emplace_back(UpdateRequest{.date = day});
         if (!result.ok()) {
-            if (!state.SpeedButton8Visible) {
+            if (!state.updateStopVisible) {
                 // The stop button aborted the request in flight: a stop, not a failure.
                 report.stopped = true;
                 return {};
@@ -178,14 +177,14 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
                 records.insert(records.end(), fresh.begin(), fresh.end());
                 request.appended += static_cast<int>(fresh.size());
                 report.appended += static_cast<int>(fresh.size());
-                state.aktDatum = day;
+                state.windowStart = day;
             }
             if (!refused.empty()) {
                 return refused;
             }
         }
         day += 1;
-        (void)state.DateTimePicker1.set(day);
+        (void)state.chosenDatePicker.set(day);
         state.host->repaint();
     }
     return {};
@@ -205,7 +204,7 @@ std::string updateSummary(const UpdateReport& report) {
 
 } // namespace
 
-void TessaroClick(MainState& state, UpdateClient& client, UpdateReport* reportOut) {
+void runOnlineUpdate(MainState& state, UpdateClient& client, UpdateReport* reportOut) {
     UpdateReport local;
     UpdateReport& report = reportOut ? *reportOut : local;
     report = {};
@@ -222,7 +221,7 @@ void TessaroClick(MainState& state, UpdateClient& client, UpdateReport* reportOu
         }
         if (!read) {
             report.error = read.message();
-        } else if (state.URLEdit.empty()) {
+        } else if (state.updateServer.empty()) {
             // Without a server nothing is requested; the history stays as it is.
             state.setStatus(0, ownText("Keine Internetquelle"));
         } else {
@@ -233,15 +232,15 @@ void TessaroClick(MainState& state, UpdateClient& client, UpdateReport* reportOu
     if (!report.error.empty()) {
         state.host->showMessage(report.error);
     }
-    SpeedButton5Click(state, history);
+    evaluateChosenDraw(state, history);
     // Said last, so it stays readable until the next operation.
-    if (!state.URLEdit.empty()) {
+    if (!state.updateServer.empty()) {
         state.setMessage(updateSummary(report));
     }
 }
 
-void SpeedButton8Click(MainState& state, UpdateClient& client) {
-    state.SpeedButton8Visible = false;
+void requestUpdateStop(MainState& state, UpdateClient& client) {
+    state.updateStopVisible = false;
     client.cancel();
 }
 

@@ -29,14 +29,14 @@ struct UpdateReport {
 
 /// Status panel 0 when no update server is set: nothing is requested.
 
-/// TessaroClick: the update loop over the client and the closing evaluation. Every failure (no
+/// runOnlineUpdate: the update loop over the client and the closing evaluation. Every failure (no
 /// server address, a bad proxy port, a failed transfer, an unreadable answer line, a draw file
 /// that cannot be written) is shown through the host, ends the loop, keeps the draws appended
 /// before it and still runs the clean-up and the evaluation. The error is also in the report.
-void TessaroClick(MainState& state, UpdateClient& client, UpdateReport* report = nullptr);
+void runOnlineUpdate(MainState& state, UpdateClient& client, UpdateReport* report = nullptr);
 
-/// The stop button (SpeedButton8Click): hides it, so the loop ends before the next day, and
+/// The stop button (requestUpdateStop): hides it, so the loop ends before the next day, and
 /// aborts the request in flight.
-void SpeedButton8Click(MainState& state, UpdateClient& client);
+void requestUpdateStop(MainState& state, UpdateClient& client);
 
 } // namespace tessaro

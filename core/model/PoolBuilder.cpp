@@ -2,7 +2,7 @@
 
 #include "base/Text.h"
 #include "model/NumberSelection.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +45,9 @@ struct GroupStep {
 };
 
 constexpr std::array<GroupStep, 3> kGroupSteps = {{
-    {&G::CheckBox1, &G::CheckBox11, Button2Click, 18, 2, 47},
-    {&G::CheckBox6, &G::CheckBox12, Button3Click, 19, 3, 45},
-    {&G::CheckBox7, &G::CheckBox13, Button4Click, 20, 4, 46},
+    {&G::preferFrequentPairs, &G::preferRarePairs, pairsChart, 18, 2, 47},
+    {&G::preferFrequentTriples, &G::preferRareTriples, triplesChart, 19, 3, 45},
+    {&G::preferFrequentQuadruples, &G::preferRareQuadruples, quadruplesChart, 20, 4, 46},
 }};
 
 /// Appends every group whose bar lies in (low, high].
@@ -117,36 +117,36 @@ void appendTopShare(MainState& state, int p, bool firstPassOneBlank, NumberPool&
 
 Status frequencyAndOverdue(MainState& state, const History& history, NumberPool& pool) {
     const G& s = state.settings;
-    if (s.CheckBox2) {
+    if (s.preferFrequentNumbers) {
         showStep(state, 0);
-        if (Status st = SpeedButton2Click(state, history); !st) {
+        if (Status st = frequencyChart(state, history); !st) {
             return st;
         }
-        appendTopShare(state, s.UpDown12, false, pool);
+        appendTopShare(state, s.frequentSharePercent, false, pool);
     }
-    if (s.CheckBox14) {
-        if (!s.CheckBox2) {
+    if (s.preferRareNumbers) {
+        if (!s.preferFrequentNumbers) {
             showStep(state, 0);
-            if (Status st = SpeedButton2Click(state, history); !st) {
+            if (Status st = frequencyChart(state, history); !st) {
                 return st;
             }
         }
         const double axisMin = state.chart.axisMin();
         const double range = state.chart.axisMax() - axisMin;
         const int low = nearest(axisMin);
-        int high = nearest(axisMin + s.UpDown14 / 100.0 * range);
+        int high = nearest(axisMin + s.rareSharePercent / 100.0 * range);
         showRange(state, low, high, pool, false);
         appendShare(state.chart, low, high, 2, pool);
-        high = nearest(axisMin + s.UpDown14 / 200.0 * range);
+        high = nearest(axisMin + s.rareSharePercent / 200.0 * range);
         showRange(state, low, high, pool, false);
         appendShare(state.chart, low, high, 1, pool);
     }
-    if (s.CheckBox10) {
+    if (s.preferOverdueNumbers) {
         showStep(state, 21);
-        if (Status st = Button5Click(state, history); !st) {
+        if (Status st = overdueChart(state, history); !st) {
             return st;
         }
-        appendTopShare(state, s.UpDown13, true, pool);
+        appendTopShare(state, s.overdueSharePercent, true, pool);
     }
     return Status::Ok();
 }
@@ -207,15 +207,15 @@ Status buildNumberPool(MainState& state, const History& history, const RecentDra
     if (Status s = frequencyAndOverdue(state, history, pool); !s) {
         return s;
     }
-    if (state.settings.CheckBox19) {
+    if (state.settings.preferLastDrawNeighbours) {
         appendNeighbours(state, recent, pool);
     }
-    appendBaseNumbers(pool, state.settings.CheckBox15);
+    appendBaseNumbers(pool, state.settings.onlyPreferredNumbers);
     applyRemovals(pool, state.settings, recent);
     compactPool(pool);
 
-    if (state.settings.CheckBox20) {
-        state.showPage(Page::Lottotipp);
+    if (state.settings.editPoolFirst) {
+        state.showPage(Page::TipSheet);
         NumberSelection selection; // a fresh window in its design state, list mode
         fillSelection(pool, selection);
         switch (state.host->showNumberSelection(selection)) {

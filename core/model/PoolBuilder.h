@@ -14,7 +14,7 @@ struct NumberSelection;
 enum class PoolOutcome { Ready, Abandoned };
 
 /// Builds the pool in its fixed order of steps: group preferences, frequency shares, overdue
-/// share, neighbours of the last draw, base numbers, removals, compaction and, with CheckBox20,
+/// share, neighbours of the last draw, base numbers, removals, compaction and, with editPoolFirst,
 /// the number selection window. Status texts go to panel 1. Errors are the statistics' errors.
 Status buildNumberPool(MainState& state, const History& history, const RecentDraws& recent,
                        NumberPool& pool, PoolOutcome& outcome);

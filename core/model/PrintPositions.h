@@ -13,7 +13,7 @@ struct PrintPositions {
         "",    "14",  "14",         "3",   "0",   "258", "162", "258", "204", "258", "285", "325",
         "258", "216", "schein.jpg", "545", "258", "216", "285", "449", "325", "",    "258", ""};
     /// "Grundstuktur 6x2 oder 1x12": 0 blocks of 7 x 7, 1 one line of 49.
-    int RadioF8 = 0;
+    int slipLayout = 0;
 };
 
 } // namespace tessaro

@@ -9,23 +9,24 @@
 
 namespace tessaro {
 
-int daysToNextDraw(const GenerationSettings& settings, DayNumber Datum1) {
-    if (settings.CheckBox16 && settings.CheckBox17) {
-        return isWednesday(Datum1) ? 3 : 4;
+int daysToNextDraw(const GenerationSettings& settings, DayNumber currentDate) {
+    if (settings.saturdayDraws && settings.wednesdayDraws) {
+        return isWednesday(currentDate) ? 3 : 4;
     }
     return 7;
 }
 
 std::string printoutPath(const MainState& state) {
-    return state.Home + "Tipp.txt";
+    return state.dataFolder + "Tipp.txt";
 }
 
 Status printoutText(const MainState& state, std::string& text) {
     text.clear();
-    std::string out = "Brandels Tessaro Tipp für " +
-                      formatLongWeekday(state.Datum1 + daysToNextDraw(state.settings, state.Datum1),
-                                        state.weekdayNames) +
-                      "\r\n" + std::string(46, '~') + "\r\n\r\n";
+    std::string out =
+        "Brandels Tessaro Tipp für " +
+        formatLongWeekday(state.currentDate + daysToNextDraw(state.settings, state.currentDate),
+                          state.weekdayNames) +
+        "\r\n" + std::string(46, '~') + "\r\n\r\n";
     for (int r = 1; r <= kRows; ++r) {
         const TipRow& row = state.sheet.row(r);
         if (row.slots[0].empty()) {
@@ -51,7 +52,7 @@ Status printoutText(const MainState& state, std::string& text) {
     return Status::Ok();
 }
 
-Status BitBtn7Click(MainState& state) {
+Status onPrintTips(MainState& state) {
     std::string text;
     if (Status st = printoutText(state, text); !st) {
         return st;

@@ -10,15 +10,15 @@ namespace tessaro {
 
 /// Days from the current draw to the next one: 3 after a Wednesday and 4 after any other day
 /// while both weekday boxes are checked, a week otherwise.
-int daysToNextDraw(const GenerationSettings& settings, DayNumber Datum1);
+int daysToNextDraw(const GenerationSettings& settings, DayNumber currentDate);
 
 /// The printout's lines (UTF-8), each followed by CR LF. A printed row (first box filled) with
 /// a box that is not a number is an error naming the row; text is then left empty.
 Status printoutText(const MainState& state, std::string& text);
 
-/// BitBtn7Click ("Tipp"): replaces Home + "Tipp.txt" in one step and opens it with the shell.
+/// onPrintTips ("Tipp"): replaces dataFolder + "Tipp.txt" in one step and opens it with the shell.
 /// A bad row writes nothing and opens nothing.
-Status BitBtn7Click(MainState& state);
+Status onPrintTips(MainState& state);
 
 /// The printout's path in the data folder.
 std::string printoutPath(const MainState& state);

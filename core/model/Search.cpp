@@ -15,24 +15,25 @@ namespace tessaro {
 
 namespace {
 
-// The hits label as the search writes it: the row's Zettelcheck result only.
+// The hits label as the search writes it: the row's checkTipTexts result only.
 void labelRow(const MainState& state, TipRow& row) {
-    row.hits = std::to_string(state.Gewinn);
-    row.hitsRed = state.Gewinn >= 3;
-    if (state.Zusatz) {
+    row.hits = std::to_string(state.mainHits);
+    row.hitsRed = state.mainHits >= 3;
+    if (state.bonusHit) {
         row.hits += " + B";
     }
 }
 
 } // namespace
 
-Status SpeedButton4Click(MainState& state) {
+Status onSearchTips(MainState& state) {
     // Every find is asked about on its own; at the end one message lists them all, so none is
     // lost behind the next question, and a search without a find says so.
     std::vector<std::string> finds;
     const Status status = searchHistory(state, [&](const MainState& s, int row, int hits) {
-        finds.push_back(ownText("%1   Tipp %2   %3 Richtige",
-                                {formatDate(s.Datum1), std::to_string(row), std::to_string(hits)}));
+        finds.push_back(
+            ownText("%1   Tipp %2   %3 Richtige",
+                    {formatDate(s.currentDate), std::to_string(row), std::to_string(hits)}));
     });
     if (!status) {
         return status;
@@ -70,36 +71,36 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
     // The question box shows the normal cursor: the guard is dropped while it is open.
     std::optional<BusyCursor> busy;
     busy.emplace(*state.host);
-    state.aktDatum = state.DateTimePicker2.date;
-    state.dfb = state.DateTimePicker1.date;
-    state.Gewinn = 0;
-    state.series1Active = false;
-    state.series2Active = true;
+    state.windowStart = state.chartStartPicker.date;
+    state.windowEnd = state.chosenDatePicker.date;
+    state.mainHits = 0;
+    state.otherSeriesActive = false;
+    state.statisticSeriesActive = true;
     state.chart.points.clear();
 
-    const HistoryWindow window{state.aktDatum, state.dfb, state.settings.CheckBox16,
-                               state.settings.CheckBox17};
+    const HistoryWindow window{state.windowStart, state.windowEnd, state.settings.saturdayDraws,
+                               state.settings.wednesdayDraws};
     for (const DrawRecord& record : records) {
-        if (!HistoryFilter(record.Date, window, StartRule::Inclusive, WeekdayRule::Strict)) {
+        if (!HistoryFilter(record.date, window, StartRule::Inclusive, WeekdayRule::Strict)) {
             continue;
         }
         loadDraw(state, record);
-        showDrawCaption(state, record.Date, mainNumbers(record), record.Bonus, CaptionRule::Search);
+        showDrawCaption(state, record.date, mainNumbers(record), record.bonus, CaptionRule::Search);
         for (int r = 1; r <= kRows; ++r) {
             TipRow& row = state.sheet.row(r);
-            Zettelcheck(state, row.slots);
+            checkTipTexts(state, row.slots);
             labelRow(state, row);
-            if (state.Gewinn < *threshold) {
+            if (state.mainHits < *threshold) {
                 continue;
             }
-            const int hits = state.Gewinn;
-            (void)Komplettcheck(state);
+            const int hits = state.mainHits;
+            (void)checkSheet(state);
             if (onFind) {
                 onFind(state, r, hits);
             }
             state.host->repaint();
             const std::string question =
-                state.messages[6] + formatDate(state.Datum1) + "   " + state.messages[7];
+                state.messages[6] + formatDate(state.currentDate) + "   " + state.messages[7];
             busy.reset();
             if (!state.host->askYesNo(question, state.messages[8])) {
                 return Status::Ok();

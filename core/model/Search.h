@@ -10,7 +10,7 @@ namespace tessaro {
 
 /// "Tipps in DB suchen". Asks the threshold, then walks the draws; each find asks to go on. At
 /// the end one message lists every find (date, row, hits), or says that there was none.
-Status SpeedButton4Click(MainState& state);
+Status onSearchTips(MainState& state);
 
 /// Told of each find just before the question: the state shows the find's draw and the checked
 /// sheet, `row` (1..12) is the row that reached the threshold with `hits` main-number hits.

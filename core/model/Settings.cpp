@@ -101,35 +101,35 @@ void restoreControls(MainState& state, SettingsStore& store, WindowSize& size) {
         }
     }
     one.then([&] {
-        if (!s.CheckBox16 && !s.CheckBox17) {
-            s.CheckBox16 = s.CheckBox17 = true;
+        if (!s.saturdayDraws && !s.wednesdayDraws) {
+            s.saturdayDraws = s.wednesdayDraws = true;
         }
     });
-    one.integer("Spiel77Ja", state.SPiel77Ja, 0, 1);
-    one.integer("Super6Ja", state.Super6Ja, 0, 1);
-    one.integer("GlueckJa", state.GlueckJa, -kNoLimit, kNoLimit);
+    one.integer("Spiel77Ja", state.playsSpiel77, 0, 1);
+    one.integer("Super6Ja", state.playsSuper6, 0, 1);
+    one.integer("GlueckJa", state.luckyNumberUsed, -kNoLimit, kNoLimit);
     one.read<int32_t>(
-        &SettingsStore::readInteger, "Land", [&](const int32_t& v) { state.Land = v; },
-        [&] { state.Land = 1; });
+        &SettingsStore::readInteger, "Land", [&](const int32_t& v) { state.country = v; },
+        [&] { state.country = 1; });
     one.integer("height", size.height, 1, kNoLimit);
     one.integer("width", size.width, 1, kNoLimit);
     one.then([&] {
-        state.TippTop = 39;
-        state.TippLeft = 47;
+        state.slipTop = 39;
+        state.slipLeft = 47;
     });
-    one.integer("TippTop", state.TippTop, -kNoLimit, kNoLimit);
-    one.integer("TippLeft", state.TippLeft, -kNoLimit, kNoLimit);
+    one.integer("TippTop", state.slipTop, -kNoLimit, kNoLimit);
+    one.integer("TippLeft", state.slipLeft, -kNoLimit, kNoLimit);
 
     Group two(store);
-    two.integer("RadioGroup1", state.RadioGroup1, 0, 3);
-    two.integer("RadioGroup2", state.RadioGroup2, 0, 3);
+    two.integer("RadioGroup1", state.superzahlOption, 0, 3);
+    two.integer("RadioGroup2", state.lotteryGamesOption, 0, 3);
     two.read<int32_t>(
         &SettingsStore::readInteger, "Sprache",
         [&](const int32_t& v) {
             // Only the nine languages of the menu; anything else keeps German.
-            state.Sprache = v >= 0 && v <= 8 ? v : 0;
+            state.languageIndex = v >= 0 && v <= 8 ? v : 0;
         },
-        [&] { state.Sprache = 0; });
+        [&] { state.languageIndex = 0; });
     for (const SettingField& f : settingFields()) {
         if (f.number != nullptr) {
             two.integer(std::string(f.name), s.*(f.number), f.minimum, f.maximum);
@@ -158,8 +158,8 @@ void restoreControls(MainState& state, SettingsStore& store, WindowSize& size) {
 void restoreLotNumber(MainState& state, SettingsStore& store) {
     Group g(store);
     g.read<std::string>(
-        &SettingsStore::readText, "Losnummer", [&](const std::string& v) { state.LosNr = v; },
-        [&] { state.LosNr.clear(); });
+        &SettingsStore::readText, "Losnummer", [&](const std::string& v) { state.lotNumber = v; },
+        [&] { state.lotNumber.clear(); });
 }
 
 void restoreOutput(MainState& state, SettingsStore& store) {
@@ -167,32 +167,32 @@ void restoreOutput(MainState& state, SettingsStore& store) {
     for (size_t i = 1; i < state.printPositions.edits.size(); ++i) {
         three.text("Edit" + std::to_string(i) + "F8", state.printPositions.edits[i]);
     }
-    three.integer("RadioF8", state.printPositions.RadioF8, 0, 1);
+    three.integer("RadioF8", state.printPositions.slipLayout, 0, 1);
 
     Group four(store);
-    four.text("ZWEIPREIS", state.ZWEIPREIS);
-    four.text("EINPREIS", state.EINPREIS);
+    four.text("ZWEIPREIS", state.priceTwo);
+    four.text("EINPREIS", state.priceOne);
 
     // A store written by an older edition may hold the link option as text: a non-empty text
     // unchecks it.
     const StoredValue<bool> browser = store.readBoolean("Browser");
     if (browser.found()) {
-        state.Browser = browser.value;
+        state.linkPageEnabled = browser.value;
     } else if (browser.state == ReadState::WrongKind) {
         const StoredValue<std::string> text = store.readText("Browser");
         if (text.found() && !text.value.empty()) {
-            state.Browser = false;
+            state.linkPageEnabled = false;
         }
     }
 }
 
 void restoreConnection(MainState& state, SettingsStore& store) {
     Group six(store);
-    six.text("URLEdit", state.URLEdit);
-    six.text("ProxyHostEdit", state.ProxyHostEdit);
-    six.text("ProxyPortEdit", state.ProxyPortEdit);
+    six.text("URLEdit", state.updateServer);
+    six.text("ProxyHostEdit", state.proxyHost);
+    six.text("ProxyPortEdit", state.proxyPort);
 
-    DatePicker& start = state.DateTimePicker2;
+    DatePicker& start = state.chartStartPicker;
     const StoredValue<double> date = store.readDate("DateTimePicker2");
     if (date.found()) {
         if (!start.set(date.value)) {
@@ -217,8 +217,8 @@ StartupHooks settingsRestoreHooks(SettingsStore& store, WindowSize& size) {
 
 Status storeSettings(const MainState& state, SettingsStore& store, const WindowSize& size) {
     const GenerationSettings& s = state.settings;
-    store.writeInteger("NeuerSchein", state.neuerSchein);
-    store.writeText("Losnummer", state.LosNr);
+    store.writeInteger("NeuerSchein", state.newSlip);
+    store.writeText("Losnummer", state.lotNumber);
     for (const SettingField& f : settingFields()) {
         if (f.flag != nullptr) {
             store.writeBoolean(std::string(f.name), s.*(f.flag));
@@ -228,11 +228,11 @@ Status storeSettings(const MainState& state, SettingsStore& store, const WindowS
         store.writeInteger("height", size.height);
         store.writeInteger("width", size.width);
     }
-    store.writeInteger("Sprache", state.Sprache);
-    store.writeInteger("TippTop", state.TippTop);
-    store.writeInteger("TippLeft", state.TippLeft);
-    store.writeInteger("RadioGroup1", state.RadioGroup1);
-    store.writeInteger("RadioGroup2", state.RadioGroup2);
+    store.writeInteger("Sprache", state.languageIndex);
+    store.writeInteger("TippTop", state.slipTop);
+    store.writeInteger("TippLeft", state.slipLeft);
+    store.writeInteger("RadioGroup1", state.superzahlOption);
+    store.writeInteger("RadioGroup2", state.lotteryGamesOption);
     for (const SettingField& f : settingFields()) {
         if (f.number != nullptr) {
             store.writeInteger(std::string(f.name), s.*(f.number));
@@ -249,21 +249,21 @@ Status storeSettings(const MainState& state, SettingsStore& store, const WindowS
     }
     store.writeText(kLockedRowsKey, lockedRowsText(state.sheet));
     store.writeText(kLastFolderKey, state.lastFileFolder);
-    store.writeText("ZWEIPREIS", state.ZWEIPREIS);
-    store.writeText("EINPREIS", state.EINPREIS);
-    store.writeBoolean("Browser", state.Browser);
-    store.writeText("URLEdit", state.URLEdit);
-    store.writeText("ProxyHostEdit", state.ProxyHostEdit);
-    store.writeText("ProxyPortEdit", state.ProxyPortEdit);
-    store.writeDate("DateTimePicker2", state.DateTimePicker2.date);
-    store.writeInteger("Land", state.Land);
-    store.writeInteger("Spiel77Ja", state.SPiel77Ja);
-    store.writeInteger("Super6Ja", state.Super6Ja);
-    store.writeInteger("GlueckJa", state.GlueckJa);
+    store.writeText("ZWEIPREIS", state.priceTwo);
+    store.writeText("EINPREIS", state.priceOne);
+    store.writeBoolean("Browser", state.linkPageEnabled);
+    store.writeText("URLEdit", state.updateServer);
+    store.writeText("ProxyHostEdit", state.proxyHost);
+    store.writeText("ProxyPortEdit", state.proxyPort);
+    store.writeDate("DateTimePicker2", state.chartStartPicker.date);
+    store.writeInteger("Land", state.country);
+    store.writeInteger("Spiel77Ja", state.playsSpiel77);
+    store.writeInteger("Super6Ja", state.playsSuper6);
+    store.writeInteger("GlueckJa", state.luckyNumberUsed);
     for (size_t i = 1; i < state.printPositions.edits.size(); ++i) {
         store.writeText("Edit" + std::to_string(i) + "F8", state.printPositions.edits[i]);
     }
-    store.writeInteger("RadioF8", state.printPositions.RadioF8);
+    store.writeInteger("RadioF8", state.printPositions.slipLayout);
     return store.commit();
 }
 

@@ -15,7 +15,7 @@ void showNumbers(MainState& state, const SheetSlots& numbers) {
         row.hits.clear();
         row.crossSum.clear();
     }
-    (void)Komplettcheck(state);
+    (void)checkSheet(state);
 }
 
 /// Undo and redo wait for the end of a run or analysis, which owns the sheet meanwhile.
@@ -70,7 +70,7 @@ SheetChange::~SheetChange() {
     }
 }
 
-void SpeedButton11Click(MainState& state) {
+void clearUnlockedRows(MainState& state) {
     const SheetChange change(state, SheetAction::Clear);
     for (auto& row : state.sheet.rows) {
         if (row.locked) {
@@ -83,24 +83,24 @@ void SpeedButton11Click(MainState& state) {
         row.crossSum.clear();
     }
     // The cleared sheet is checked even while it is not live (during a generation run).
-    const bool wasLive = state.sortieren;
-    state.sortieren = true;
-    (void)Komplettcheck(state);
-    state.sortieren = wasLive;
+    const bool wasLive = state.sheetLive;
+    state.sheetLive = true;
+    (void)checkSheet(state);
+    state.sheetLive = wasLive;
 }
 
-void Loeschendertipp(MainState& state) {
+void onClearTips(MainState& state) {
     if (state.host->askYesNo(state.messages[50], state.messages[51])) {
-        SpeedButton11Click(state);
+        clearUnlockedRows(state);
     }
 }
 
-void Label30Click(MainState& state, int row) {
+void toggleRowLock(MainState& state, int row) {
     state.sheet.row(row).locked = !state.sheet.row(row).locked;
 }
 
 void slotEdited(MainState& state, int row, int position, std::string_view text) {
-    std::string valid = Edit1Change(text);
+    std::string valid = validatedSlotText(text);
     std::string& slot = state.sheet.row(row).slots[static_cast<size_t>(position - 1)];
     if (valid == slot) {
         return;
@@ -112,9 +112,9 @@ void slotEdited(MainState& state, int row, int position, std::string_view text) 
     slot = std::move(valid);
 }
 
-void Edit1Exit(MainState& state) {
-    if (state.sortieren) {
-        (void)Komplettcheck(state);
+void onSlotLeft(MainState& state) {
+    if (state.sheetLive) {
+        (void)checkSheet(state);
     }
     state.sheetHistory.endTyping(sheetSlots(state.sheet));
 }

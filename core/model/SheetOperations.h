@@ -8,18 +8,18 @@
 
 namespace tessaro {
 
-/// Clears every unlocked row (slots and labels), then checks the sheet once with sortieren on.
-void SpeedButton11Click(MainState& state);
+/// Clears every unlocked row (slots and labels), then checks the sheet once with sheetLive on.
+void clearUnlockedRows(MainState& state);
 /// Asks message 50 / 51 and clears on Yes.
-void Loeschendertipp(MainState& state);
-/// Toggles the lock of row 1..12 (Label30Click, bound to all twelve row labels).
-void Label30Click(MainState& state, int row);
-/// Typed input in slot (row, position): the slot validation (Edit1Change), the text kept in
+void onClearTips(MainState& state);
+/// Toggles the lock of row 1..12 (toggleRowLock, bound to all twelve row labels).
+void toggleRowLock(MainState& state, int row);
+/// Typed input in slot (row, position): the slot validation (validatedSlotText), the text kept in
 /// the sheet, and one undo step for the typing in this slot.
 void slotEdited(MainState& state, int row, int position, std::string_view text);
-/// Leaving a slot: re-checks the whole sheet while it is live (sortieren), else nothing. The
+/// Leaving a slot: re-checks the whole sheet while it is live (sheetLive), else nothing. The
 /// typing in that slot is one undo step from now on.
-void Edit1Exit(MainState& state);
+void onSlotLeft(MainState& state);
 
 /// "Rückgängig": the sheet's numbers as they were before the last action that changed them;
 /// the status says which action was taken back. Refused while a run or analysis goes on.

@@ -37,7 +37,7 @@ uint64_t numberMask(const std::array<int32_t, 6>& numbers) {
 
 std::array<int32_t, 6> mainOf(const DrawRecord& record) {
     std::array<int32_t, 6> numbers{};
-    std::copy(record.Numbers.begin(), record.Numbers.end(), numbers.begin());
+    std::copy(record.numbers.begin(), record.numbers.end(), numbers.begin());
     return numbers;
 }
 
@@ -85,7 +85,7 @@ void tableLines(std::vector<std::string>& lines, const std::string& title,
 } // namespace
 
 std::string similarityReportPath(const MainState& state) {
-    return state.Home + "Test.rtf";
+    return state.dataFolder + "Test.rtf";
 }
 
 std::vector<std::string> similarityReport(const MessageTable& messages, const SimilarityTables& t) {
@@ -160,12 +160,12 @@ AnalysisReport similarityAnalysisReport(const SimilarityTables& t, const std::st
     return report;
 }
 
-Status BitBtn19Click(MainState& state) {
+Status similarityAnalysis(MainState& state) {
     SimilarityResult result;
-    return BitBtn19Click(state, result);
+    return similarityAnalysis(state, result);
 }
 
-Status BitBtn19Click(MainState& state, SimilarityResult& result) {
+Status similarityAnalysis(MainState& state, SimilarityResult& result) {
     result = {};
     const SheetChange change(state, SheetAction::Similarity);
     History history;
@@ -173,7 +173,7 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
         return st;
     }
     // The analysis stays on the page it was started from, where its stop button is.
-    DayNumber limit = state.DateTimePicker1.date + 10;
+    DayNumber limit = state.chosenDatePicker.date + 10;
     const std::string answer =
         state.host->inputQuery(state.messages[4], state.messages[39], "6").value_or("6");
     const auto threshold = toInt(answer);
@@ -194,12 +194,12 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
     bool ascending = true;
     for (size_t i = 0; i < records.size() && ascending; ++i) {
         ascending =
-            !std::isnan(records[i].Date) && (i == 0 || records[i - 1].Date <= records[i].Date);
+            !std::isnan(records[i].date) && (i == 0 || records[i - 1].date <= records[i].date);
     }
     auto firstFrom = [&records](DayNumber date) {
         return static_cast<size_t>(
             std::lower_bound(records.begin(), records.end(), date,
-                             [](const DrawRecord& r, DayNumber d) { return r.Date < d; }) -
+                             [](const DrawRecord& r, DayNumber d) { return r.date < d; }) -
             records.begin());
     };
 
@@ -208,47 +208,47 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
     std::optional<BusyCursor> busy;
     busy.emplace(*state.host);
     SimilarityTables& t = result.tables;
-    state.dfb = state.DateTimePicker1.date;
+    state.windowEnd = state.chosenDatePicker.date;
     int passes = 0;
-    while (limit > state.Datum1) {
+    while (limit > state.currentDate) {
         if (state.analysisStopRequested) {
             noteAnalysisStopped(state, passes);
             return Status::Ok();
         }
         ++passes;
-        SpeedButton11Click(state);
+        clearUnlockedRows(state);
         for (int p = 1; p <= kSlots; ++p) {
-            state.sheet.setValue(1, p, state.Zahl[static_cast<size_t>(p)]);
+            state.sheet.setValue(1, p, state.currentNumbers[static_cast<size_t>(p)]);
         }
         state.setStatus(0, formatDate(limit));
-        state.setStatus(1, formatDate(state.Datum1) + "   " + std::to_string(passes));
+        state.setStatus(1, formatDate(state.currentDate) + "   " + std::to_string(passes));
         state.host->repaint();
         state.host->processEvents();
-        state.Gewinn = 0;
-        state.series2Active = true;
-        state.series1Active = false;
+        state.mainHits = 0;
+        state.statisticSeriesActive = true;
+        state.otherSeriesActive = false;
         state.chart.points.clear();
-        state.dfb = state.DateTimePicker1.date;
+        state.windowEnd = state.chosenDatePicker.date;
 
         const ReadRow row = readRow(state.sheet.row(1));
         std::optional<size_t> last;
-        const size_t begin = ascending ? firstFrom(state.aktDatum) : 0;
-        const size_t end = ascending ? std::max(begin, firstFrom(state.dfb)) : records.size();
+        const size_t begin = ascending ? firstFrom(state.windowStart) : 0;
+        const size_t end = ascending ? std::max(begin, firstFrom(state.windowEnd)) : records.size();
         for (size_t i = begin; i < end; ++i) {
             const DrawRecord& record = records[i];
-            if (!ascending && (record.Date < state.aktDatum || record.Date >= state.dfb)) {
+            if (!ascending && (record.date < state.windowStart || record.date >= state.windowEnd)) {
                 continue;
             }
             last = i;
             const int hits = row.mask != 0 && masks[i] != 0
                                  ? std::popcount(row.mask & masks[i])
-                                 : ticketHits(drawNumbers(record), row.tip, row.readable).Gewinn;
+                                 : ticketHits(drawNumbers(record), row.tip, row.readable).mainHits;
             count(t.earlier, hits);
             if (hits >= *threshold) {
                 loadDraw(state, record);
-                state.applyHits(ticketHits(state.Zahl, row.tip, row.readable));
+                state.applyHits(ticketHits(state.currentNumbers, row.tip, row.readable));
                 const std::string question =
-                    state.messages[6] + formatDate(record.Date) + "  " + state.messages[7];
+                    state.messages[6] + formatDate(record.date) + "  " + state.messages[7];
                 busy.reset();
                 if (!state.host->askYesNo(question, state.messages[8])) {
                     state.sheetHistory.interruptAction();
@@ -260,30 +260,30 @@ Status BitBtn19Click(MainState& state, SimilarityResult& result) {
         if (last) {
             // The scan leaves the last draw it compared as the current one.
             loadDraw(state, records[*last]);
-            state.applyHits(ticketHits(state.Zahl, row.tip, row.readable));
+            state.applyHits(ticketHits(state.currentNumbers, row.tip, row.readable));
         }
         if (!records.empty()) {
-            limit = records.back().Date;
+            limit = records.back().date;
         }
 
-        const DayNumber d0 = state.DateTimePicker1.date;
-        SpeedButton7Click(state, history);
-        const DayNumber d1 = state.DateTimePicker1.date;
+        const DayNumber d0 = state.chosenDatePicker.date;
+        stepForward(state, history);
+        const DayNumber d1 = state.chosenDatePicker.date;
         if (d1 > d0) {
-            count(t.next, state.Gewinn);
-            SpeedButton7Click(state, history);
-            if (state.DateTimePicker1.date > d1) {
-                count(t.afterNext, state.Gewinn);
-                const DayNumber d2 = state.DateTimePicker1.date;
-                SpeedButton7Click(state, history);
-                if (state.DateTimePicker1.date > d2) {
-                    count(t.thirdAhead, state.Gewinn);
-                    SpeedButton6Click(state, history);
+            count(t.next, state.mainHits);
+            stepForward(state, history);
+            if (state.chosenDatePicker.date > d1) {
+                count(t.afterNext, state.mainHits);
+                const DayNumber d2 = state.chosenDatePicker.date;
+                stepForward(state, history);
+                if (state.chosenDatePicker.date > d2) {
+                    count(t.thirdAhead, state.mainHits);
+                    stepBack(state, history);
                 }
-                SpeedButton6Click(state, history);
+                stepBack(state, history);
             }
         }
-        (void)state.DateTimePicker1.set(d1);
+        (void)state.chosenDatePicker.set(d1);
         // A step that cannot advance (the newest draw is of a weekday that is switched off)
         // would repeat this pass for ever.
         if (!(d1 > d0)) {

@@ -5,7 +5,7 @@
 #include "base/OwnText.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 #include "model/TipFile.h"
 
 #include <filesystem>
@@ -55,28 +55,29 @@ Status parseStartupArguments(const std::vector<std::string>& args, StartupOption
 }
 
 std::string lotNumberLabel(const MainState& state) {
-    return state.LosNr.empty() ? state.messages[54] : state.messages[12] + ": " + state.LosNr;
+    return state.lotNumber.empty() ? state.messages[54]
+                                   : state.messages[12] + ": " + state.lotNumber;
 }
 
 void prepareModel(MainState& state, const std::string& dataFolder, bool createFolder) {
     // The date formats ("dd.mm.yyyy", "DDD dd.mm.yy") and the German weekday names are fixed in
     // the core's formatters.
-    state.dfb = state.today();
+    state.windowEnd = state.today();
 
     const std::string folder = dataFolder.empty() ? defaultDataFolder() : dataFolder;
     if (createFolder) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
     }
-    state.Home = withTrailingSlash(folder);
-    state.SoundName = "yippee.wav";
-    UpDown7Changing(state);
+    state.dataFolder = withTrailingSlash(folder);
+    state.hitSoundName = "yippee.wav";
+    updateMaxRuns(state);
 }
 
 void startupBeforeUpdate(MainState& state, const StartupOptions& options,
                          const StartupHooks& hooks) {
     prepareModel(state, options.dataFolder);
-    state.sortieren = false;
+    state.sheetLive = false;
 
     // Tip numbers restored here must not start checks: the sheet goes live only afterwards.
     runHook(hooks.restoreSettings, state);
@@ -84,12 +85,12 @@ void startupBeforeUpdate(MainState& state, const StartupOptions& options,
     runHook(hooks.restoreLotNumber, state);
     state.lotLabel = lotNumberLabel(state);
     runHook(hooks.restoreOutput, state);
-    state.sortieren = true;
+    state.sheetLive = true;
     runHook(hooks.restoreConnection, state);
 
-    UpDown7Changing(state);
-    if (state.ProxyHostEdit.empty()) {
-        state.ProxyPortEdit = "80";
+    updateMaxRuns(state);
+    if (state.proxyHost.empty()) {
+        state.proxyPort = "80";
     }
 
     const DrawFile drawFile = state.drawFile();
@@ -97,35 +98,35 @@ void startupBeforeUpdate(MainState& state, const StartupOptions& options,
         report(state, drawFile.createEmpty());
     }
     state.random.setState(state.host->clockSeed());
-    state.aktDatum = state.DateTimePicker2.date;
-    (void)state.DateTimePicker1.set(state.today());
+    state.windowStart = state.chartStartPicker.date;
+    (void)state.chosenDatePicker.set(state.today());
 }
 
 void showHistoryBeforeUpdate(MainState& state) {
     // The evaluation and the chart move the dates that the update and the evaluation after it
     // start from; they are put back, so the sequence goes on exactly as without this look.
-    const DayNumber chosen = state.DateTimePicker1.date;
-    const DayNumber start = state.aktDatum;
-    const DayNumber end = state.dfb;
+    const DayNumber chosen = state.chosenDatePicker.date;
+    const DayNumber start = state.windowStart;
+    const DayNumber end = state.windowEnd;
     // The hits sound once, for the draw the tips are finally checked against.
-    const std::string sound = std::exchange(state.SoundName, std::string());
-    report(state, SpeedButton5Click(state));
-    report(state, SpeedButton2Click(state));
-    state.SoundName = sound;
-    (void)state.DateTimePicker1.set(chosen);
-    state.aktDatum = start;
-    state.dfb = end;
+    const std::string sound = std::exchange(state.hitSoundName, std::string());
+    report(state, evaluateChosenDraw(state));
+    report(state, frequencyChart(state));
+    state.hitSoundName = sound;
+    (void)state.chosenDatePicker.set(chosen);
+    state.windowStart = start;
+    state.windowEnd = end;
 }
 
 StartupResult startupFromUpdate(MainState& state, const StartupOptions& options,
                                 const StartupHooks& hooks) {
     runHook(hooks.onlineUpdate, state);
-    report(state, SpeedButton5Click(state));
-    report(state, SpeedButton2Click(state));
+    report(state, evaluateChosenDraw(state));
+    report(state, frequencyChart(state));
 
     const auto& args = options.arguments;
     if (!args.empty() && args[0] == "D") {
-        const Status loaded = Textladen(state, args.size() > 1 ? args[1] : std::string());
+        const Status loaded = loadTips(state, args.size() > 1 ? args[1] : std::string());
         if (!loaded) {
             // The window stays open so the user sees what went wrong with the batch call.
             report(state, loaded);
@@ -136,14 +137,15 @@ StartupResult startupFromUpdate(MainState& state, const StartupOptions& options,
     return {};
 }
 
-StartupResult FormShow(MainState& state, const StartupOptions& options, const StartupHooks& hooks) {
+StartupResult runStartup(MainState& state, const StartupOptions& options,
+                         const StartupHooks& hooks) {
     startupBeforeUpdate(state, options, hooks);
     return startupFromUpdate(state, options, hooks);
 }
 
-void DokumentationAnzeigen1Click(MainState& state) {
+void openGuide(MainState& state) {
     // The guide lies in the data folder, or where the program was installed or built.
-    const std::vector<std::string> places = shippedPlaces(state.Home, "Tessaro.pdf");
+    const std::vector<std::string> places = shippedPlaces(state.dataFolder, "Tessaro.pdf");
     for (const std::string& path : places) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) {

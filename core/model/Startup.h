@@ -1,6 +1,6 @@
 // The main window's start-up sequence as a headless function, the command line it reads, and
 // the small shell operations of the main window (help document). The window calls
-// FormShow once when it is first shown; the settings store and the online update plug their
+// runStartup once when it is first shown; the settings store and the online update plug their
 // steps in through StartupHooks.
 #pragma once
 
@@ -28,7 +28,7 @@ Status parseStartupArguments(const std::vector<std::string>& args, StartupOption
 struct StartupHooks {
     std::function<void(MainState&)> restoreSettings;   ///< option boxes .. the tip sheet
     std::function<void(MainState&)> switchLanguage;    ///< applies Sprache
-    std::function<void(MainState&)> restoreLotNumber;  ///< LosNr, before its label is built
+    std::function<void(MainState&)> restoreLotNumber;  ///< lotNumber, before its label is built
     std::function<void(MainState&)> restoreOutput;     ///< print positions, prices, link option
     std::function<void(MainState&)> restoreConnection; ///< source address, proxy, start date
     std::function<void(MainState&)> onlineUpdate;      ///< fetches the missing draws
@@ -40,18 +40,18 @@ struct StartupResult {
 };
 
 /// The first steps of the start-up sequence, shared by the window and the command-line tool:
-/// weekday names, today as dfb, the data folder (created when missing and createFolder is set)
-/// as Home, the sound name and LaufMax from the run-limit spinner.
+/// weekday names, today as windowEnd, the data folder (created when missing and createFolder is
+/// set) as dataFolder, the sound name and maxRuns from the run-limit spinner.
 void prepareModel(MainState& state, const std::string& dataFolder, bool createFolder = true);
 
-/// The start-up sequence (FormShow): formats, data folder, fields, restored settings, an empty
+/// The start-up sequence (runStartup): formats, data folder, fields, restored settings, an empty
 /// draw file when none exists, the random seed, the date window, the update, the evaluation of
 /// the latest draw, the frequency chart and the command-line mode. Errors of single steps are
 /// shown through the host and the sequence goes on.
-StartupResult FormShow(MainState& state, const StartupOptions& options,
-                       const StartupHooks& hooks = {});
+StartupResult runStartup(MainState& state, const StartupOptions& options,
+                         const StartupHooks& hooks = {});
 
-/// FormShow in two halves, so a window can show itself between them: everything before the
+/// runStartup in two halves, so a window can show itself between them: everything before the
 /// update, and the update with everything after it.
 void startupBeforeUpdate(MainState& state, const StartupOptions& options,
                          const StartupHooks& hooks);
@@ -61,10 +61,10 @@ StartupResult startupFromUpdate(MainState& state, const StartupOptions& options,
 /// the update, leaving the second half with the same start as without them.
 void showHistoryBeforeUpdate(MainState& state);
 
-/// The lot-number label: message 12 + ": " + LosNr, or message 54 without a lot number.
+/// The lot-number label: message 12 + ": " + lotNumber, or message 54 without a lot number.
 std::string lotNumberLabel(const MainState& state);
 
-/// "Dokumentation anzeigen": opens Home + "Tessaro.pdf" with the desktop's viewer.
-void DokumentationAnzeigen1Click(MainState& state);
+/// "Dokumentation anzeigen": opens dataFolder + "Tessaro.pdf" with the desktop's viewer.
+void openGuide(MainState& state);
 
 } // namespace tessaro

@@ -1,5 +1,6 @@
-// The comparison of tip rows with the draw in Zahl: Zettelcheck for one row (the primitive the
-// statistics, acceptance checks and back-tests call) and Komplettcheck for the whole sheet.
+// The comparison of tip rows with the draw in currentNumbers: checkTipTexts for one row (the
+// primitive the statistics, acceptance checks and back-tests call) and checkSheet for the whole
+// sheet.
 #pragma once
 
 #include "model/MainState.h"
@@ -9,12 +10,14 @@
 
 namespace tessaro {
 
-/// Compares six tip texts with Zahl; leaves Treffer, Gewinn and Zusatz. A text that is not a
-/// decimal integer ends the comparison where it is met, keeping what was counted so far.
-void Zettelcheck(MainState& state, const std::array<std::string, 6>& tips);
+/// Compares six tip texts with currentNumbers; leaves positionHits, mainHits and bonusHit. A text
+/// that is not a decimal integer ends the comparison where it is met, keeping what was counted so
+/// far.
+void checkTipTexts(MainState& state, const std::array<std::string, 6>& tips);
 
-/// Checks, sorts, colours and labels every row against Zahl, fills Statistik, plays the hit
-/// sound and runs the lot-number games. Returns the best Gewinn; does nothing while !sortieren.
-int Komplettcheck(MainState& state);
+/// Checks, sorts, colours and labels every row against currentNumbers, fills hitCounts, plays the
+/// hit sound and runs the lot-number games. Returns the best mainHits; does nothing while
+/// !sheetLive.
+int checkSheet(MainState& state);
 
 } // namespace tessaro

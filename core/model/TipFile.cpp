@@ -25,7 +25,7 @@ std::string proposedTipFileName(DayNumber chosen, DayNumber today) {
 }
 
 std::string tipFileText(const MainState& state) {
-    return tipFileText(state.sheet, state.LosNr);
+    return tipFileText(state.sheet, state.lotNumber);
 }
 
 std::string tipFileText(const TipSheet& sheet, const std::string& lotNumber) {
@@ -134,20 +134,20 @@ Status readTipFile(const std::string& path, ParsedTipFile& parsed) {
     return Status::Ok();
 }
 
-Status Textladen(MainState& state, const std::string& Dateiname, TipLoadReport* report) {
+Status loadTips(MainState& state, const std::string& path, TipLoadReport* report) {
     // The rows are read into a scratch sheet first: a file that is refused leaves the sheet.
     ParsedTipFile parsed;
-    if (Status st = readTipFile(Dateiname, parsed); !st) {
+    if (Status st = readTipFile(path, parsed); !st) {
         return st;
     }
-    SpeedButton11Click(state);
+    clearUnlockedRows(state);
     for (int r = 1; r <= parsed.rowsRead; ++r) {
         for (int p = 1; p <= kSlots; ++p) {
             state.sheet.setText(r, p, parsed.sheet.row(r).slots[static_cast<size_t>(p - 1)]);
         }
     }
     if (parsed.hasLotLine) {
-        state.LosNr = parsed.lotNumber;
+        state.lotNumber = parsed.lotNumber;
     }
     if (parsed.report.droppedEntries > 0) {
         state.setStatus(1, parsed.report.message());
@@ -158,9 +158,9 @@ Status Textladen(MainState& state, const std::string& Dateiname, TipLoadReport* 
     return Status::Ok();
 }
 
-Status SpeedButton15Click(MainState& state) {
+Status onSaveTips(MainState& state) {
     const auto path =
-        state.host->chooseSaveFile(proposedTipFileName(state.DateTimePicker1.date, state.today()),
+        state.host->chooseSaveFile(proposedTipFileName(state.chosenDatePicker.date, state.today()),
                                    kTipFileFilter, kTipFileExtension);
     if (!path) {
         return Status::Ok();
@@ -168,14 +168,14 @@ Status SpeedButton15Click(MainState& state) {
     return writeTextFile(*path, tipFileText(state));
 }
 
-Status SpeedButton16Click(MainState& state) {
+Status onLoadTips(MainState& state) {
     const SheetChange change(state, SheetAction::LoadTips);
     Status loaded;
     if (const auto path = state.host->chooseOpenFile(kTipFileFilter, kTipFileExtension)) {
-        loaded = Textladen(state, *path);
+        loaded = loadTips(state, *path);
     }
     // The evaluation runs in every case, also after a refused file (the sheet is unchanged).
-    const Status evaluated = SpeedButton5Click(state);
+    const Status evaluated = evaluateChosenDraw(state);
     return loaded ? evaluated : loaded;
 }
 

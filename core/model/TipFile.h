@@ -54,10 +54,10 @@ Status readTipFile(const std::string& path, ParsedTipFile& parsed);
 /// Loads a tip file into the sheet (unlocked rows cleared first) and the lot number. A file
 /// that is not text (NUL bytes, not UTF-8) or has no readable row is refused before anything
 /// is cleared; left-out entries are counted in the report and said in status panel 1.
-Status Textladen(MainState& state, const std::string& Dateiname, TipLoadReport* report = nullptr);
+Status loadTips(MainState& state, const std::string& path, TipLoadReport* report = nullptr);
 /// Save button: asks for a file name and writes the tip file.
-Status SpeedButton15Click(MainState& state);
+Status onSaveTips(MainState& state);
 /// Load button: asks for a tip file, loads it, then always runs the evaluation.
-Status SpeedButton16Click(MainState& state);
+Status onLoadTips(MainState& state);
 
 } // namespace tessaro

@@ -15,7 +15,7 @@ size_t idx(int row) {
 }
 } // namespace
 
-std::string Edit1Change(std::string_view text) {
+std::string validatedSlotText(std::string_view text) {
     const auto v = toInt(text);
     if (!v || *v < 1 || *v > 49) {
         return {};
@@ -33,7 +33,7 @@ void TipSheet::setValue(int r, int p, int v) {
 }
 
 void TipSheet::setText(int r, int p, std::string_view text) {
-    row(r).slots[static_cast<size_t>(p - 1)] = Edit1Change(text);
+    row(r).slots[static_cast<size_t>(p - 1)] = validatedSlotText(text);
 }
 
 int editNumber(int row, int position) {

@@ -38,8 +38,8 @@ struct TipSheet {
     void setText(int r, int p, std::string_view text);
 };
 
-/// The slot validation of typed input (Edit1Change): the text a slot ends up with.
-std::string Edit1Change(std::string_view text);
+/// The slot validation of typed input (validatedSlotText): the text a slot ends up with.
+std::string validatedSlotText(std::string_view text);
 
 /// Edit box number of row 1..12, position 1..6 (row 7 slot 1 is 43).
 int editNumber(int row, int position);

@@ -69,9 +69,9 @@ Status loadWeightList(NumberSelection& sel, const std::string& path, int* oddLin
     return Status::Ok();
 }
 
-namespace Zahlenwahl {
+namespace selectionWindow {
 
-Status SpeedButton1Click(MainState& state, NumberSelection& sel) {
+Status onSaveList(MainState& state, NumberSelection& sel) {
     const auto path = state.host->chooseSaveFile(proposedWeightListName(state.today()),
                                                  kWeightListFilter, kWeightListExtension);
     if (!path) {
@@ -80,7 +80,7 @@ Status SpeedButton1Click(MainState& state, NumberSelection& sel) {
     return saveWeightList(sel, *path);
 }
 
-Status SpeedButton2Click(MainState& state, NumberSelection& sel) {
+Status onLoadList(MainState& state, NumberSelection& sel) {
     const auto path = state.host->chooseOpenFile(kWeightListFilter, kWeightListExtension);
     if (!path) {
         return Status::Ok();
@@ -96,6 +96,6 @@ Status SpeedButton2Click(MainState& state, NumberSelection& sel) {
     return loaded;
 }
 
-} // namespace Zahlenwahl
+} // namespace selectionWindow
 
 } // namespace tessaro

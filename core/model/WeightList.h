@@ -31,11 +31,11 @@ Status saveWeightList(NumberSelection& sel, const std::string& path);
 Status loadWeightList(NumberSelection& sel, const std::string& path, int* oddLines = nullptr);
 
 // The number selection window's own buttons, named as in its unit.
-namespace Zahlenwahl {
+namespace selectionWindow {
 /// "Speichern der Liste": asks for a file name (proposal for today) and saves.
-Status SpeedButton1Click(MainState& state, NumberSelection& sel);
+Status onSaveList(MainState& state, NumberSelection& sel);
 /// "Laden der Liste": asks for a file and loads it.
-Status SpeedButton2Click(MainState& state, NumberSelection& sel);
-} // namespace Zahlenwahl
+Status onLoadList(MainState& state, NumberSelection& sel);
+} // namespace selectionWindow
 
 } // namespace tessaro

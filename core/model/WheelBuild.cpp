@@ -145,7 +145,7 @@ Status placeWheelSheet(MainState& state, const Wheel& wheel, int sheet) {
     if (sheet < 1 || sheet > wheelSheetCount(wheel)) {
         return Status::Error(ownText("Das System hat keinen Schein %1.", {std::to_string(sheet)}));
     }
-    SpeedButton11Click(state);
+    clearUnlockedRows(state);
     const TipSheet tips = wheelSheet(wheel, sheet);
     for (int r = 1; r <= kRows; ++r) {
         if (tips.row(r).slots[0].empty()) {
@@ -155,7 +155,7 @@ Status placeWheelSheet(MainState& state, const Wheel& wheel, int sheet) {
             state.sheet.setText(r, p, tips.row(r).slots[static_cast<size_t>(p - 1)]);
         }
     }
-    return SpeedButton5Click(state);
+    return evaluateChosenDraw(state);
 }
 
 Status wheelCost(const std::string& price, size_t rows, std::string& cost) {

@@ -5,7 +5,7 @@
 
 namespace tessaro {
 
-void Zettelcheck(MainState& state, const std::array<std::string, 6>& tips) {
+void checkTipTexts(MainState& state, const std::array<std::string, 6>& tips) {
     // Each text is converted once; the first one that is not a number ends the readable part.
     std::array<int32_t, 6> tip{};
     size_t readable = 0;
@@ -16,7 +16,7 @@ void Zettelcheck(MainState& state, const std::array<std::string, 6>& tips) {
         }
         tip[readable] = *v;
     }
-    state.applyHits(ticketHits(state.Zahl, tip, readable));
+    state.applyHits(ticketHits(state.currentNumbers, tip, readable));
 }
 
 } // namespace tessaro

@@ -27,13 +27,13 @@ TEST_F(AnalysesCli, BackTestPrintsTheReportItWrote) {
     ScriptedHost host;
     host.fixedToday = today;
     MainState state(host);
-    state.Home = dir.home();
-    state.sortieren = true;
-    state.settings.UpDown7 = 1;
-    (void)state.DateTimePicker1.set(ymd(2024, 1, 3));
+    state.dataFolder = dir.home();
+    state.sheetLive = true;
+    state.settings.maxRunsThousands = 1;
+    (void)state.chosenDatePicker.set(ymd(2024, 1, 3));
     host.inputAnswers.push_back("42");
     BackTestResult result;
-    ASSERT_TRUE(BitBtn9Click(state, result).ok());
+    ASSERT_TRUE(parameterBackTest(state, result).ok());
     EXPECT_EQ(r.out, toCp1252(result.report));
 
     const auto bad = run({"backtest", "--seed", "x"});

@@ -25,13 +25,13 @@ TEST_F(GenerateCli, JsonMatchesTheCoreRunForTheSameInputs) {
     ScriptedHost host;
     host.fixedToday = today;
     MainState state(host);
-    state.Home = dir.home();
-    state.sortieren = true;
+    state.dataFolder = dir.home();
+    state.sheetLive = true;
     state.random.setState(1);
-    (void)state.DateTimePicker1.set(ymd(2024, 2, 3));
-    (void)state.DateTimePicker2.set(ymd(2023, 3, 1));
-    state.settings.UpDown17 = 4;
-    ASSERT_TRUE(Label28Click(state).ok());
+    (void)state.chosenDatePicker.set(ymd(2024, 2, 3));
+    (void)state.chartStartPicker.set(ymd(2023, 3, 1));
+    state.settings.secondRecentHits = 4;
+    ASSERT_TRUE(onCalculate(state).ok());
     json rows = json::array();
     for (int row = 1; row <= kRows; ++row) {
         rows.push_back(json::array());

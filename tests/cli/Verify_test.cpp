@@ -25,9 +25,9 @@ protected:
     }
     void writeDamaged() {
         DrawRecord bad = draw(ymd(2013, 10, 12), {3, 11, 19, 27, 35, 44}, 8);
-        bad.Numbers[1] = 50;
+        bad.numbers[1] = 50;
         DrawRecord nanDate = draw(ymd(2013, 10, 19), {1, 2, 3, 4, 5, 6}, 7);
-        nanDate.Date = std::numeric_limits<double>::quiet_NaN();
+        nanDate.date = std::numeric_limits<double>::quiet_NaN();
         writeDraws(dir.file("ZahlenGR.dat"),
                    {draw(ymd(2013, 10, 9), {1, 2, 3, 4, 5, 6}, 7), bad,
                     draw(ymd(2013, 10, 16), {7, 8, 9, 10, 11, 12}, 13), nanDate});

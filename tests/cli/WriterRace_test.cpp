@@ -61,8 +61,8 @@ using Records = std::vector<DrawRecord>;
 
 /// The order of a multiset: by date, then by the stored bytes.
 bool before(const DrawRecord& a, const DrawRecord& b) {
-    if (a.Date != b.Date) {
-        return a.Date < b.Date;
+    if (a.date != b.date) {
+        return a.date < b.date;
     }
     return std::memcmp(&a, &b, sizeof a) < 0;
 }
@@ -75,7 +75,7 @@ struct Writer {
 
 void putDraws(Records& records, const Records& draws) {
     for (const DrawRecord& d : draws) {
-        std::erase_if(records, [&d](const DrawRecord& r) { return r.Date == d.Date; });
+        std::erase_if(records, [&d](const DrawRecord& r) { return r.date == d.date; });
         records.push_back(d);
     }
 }
@@ -87,7 +87,7 @@ protected:
     DrawRecord damaged = draw(ymd(2024, 3, 20), {1, 2, 3, 4, 5, 50}, 7);
     DrawRecord fetched = draw(ymd(2024, 7, 3), {7, 8, 9, 10, 11, 12}, 13);
     test::ScriptedServer server{[this](const std::string& target) {
-        if (target.ends_with("Datum=" + formatCompact(fetched.Date))) {
+        if (target.ends_with("Datum=" + formatCompact(fetched.date))) {
             return test::ScriptedServer::reply(200, "x,7,8,9,10,11,12,13;0000000;000000;\r\n");
         }
         return test::ScriptedServer::reply(500, "");
@@ -115,7 +115,7 @@ protected:
             const std::string date = variant == 0 ? "2024-02-03" : "2024-05-04";
             return {{"--data", data, "delete", date}, [date](Records& r) {
                         std::erase_if(
-                            r, [&date](const DrawRecord& d) { return d.Date == *parseDate(date); });
+                            r, [&date](const DrawRecord& d) { return d.date == *parseDate(date); });
                     }};
         }
         if (kind == "import") {
@@ -140,11 +140,11 @@ protected:
     }
 
     static std::string drawCsvText(const DrawRecord& r) {
-        std::string line = formatIso(r.Date);
-        for (const uint8_t n : r.Numbers) {
+        std::string line = formatIso(r.date);
+        for (const uint8_t n : r.numbers) {
             line += "," + std::to_string(n);
         }
-        return line + "," + std::to_string(r.Bonus) + "\n";
+        return line + "," + std::to_string(r.bonus) + "\n";
     }
 };
 

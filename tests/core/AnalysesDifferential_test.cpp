@@ -1,7 +1,7 @@
 // Runs the parameter back-test and the similarity analysis beside the plain window's forms of
 // them, which share no code with the program (a whole plain generation run per pass, a scan of
 // the whole draw file per draw), over random settings, seeds, chosen dates, lock patterns and
-// answers on a small history, and demands the same report, rows, random state, Statistik and
+// answers on a small history, and demands the same report, rows, random state, hitCounts and
 // left-behind fields.
 #include "GeneratorFixture.h"
 #include "PlainAnalyses.h"
@@ -36,9 +36,9 @@ public:
     AnalysisCase common(const std::vector<DrawRecord>& draws) {
         AnalysisCase k;
         k.random = static_cast<uint32_t>(m_rng());
-        k.start = draws[static_cast<size_t>(pick(0, 40))].Date;
-        k.settings.CheckBox16 = chance(80);
-        k.settings.CheckBox17 = chance(80);
+        k.start = draws[static_cast<size_t>(pick(0, 40))].date;
+        k.settings.saturdayDraws = chance(80);
+        k.settings.wednesdayDraws = chance(80);
         for (size_t r = 0; r < kRows; ++r) {
             k.locked[r] = chance(15);
             for (auto& slot : k.slots[r]) {
@@ -52,8 +52,8 @@ public:
     /// newest draw.
     DayNumber chosen(const std::vector<DrawRecord>& draws, int from) {
         const auto last = static_cast<int>(draws.size()) - 1;
-        return chance(10) ? draws.back().Date + pick(1, 20)
-                          : draws[static_cast<size_t>(pick(from, last))].Date + pick(-3, 3);
+        return chance(10) ? draws.back().date + pick(1, 20)
+                          : draws[static_cast<size_t>(pick(from, last))].date + pick(-3, 3);
     }
 
 private:
@@ -72,17 +72,17 @@ plain::PlainReport outcomeOf(const test::ScriptedModel& m, const Status& st) {
         w.hits[r] = s.sheet.rows[r].hits;
     }
     w.randomState = s.random.state();
-    std::copy(s.Zahl.begin(), s.Zahl.end(), w.Zahl.begin());
-    w.Datum1 = s.Datum1;
-    w.dfb = s.dfb;
-    w.aktDatum = s.aktDatum;
-    w.endPicker = s.DateTimePicker1.date;
-    w.Position = s.Position;
-    std::copy(s.Treffer.begin(), s.Treffer.end(), w.Treffer.begin());
-    w.Gewinn = s.Gewinn;
-    w.Zusatz = s.Zusatz;
-    for (size_t k = 0; k < s.Statistik.size(); ++k) {
-        w.Statistik[k] = {s.Statistik[k][0], s.Statistik[k][1]};
+    std::copy(s.currentNumbers.begin(), s.currentNumbers.end(), w.Zahl.begin());
+    w.Datum1 = s.currentDate;
+    w.dfb = s.windowEnd;
+    w.aktDatum = s.windowStart;
+    w.endPicker = s.chosenDatePicker.date;
+    w.Position = s.currentIndex;
+    std::copy(s.positionHits.begin(), s.positionHits.end(), w.Treffer.begin());
+    w.Gewinn = s.mainHits;
+    w.Zusatz = s.bonusHit;
+    for (size_t k = 0; k < s.hitCounts.size(); ++k) {
+        w.Statistik[k] = {s.hitCounts[k][0], s.hitCounts[k][1]};
     }
     for (const SettingField& f : settingFields()) {
         w.values[std::string(f.name)] =
@@ -96,12 +96,12 @@ plain::PlainInput prepare(const AnalysisCase& k, const std::vector<DrawRecord>& 
                           test::ScriptedModel& m) {
     test::writeDraws(m.dir.file("ZahlenGR.dat"), draws);
     MainState& s = m.state;
-    s.DateTimePicker1.minDate = earliestPickerDate();
-    s.DateTimePicker2.minDate = earliestPickerDate();
+    s.chosenDatePicker.minDate = earliestPickerDate();
+    s.chartStartPicker.minDate = earliestPickerDate();
     s.settings = k.settings;
     s.random.setState(k.random);
-    (void)s.DateTimePicker1.set(k.end);
-    (void)s.DateTimePicker2.set(k.start);
+    (void)s.chosenDatePicker.set(k.end);
+    (void)s.chartStartPicker.set(k.start);
     for (int r = 1; r <= kRows; ++r) {
         s.sheet.row(r).locked = k.locked[static_cast<size_t>(r - 1)];
         for (int p = 1; p <= kSlots; ++p) {
@@ -169,20 +169,20 @@ TEST(AnalysesDifferential, BackTestMatchesThePlainWindow) {
                    : answer == 4 ? std::to_string(-c.pick(1, 99999999))
                                  : std::to_string(c.pick(0, 99999999));
         GenerationSettings& s = k.settings;
-        s.UpDown7 = 1;
-        s.UpDown8 = c.pick(1, 12);
-        s.CheckBox31 = c.chance(40);
-        s.CheckBox20 = c.chance(30);
-        s.CheckBox28 = c.chance(60);
-        s.CheckBox9 = c.chance(60);
-        s.CheckBox35 = c.chance(30);
-        s.UpDown3 = c.pick(2, 5);
+        s.maxRunsThousands = 1;
+        s.tipCount = c.pick(1, 12);
+        s.regenerateAfterThreeOnly = c.chance(40);
+        s.editPoolFirst = c.chance(30);
+        s.secondRecentTest = c.chance(60);
+        s.avoidHistoryHits = c.chance(60);
+        s.bonusCountsAsHit = c.chance(30);
+        s.maxOverlap = c.pick(2, 5);
         k.end = c.chance(8) ? test::ScriptedHost{}.fixedToday : c.chosen(draws, 55);
 
         test::ScriptedModel m;
         const plain::PlainInput in = prepare(k, draws, m);
         BackTestResult result;
-        const Status st = BitBtn9Click(m.state, result);
+        const Status st = parameterBackTest(m.state, result);
         plain::PlainReport fast = outcomeOf(m, st);
         fast.reported = !result.report.empty();
         fast.text = test::fileBytes(m.dir.file("Test.txt"));
@@ -222,7 +222,7 @@ SimilarityEndings compareSimilarity(const std::vector<DrawRecord>& draws, int ca
         test::ScriptedModel m;
         const plain::PlainInput in = prepare(k, draws, m);
         SimilarityResult result;
-        const Status st = BitBtn19Click(m.state, result);
+        const Status st = similarityAnalysis(m.state, result);
         plain::PlainReport fast = outcomeOf(m, st);
         fast.reported = result.reported;
         fast.lines = result.lines;

@@ -28,8 +28,13 @@ struct BackTestLeftover {
 };
 
 BackTestLeftover backTestLeftoverOf(const MainState& s) {
-    BackTestLeftover o{{},       s.Statistik, s.random.state(),     s.DateTimePicker1.date,
-                       s.Datum1, s.Gewinn,    s.settings.CheckBox20};
+    BackTestLeftover o{{},
+                       s.hitCounts,
+                       s.random.state(),
+                       s.chosenDatePicker.date,
+                       s.currentDate,
+                       s.mainHits,
+                       s.settings.editPoolFirst};
     for (size_t r = 0; r < kRows; ++r) {
         o.rows[r] = s.sheet.rows[r].slots;
     }
@@ -39,8 +44,8 @@ BackTestLeftover backTestLeftoverOf(const MainState& s) {
 struct BackTestModel : test::ScriptedModel {
     explicit BackTestModel(const std::vector<DrawRecord>& draws) {
         test::writeDraws(dir.file("ZahlenGR.dat"), draws);
-        state.DateTimePicker1.minDate = earliestPickerDate();
-        state.DateTimePicker2.minDate = earliestPickerDate();
+        state.chosenDatePicker.minDate = earliestPickerDate();
+        state.chartStartPicker.minDate = earliestPickerDate();
     }
 };
 
@@ -52,15 +57,15 @@ TEST(BackTest, MatchesTheStepByStepFormOverRandomCases) {
         SCOPED_TRACE(n);
         const int32_t seed = pick(0, 99999999);
         GenerationSettings settings;
-        settings.UpDown7 = 1;
-        settings.UpDown8 = pick(1, 12);
-        settings.CheckBox31 = pick(0, 1) == 1;
-        settings.CheckBox16 = pick(0, 3) > 0;
-        settings.CheckBox17 = pick(0, 3) > 0;
-        settings.CheckBox20 = pick(0, 1) == 1;
-        settings.CheckBox28 = pick(0, 1) == 1;
-        settings.CheckBox9 = pick(0, 1) == 1;
-        const DayNumber start = draws[static_cast<size_t>(pick(60, 119))].Date + pick(-3, 2);
+        settings.maxRunsThousands = 1;
+        settings.tipCount = pick(1, 12);
+        settings.regenerateAfterThreeOnly = pick(0, 1) == 1;
+        settings.saturdayDraws = pick(0, 3) > 0;
+        settings.wednesdayDraws = pick(0, 3) > 0;
+        settings.editPoolFirst = pick(0, 1) == 1;
+        settings.secondRecentTest = pick(0, 1) == 1;
+        settings.avoidHistoryHits = pick(0, 1) == 1;
+        const DayNumber start = draws[static_cast<size_t>(pick(60, 119))].date + pick(-3, 2);
         std::array<bool, kRows> locked{};
         for (bool& l : locked) {
             l = pick(0, 5) == 0;
@@ -68,8 +73,8 @@ TEST(BackTest, MatchesTheStepByStepFormOverRandomCases) {
         auto prepare = [&](MainState& s) {
             s.settings = settings;
             s.random.setState(static_cast<uint32_t>(pick(0, 1000)));
-            (void)s.DateTimePicker1.set(start);
-            (void)s.DateTimePicker2.set(draws[40].Date);
+            (void)s.chosenDatePicker.set(start);
+            (void)s.chartStartPicker.set(draws[40].date);
             for (int r = 1; r <= kRows; ++r) {
                 s.sheet.row(r).locked = locked[static_cast<size_t>(r - 1)];
                 for (int p = 1; p <= kSlots; ++p) {
@@ -84,7 +89,7 @@ TEST(BackTest, MatchesTheStepByStepFormOverRandomCases) {
         prepare(literal.state);
         fast.host.inputAnswers.push_back(std::to_string(seed));
         BackTestResult result;
-        ASSERT_TRUE(BitBtn9Click(fast.state, result).ok());
+        ASSERT_TRUE(parameterBackTest(fast.state, result).ok());
         const BackTestTotals expected = test::literalBackTest(literal.state, seed);
         EXPECT_EQ(result.totals, expected);
         EXPECT_EQ(result.report, joinCrLf(backTestReport(literal.state.messages, expected)));
@@ -112,17 +117,17 @@ struct ScheduleRun {
 
 ScheduleRun runSchedule(bool onlyAfterThree, bool bothDays, DayNumber start) {
     BackTestModel m(backTestDraws());
-    m.state.settings.CheckBox31 = onlyAfterThree;
-    m.state.settings.CheckBox17 = bothDays;
-    m.state.settings.UpDown8 = 1;
+    m.state.settings.regenerateAfterThreeOnly = onlyAfterThree;
+    m.state.settings.wednesdayDraws = bothDays;
+    m.state.settings.tipCount = 1;
     m.state.sheet.row(1).locked = true;
     for (int p = 1; p <= kSlots; ++p) {
         m.state.sheet.setValue(1, p, p);
     }
-    (void)m.state.DateTimePicker1.set(start);
+    (void)m.state.chosenDatePicker.set(start);
     m.host.inputAnswers.push_back("77");
     ScheduleRun run;
-    EXPECT_TRUE(BitBtn9Click(m.state, run.result).ok());
+    EXPECT_TRUE(parameterBackTest(m.state, run.result).ok());
     run.generations = static_cast<int>(
         std::count(m.host.status[1].begin(), m.host.status[1].end(), m.state.messages[23]));
     return run;
@@ -156,11 +161,11 @@ TEST(BackTest, OneWeekdayBoxStepsSixDays) {
 
 TEST(BackTest, ChosenDateTodayRunsNoPassAndWritesTheZeroReport) {
     BackTestModel m(backTestDraws());
-    m.state.settings.CheckBox20 = true;
+    m.state.settings.editPoolFirst = true;
     m.host.fixedToday = ymd(2025, 1, 1);
-    (void)m.state.DateTimePicker1.set(ymd(2025, 1, 1));
+    (void)m.state.chosenDatePicker.set(ymd(2025, 1, 1));
     m.host.inputAnswers.push_back("5");
-    ASSERT_TRUE(BitBtn9Click(m.state).ok());
+    ASSERT_TRUE(parameterBackTest(m.state).ok());
     const std::string text = test::fileBytes(m.dir.file("Test.txt"));
     EXPECT_EQ(text.rfind("Aktuelle Einstellung brachten f\xfcr Sa. bzw. Mi.\r\n0x\t=>\t0\t=>\t0\r\n"
                          "0x + Bonus\t=>\t0\t=>\t0\r\n1x\t=>\t0",
@@ -172,7 +177,7 @@ TEST(BackTest, ChosenDateTodayRunsNoPassAndWritesTheZeroReport) {
     ASSERT_EQ(m.host.reports.size(), 1u);
     EXPECT_EQ(m.host.reports[0].verdict, "Zu wenig verglichen für ein Urteil über den Zufall.");
     EXPECT_EQ(m.host.prompts, std::vector<std::string>{"Ihre Glückszahl (1-99999999)?"});
-    EXPECT_TRUE(m.state.settings.CheckBox20);
+    EXPECT_TRUE(m.state.settings.editPoolFirst);
 }
 
 TEST(BackTest, ShowsItsReportBesideRandomRowsOnTheSameDraws) {
@@ -257,11 +262,11 @@ TEST(BackTest, BaselineVerdictNamesTheClassFarthestFromChance) {
 
 TEST(BackTest, BadSeedShowsTheSeedErrorAndRestoresTheListBox) {
     BackTestModel m(backTestDraws());
-    m.state.settings.CheckBox20 = true;
+    m.state.settings.editPoolFirst = true;
     m.host.inputAnswers.push_back("zwölf");
-    const Status st = BitBtn9Click(m.state);
+    const Status st = parameterBackTest(m.state);
     EXPECT_EQ(st.message(), "Fehler bei Eingabe der Zufallszahl");
-    EXPECT_TRUE(m.state.settings.CheckBox20);
+    EXPECT_TRUE(m.state.settings.editPoolFirst);
     EXPECT_TRUE(test::fileBytes(m.dir.file("Test.txt")).empty());
 }
 
@@ -273,19 +278,19 @@ TEST(BackTest, EndsWhenTheEvaluationCannotReachADraw) {
     };
     for (const auto& draws : histories) {
         BackTestModel m(draws);
-        (void)m.state.DateTimePicker1.set(ymd(2000, 1, 1));
-        m.state.settings.UpDown7 = 1;
+        (void)m.state.chosenDatePicker.set(ymd(2000, 1, 1));
+        m.state.settings.maxRunsThousands = 1;
         m.host.inputAnswers.push_back("3");
         BackTestResult result;
-        ASSERT_TRUE(BitBtn9Click(m.state, result).ok());
+        ASSERT_TRUE(parameterBackTest(m.state, result).ok());
         EXPECT_EQ(result.totals.passes, 1);
     }
 }
 
 TEST(BackTest, StopEndsBetweenPassesWithoutAReport) {
     BackTestModel m(backTestDraws());
-    (void)m.state.DateTimePicker1.set(ymd(2025, 1, 1));
-    m.state.settings.UpDown7 = 1;
+    (void)m.state.chosenDatePicker.set(ymd(2025, 1, 1));
+    m.state.settings.maxRunsThousands = 1;
     m.host.inputAnswers.push_back("3");
     // "Stoppen" arrives in the message pump after the first pass.
     m.host.pumpHook = [&] {
@@ -294,7 +299,7 @@ TEST(BackTest, StopEndsBetweenPassesWithoutAReport) {
         }
     };
     BackTestResult result;
-    ASSERT_TRUE(BitBtn9Click(m.state, result).ok());
+    ASSERT_TRUE(parameterBackTest(m.state, result).ok());
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.totals.passes, 1);
     EXPECT_TRUE(test::fileBytes(m.dir.file("Test.txt")).empty());
@@ -310,15 +315,15 @@ TEST(BackTest, StopDuringAPassEndsItsGeneratorAndTheAnalysisOnItsPage) {
         void (*stop)(MainState&);
     } cases[] = {
         {"Stoppen or Escape", requestAnalysisStop},
-        {"the generator's own stop", [](MainState& s) { (void)Label28Click(s); }},
+        {"the generator's own stop", [](MainState& s) { (void)onCalculate(s); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BackTestModel m(backTestDraws());
-        (void)m.state.DateTimePicker1.set(ymd(2025, 1, 1));
-        m.state.settings.UpDown1 = 60;
-        m.state.settings.UpDown2 = 25;
-        m.state.settings.UpDown7 = 30000;
+        (void)m.state.chosenDatePicker.set(ymd(2025, 1, 1));
+        m.state.settings.crossSumMin = 60;
+        m.state.settings.crossSumMax = 25;
+        m.state.settings.maxRunsThousands = 30000;
         m.host.inputAnswers.push_back("3");
         m.host.pumpHook = [&] {
             if (m.state.runActive && m.state.runCounter == 50) {
@@ -326,7 +331,7 @@ TEST(BackTest, StopDuringAPassEndsItsGeneratorAndTheAnalysisOnItsPage) {
             }
         };
         BackTestResult result;
-        ASSERT_TRUE(BitBtn9Click(m.state, result).ok());
+        ASSERT_TRUE(parameterBackTest(m.state, result).ok());
         EXPECT_TRUE(result.stopped);
         EXPECT_LT(m.state.runCounter, 100);
         EXPECT_TRUE(test::fileBytes(m.dir.file("Test.txt")).empty());

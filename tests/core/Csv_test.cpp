@@ -171,7 +171,7 @@ TEST(CsvExport, WritesLinesInFileOrderAndRoundTrips) {
 
 TEST(CsvMerge, ReplacesSameDatesKeepsOrderAndCounts) {
     DrawRecord oldThird = draw(ymd(2024, 1, 10), {1, 2, 3, 4, 5, 6}, 7);
-    oldThird.Spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
+    oldThird.spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
     const std::vector<DrawRecord> stored = {
         draw(ymd(2024, 1, 3), {1, 2, 3, 4, 5, 6}, 7), oldThird,
         draw(ymd(2024, 1, 10), {8, 9, 10, 11, 12, 13}, 14), // a second record of that date
@@ -185,7 +185,7 @@ TEST(CsvMerge, ReplacesSameDatesKeepsOrderAndCounts) {
     EXPECT_EQ(counts.added, 2u);
     EXPECT_EQ(counts.replaced, 1u);
     DrawRecord keptDigits = newThird;
-    keptDigits.Spiel77Digits = oldThird.Spiel77Digits;
+    keptDigits.spiel77Digits = oldThird.spiel77Digits;
     const std::vector<DrawRecord> expected = {imported[2], stored[0], keptDigits, imported[0],
                                               stored[3]};
     EXPECT_EQ(merged, expected);

@@ -23,7 +23,7 @@ using namespace tessaro::test;
 namespace {
 
 DrawRecord withDate(DrawRecord r, double date) {
-    r.Date = date;
+    r.date = date;
     return r;
 }
 
@@ -42,19 +42,19 @@ TEST(DrawCheck, NamesWhatIsWrongWithARecord) {
         size_t position = 0;
     };
     DrawRecord zero = kGood;
-    zero.Numbers[2] = 0;
+    zero.numbers[2] = 0;
     DrawRecord fifty = kGood;
-    fifty.Numbers[0] = 50;
+    fifty.numbers[0] = 50;
     DrawRecord twice = kGood;
-    twice.Numbers[5] = 1;
+    twice.numbers[5] = 1;
     DrawRecord bonus = kGood;
-    bonus.Bonus = 255;
+    bonus.bonus = 255;
     DrawRecord bonusTwice = kGood;
-    bonusTwice.Bonus = 4;
+    bonusTwice.bonus = 4;
     DrawRecord superDigit = kGood;
-    superDigit.SuperDigit = 200;
+    superDigit.superDigit = 200;
     DrawRecord spiel77 = kGood;
-    spiel77.Spiel77Digits[3] = 10;
+    spiel77.spiel77Digits[3] = 10;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Case> cases = {
         {"sound", kGood, ""},
@@ -131,7 +131,7 @@ TEST(DrawCheck, FindsOrderDoublesAndMissingDrawDaysAndRepairKeepsTheGoodRecords)
     const DrawRecord sat = draw(ymd(2024, 1, 6), {7, 8, 9, 10, 11, 12}, 13);
     const DrawRecord sat13 = draw(ymd(2024, 1, 13), {20, 21, 22, 23, 24, 25}, 26);
     DrawRecord damaged = sat13;
-    damaged.Numbers[0] = 99;
+    damaged.numbers[0] = 99;
     const std::vector<DrawRecord> records = {wed, sat13, sat, damaged, sat};
     const DrawFileHealth health = checkDraws(records);
     ASSERT_EQ(health.damaged.size(), 1u);
@@ -194,7 +194,7 @@ TEST(DrawCheck, MissingDaysAreEveryDrawDayWithoutARecord) {
         for (DrawRecord& r : records) {
             r = draw(start + static_cast<int>(random() % 120), {1, 2, 3, 4, 5, 6}, 7);
             if (random() % 8 == 0) {
-                r.Bonus = 0;
+                r.bonus = 0;
             }
         }
         std::set<DayNumber> present;
@@ -203,11 +203,11 @@ TEST(DrawCheck, MissingDaysAreEveryDrawDayWithoutARecord) {
         DayNumber firstWednesday = 1e9;
         for (const DrawRecord& r : records) {
             if (isSoundRecord(r)) {
-                present.insert(dayOfWeek(r.Date) == 1 ? r.Date - 1 : r.Date);
-                first = std::min(first, r.Date);
-                last = std::max(last, r.Date);
-                if (dayOfWeek(r.Date) == 4) {
-                    firstWednesday = std::min(firstWednesday, r.Date);
+                present.insert(dayOfWeek(r.date) == 1 ? r.date - 1 : r.date);
+                first = std::min(first, r.date);
+                last = std::max(last, r.date);
+                if (dayOfWeek(r.date) == 4) {
+                    firstWednesday = std::min(firstWednesday, r.date);
                 }
             }
         }
@@ -256,25 +256,25 @@ protected:
 };
 
 TEST_F(DamagedDates, TheEvaluationPassesOverThemToTheLatestSoundDraw) {
-    state.DateTimePicker1.date = ymd(2020, 1, 1);
-    ASSERT_TRUE(SpeedButton5Click(state).ok());
-    EXPECT_EQ(state.Datum1, ymd(2013, 10, 16));
-    EXPECT_EQ(state.Position, 1); // the place among the draws the analyses see
-    state.DateTimePicker1.date = ymd(2013, 10, 10);
-    ASSERT_TRUE(SpeedButton5Click(state).ok());
-    EXPECT_EQ(state.Datum1, ymd(2013, 10, 16));
+    state.chosenDatePicker.date = ymd(2020, 1, 1);
+    ASSERT_TRUE(evaluateChosenDraw(state).ok());
+    EXPECT_EQ(state.currentDate, ymd(2013, 10, 16));
+    EXPECT_EQ(state.currentIndex, 1); // the place among the draws the analyses see
+    state.chosenDatePicker.date = ymd(2013, 10, 10);
+    ASSERT_TRUE(evaluateChosenDraw(state).ok());
+    EXPECT_EQ(state.currentDate, ymd(2013, 10, 16));
 }
 
 TEST_F(DamagedDates, TheNavigatorStepsOverThem) {
-    state.Position = 1;
-    ASSERT_TRUE(SpeedButton6Click(state).ok());
-    EXPECT_EQ(state.Position, 0);
-    EXPECT_EQ(state.Datum1, ymd(2013, 10, 9));
-    ASSERT_TRUE(SpeedButton7Click(state).ok());
-    EXPECT_EQ(state.Position, 1);
-    ASSERT_TRUE(SpeedButton7Click(state).ok());
-    EXPECT_EQ(state.Position, 1); // the damaged last record is never shown
-    EXPECT_EQ(state.Datum1, ymd(2013, 10, 16));
+    state.currentIndex = 1;
+    ASSERT_TRUE(stepBack(state).ok());
+    EXPECT_EQ(state.currentIndex, 0);
+    EXPECT_EQ(state.currentDate, ymd(2013, 10, 9));
+    ASSERT_TRUE(stepForward(state).ok());
+    EXPECT_EQ(state.currentIndex, 1);
+    ASSERT_TRUE(stepForward(state).ok());
+    EXPECT_EQ(state.currentIndex, 1); // the damaged last record is never shown
+    EXPECT_EQ(state.currentDate, ymd(2013, 10, 16));
 }
 
 TEST_F(DamagedDates, TheWindowSaysSoOnceAndRepairsOnRequestKeepingABackup) {

@@ -33,8 +33,8 @@ struct EntryFixture : ::testing::Test {
 
 const DrawRecord kA = [] {
     DrawRecord r = draw(ymd(2020, 1, 4), {1, 2, 3, 4, 5, 6}, 7, 3);
-    r.Spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
-    r.Reserved = {9, 8, 7};
+    r.spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
+    r.reserved = {9, 8, 7};
     return r;
 }();
 const DrawRecord kB = draw(ymd(2020, 1, 8), {11, 12, 13, 14, 15, 16}, 17);
@@ -51,31 +51,31 @@ TEST_F(EntryFixture, CorrectsInsertsAndAppendsWithNumbersSorted) {
         EntryChange change;
     };
     DrawRecord cBonus = kC;
-    cBonus.Bonus = 30;
+    cBonus.bonus = 30;
     DrawRecord inserted = kA;
-    inserted.Date = ymd(2020, 1, 6);
-    inserted.Numbers = {1, 3, 9, 17, 22, 40};
-    inserted.Bonus = 5;
+    inserted.date = ymd(2020, 1, 6);
+    inserted.numbers = {1, 3, 9, 17, 22, 40};
+    inserted.bonus = 5;
     DrawRecord appended = kC;
-    appended.Date = ymd(2020, 1, 12);
+    appended.date = ymd(2020, 1, 12);
     const Case cases[] = {
         {"only the bonus of the latest draw changed",
-         kC.Date,
-         kC.Date,
+         kC.date,
+         kC.date,
          {},
          30,
          {kA, kB, cBonus},
          EntryChange::Corrected},
         {"a date between two draws, numbers 40 3 17 9 22 1, the anchor's digits carried",
-         kA.Date,
-         inserted.Date,
+         kA.date,
+         inserted.date,
          {40, 3, 17, 9, 22, 1},
          5,
          {kA, inserted, kB, kC},
          EntryChange::Inserted},
         {"a day after the latest draw",
-         kC.Date,
-         appended.Date,
+         kC.date,
+         appended.date,
          {},
          27,
          {kA, kB, kC, appended},
@@ -84,20 +84,20 @@ TEST_F(EntryFixture, CorrectsInsertsAndAppendsWithNumbersSorted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         store({kA, kB, kC});
-        (void)m.state.DateTimePicker1.set(c.picker);
+        (void)m.state.chosenDatePicker.set(c.picker);
         enter([&c](DrawEntryForm& f) {
-            f.DateTimePicker1 = c.date;
+            f.date = c.date;
             if (c.numbers[0] != 0) {
                 f.numbers = c.numbers;
             }
-            f.Edit7 = c.bonus;
+            f.bonus = c.bonus;
         });
         EntryResult result;
-        ASSERT_TRUE(BitBtn8Click(m.state, &result).ok());
+        ASSERT_TRUE(onEnterDraw(m.state, &result).ok());
         EXPECT_EQ(stored(), c.expected);
         EXPECT_EQ(result.change, c.change);
         // The navigator moves to the draw just stored.
-        EXPECT_EQ(m.state.Datum1, c.date);
+        EXPECT_EQ(m.state.currentDate, c.date);
     }
 }
 
@@ -108,14 +108,14 @@ TEST_F(EntryFixture, AnchorIsTheChosenDateOrTheLatestDraw) {
         seen = f;
         return ModalResult::Abort;
     };
-    (void)m.state.DateTimePicker1.set(kA.Date);
-    ASSERT_TRUE(BitBtn8Click(m.state).ok());
-    EXPECT_EQ(seen.DateTimePicker1, kA.Date);
-    EXPECT_EQ(seen.Edit8, 3);
-    EXPECT_EQ(seen.S77[6], "7");
-    (void)m.state.DateTimePicker1.set(kA.Date + 1); // no draw that day
-    ASSERT_TRUE(BitBtn8Click(m.state).ok());
-    EXPECT_EQ(seen.DateTimePicker1, kC.Date);
+    (void)m.state.chosenDatePicker.set(kA.date);
+    ASSERT_TRUE(onEnterDraw(m.state).ok());
+    EXPECT_EQ(seen.date, kA.date);
+    EXPECT_EQ(seen.superDigit, 3);
+    EXPECT_EQ(seen.spiel77Digits[6], "7");
+    (void)m.state.chosenDatePicker.set(kA.date + 1); // no draw that day
+    ASSERT_TRUE(onEnterDraw(m.state).ok());
+    EXPECT_EQ(seen.date, kC.date);
     EXPECT_EQ(stored(), (std::vector<DrawRecord>{kA, kB, kC})); // aborted: nothing written
 }
 
@@ -124,17 +124,17 @@ TEST_F(EntryFixture, RewriteDropsOldWednesdaysAndSaysSo) {
     const DrawRecord oldSaturday = draw(ymd(1983, 6, 4), {1, 2, 3, 4, 5, 6}, 7);
     // An append leaves it alone.
     store({oldWednesday, oldSaturday, kC});
-    (void)m.state.DateTimePicker1.set(kC.Date);
-    enter([](DrawEntryForm& f) { f.DateTimePicker1 += 1; });
-    ASSERT_TRUE(BitBtn8Click(m.state).ok());
+    (void)m.state.chosenDatePicker.set(kC.date);
+    enter([](DrawEntryForm& f) { f.date += 1; });
+    ASSERT_TRUE(onEnterDraw(m.state).ok());
     EXPECT_EQ(stored().size(), 4u);
     // A correction would rewrite the file without it: it asks first, naming how many.
     const std::vector<DrawRecord> before = stored();
     const std::string bytes = test::fileBytes(m.state.drawFile().path());
-    (void)m.state.DateTimePicker1.set(kC.Date);
-    enter([](DrawEntryForm& f) { f.Edit7 = 40; });
+    (void)m.state.chosenDatePicker.set(kC.date);
+    enter([](DrawEntryForm& f) { f.bonus = 40; });
     m.host.yesNoAnswers = {false};
-    ASSERT_TRUE(BitBtn8Click(m.state).ok());
+    ASSERT_TRUE(onEnterDraw(m.state).ok());
     ASSERT_EQ(m.host.questions.size(), 1u);
     EXPECT_NE(m.host.questions[0].find("eine Mittwochsziehung vor dem 04.06.1986"),
               std::string::npos)
@@ -144,7 +144,7 @@ TEST_F(EntryFixture, RewriteDropsOldWednesdaysAndSaysSo) {
     // Confirmed: rewritten without it, the count reported, the old file kept beside it.
     m.host.yesNoAnswers = {true};
     EntryResult result;
-    ASSERT_TRUE(BitBtn8Click(m.state, &result).ok());
+    ASSERT_TRUE(onEnterDraw(m.state, &result).ok());
     EXPECT_EQ(stored().front(), oldSaturday);
     EXPECT_EQ(stored().size(), 3u);
     EXPECT_EQ(result.droppedWednesdays, 1u);
@@ -154,15 +154,15 @@ TEST_F(EntryFixture, RewriteDropsOldWednesdaysAndSaysSo) {
 }
 
 TEST_F(EntryFixture, DeletesEveryRecordOfTheCurrentDate) {
-    const DrawRecord b2 = draw(kB.Date, {31, 32, 33, 34, 35, 36}, 37);
+    const DrawRecord b2 = draw(kB.date, {31, 32, 33, 34, 35, 36}, 37);
     store({kA, kB, b2, kC});
-    m.state.Datum1 = kB.Date;
-    (void)m.state.DateTimePicker1.set(kB.Date);
+    m.state.currentDate = kB.date;
+    (void)m.state.chosenDatePicker.set(kB.date);
     const std::string bytes = test::fileBytes(m.state.drawFile().path());
     size_t removed = 0;
     std::string backup;
     // It asks first, naming the draw; declined, nothing changes.
-    ASSERT_TRUE(BitBtn4Click(m.state, &removed, &backup).ok());
+    ASSERT_TRUE(deleteCurrentDraw(m.state, &removed, &backup).ok());
     ASSERT_EQ(m.host.questions.size(), 1u);
     EXPECT_EQ(m.host.questions[0], "Die 2 Ziehungen vom Mi 08.01.20  11 12 13 14 15 16, "
                                    "Zusatzzahl 17 löschen? Die alte Datei bleibt als Kopie "
@@ -170,19 +170,19 @@ TEST_F(EntryFixture, DeletesEveryRecordOfTheCurrentDate) {
     EXPECT_EQ(removed, 0u);
     EXPECT_EQ(test::fileBytes(m.state.drawFile().path()), bytes);
 
-    m.state.Datum1 = kB.Date;
+    m.state.currentDate = kB.date;
     m.host.yesNoAnswers = {true};
-    ASSERT_TRUE(BitBtn4Click(m.state, &removed, &backup).ok());
+    ASSERT_TRUE(deleteCurrentDraw(m.state, &removed, &backup).ok());
     EXPECT_EQ(removed, 2u);
     EXPECT_EQ(stored(), (std::vector<DrawRecord>{kA, kC}));
-    EXPECT_EQ(m.state.Datum1, kC.Date); // the next later draw becomes current
+    EXPECT_EQ(m.state.currentDate, kC.date); // the next later draw becomes current
     EXPECT_EQ(test::fileBytes(backup), bytes);
 
     // The only record: an empty file remains and the evaluation finds no draw.
     store({kA});
-    m.state.Datum1 = kA.Date;
+    m.state.currentDate = kA.date;
     m.host.yesNoAnswers = {true};
-    ASSERT_TRUE(BitBtn4Click(m.state).ok());
+    ASSERT_TRUE(deleteCurrentDraw(m.state).ok());
     EXPECT_TRUE(stored().empty());
     EXPECT_TRUE(m.state.drawFile().exists());
 }
@@ -198,12 +198,12 @@ TEST_F(EntryFixture, FailedRewriteLeavesTheFileIntact) {
     rlimit tiny = old;
     tiny.rlim_cur = 40;
     setrlimit(RLIMIT_FSIZE, &tiny);
-    (void)m.state.DateTimePicker1.set(kB.Date);
-    enter([](DrawEntryForm& f) { f.Edit7 = 40; });
-    const bool entered = BitBtn8Click(m.state).ok();
-    m.state.Datum1 = kB.Date;
+    (void)m.state.chosenDatePicker.set(kB.date);
+    enter([](DrawEntryForm& f) { f.bonus = 40; });
+    const bool entered = onEnterDraw(m.state).ok();
+    m.state.currentDate = kB.date;
     m.host.yesNoAnswers = {true};
-    const bool deleted = BitBtn4Click(m.state).ok();
+    const bool deleted = deleteCurrentDraw(m.state).ok();
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(entered);
     EXPECT_FALSE(deleted);
@@ -211,25 +211,25 @@ TEST_F(EntryFixture, FailedRewriteLeavesTheFileIntact) {
 }
 
 TEST_F(EntryFixture, EmptyOrMissingFileOrBadValuesShowNoWindowAndWriteNothing) {
-    EXPECT_FALSE(BitBtn8Click(m.state).ok()); // missing
+    EXPECT_FALSE(onEnterDraw(m.state).ok()); // missing
     store({});
-    EXPECT_FALSE(BitBtn8Click(m.state).ok()); // empty
-    EXPECT_FALSE(BitBtn4Click(m.state).ok());
+    EXPECT_FALSE(onEnterDraw(m.state).ok()); // empty
+    EXPECT_FALSE(deleteCurrentDraw(m.state).ok());
     EXPECT_EQ(m.host.drawEntries, 0);
 
     store({kA});
     for (auto edit : std::vector<std::function<void(DrawEntryForm&)>>{
-             [](DrawEntryForm& f) { f.numbers[2] = 50; }, [](DrawEntryForm& f) { f.Edit7 = 0; },
-             [](DrawEntryForm& f) { f.S77[0] = "x"; },
+             [](DrawEntryForm& f) { f.numbers[2] = 50; }, [](DrawEntryForm& f) { f.bonus = 0; },
+             [](DrawEntryForm& f) { f.spiel77Digits[0] = "x"; },
              // The entry window's old fault: six times the same number, and the bonus too.
              [](DrawEntryForm& f) {
                  f.numbers = {5, 5, 5, 5, 5, 5};
-                 f.Edit7 = 5;
+                 f.bonus = 5;
              },
-             [](DrawEntryForm& f) { f.Edit7 = f.numbers[3]; },
-             [](DrawEntryForm& f) { f.DateTimePicker1 = ymd(1899, 12, 30); }}) {
+             [](DrawEntryForm& f) { f.bonus = f.numbers[3]; },
+             [](DrawEntryForm& f) { f.date = ymd(1899, 12, 30); }}) {
         enter(edit);
-        EXPECT_FALSE(BitBtn8Click(m.state).ok());
+        EXPECT_FALSE(onEnterDraw(m.state).ok());
         EXPECT_EQ(stored(), std::vector<DrawRecord>{kA});
     }
 }
@@ -247,24 +247,24 @@ TEST(DrawEntryCheck, NamesTheFieldThatCannotBeStored) {
          "5. Zahl: Zahl 2 doppelt"},
         {"a number out of range", [](DrawEntryForm& f) { f.numbers[0] = 50; }, DrawField::Number, 0,
          "1. Zahl: 50 liegt nicht in 1..49"},
-        {"the bonus among the numbers", [](DrawEntryForm& f) { f.Edit7 = 6; }, DrawField::Bonus, 0,
+        {"the bonus among the numbers", [](DrawEntryForm& f) { f.bonus = 6; }, DrawField::Bonus, 0,
          "Zusatzzahl: Zusatzzahl 6 ist auch eine Gewinnzahl"},
-        {"a Superzahl of 10", [](DrawEntryForm& f) { f.Edit8 = 10; }, DrawField::SuperDigit, 0,
+        {"a Superzahl of 10", [](DrawEntryForm& f) { f.superDigit = 10; }, DrawField::SuperDigit, 0,
          "Superzahl: 10 liegt nicht in 0..9"},
-        {"a day before the calendar", [](DrawEntryForm& f) { f.DateTimePicker1 = 0; },
-         DrawField::Date, 0, "Datum: Datum liegt außerhalb des Kalenders"},
-        {"a Spiel 77 digit", [](DrawEntryForm& f) { f.S77[2] = "12"; }, DrawField::Spiel77, 2,
-         "Spiel 77: \"12\" ist keine Ziffer 0..9"},
+        {"a day before the calendar", [](DrawEntryForm& f) { f.date = 0; }, DrawField::Date, 0,
+         "Datum: Datum liegt außerhalb des Kalenders"},
+        {"a Spiel 77 digit", [](DrawEntryForm& f) { f.spiel77Digits[2] = "12"; },
+         DrawField::Spiel77, 2, "Spiel 77: \"12\" ist keine Ziffer 0..9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DrawEntryForm form;
-        form.DateTimePicker1 = ymd(2024, 1, 6);
+        form.date = ymd(2024, 1, 6);
         form.numbers = {1, 2, 3, 4, 5, 6};
-        form.Edit7 = 7;
-        form.Edit8 = 3;
-        form.S77 = {"1", "2", "3", "4", "5", "6", "7"};
-        form.SS = {"1", "2", "3", "4", "5", "6"};
+        form.bonus = 7;
+        form.superDigit = 3;
+        form.spiel77Digits = {"1", "2", "3", "4", "5", "6", "7"};
+        form.super6Digits = {"1", "2", "3", "4", "5", "6"};
         EXPECT_FALSE(checkDrawEntry(form).has_value());
         c.edit(form);
         const auto problem = checkDrawEntry(form);
@@ -277,11 +277,11 @@ TEST(DrawEntryCheck, NamesTheFieldThatCannotBeStored) {
 
 TEST_F(EntryFixture, TheSuperzahlFieldIsStored) {
     store({kA, kB});
-    (void)m.state.DateTimePicker1.set(kB.Date);
-    enter([](DrawEntryForm& f) { f.Edit8 = 8; });
-    ASSERT_TRUE(BitBtn8Click(m.state).ok());
-    EXPECT_EQ(stored()[1].SuperDigit, 8);
-    EXPECT_EQ(m.state.Zahl[8], 8);
+    (void)m.state.chosenDatePicker.set(kB.date);
+    enter([](DrawEntryForm& f) { f.superDigit = 8; });
+    ASSERT_TRUE(onEnterDraw(m.state).ok());
+    EXPECT_EQ(stored()[1].superDigit, 8);
+    EXPECT_EQ(m.state.currentNumbers[8], 8);
 }
 
 } // namespace

@@ -20,9 +20,9 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 
 TEST(DrawRecord, LayoutIsLittleEndianAt32Bytes) {
     DrawRecord r = draw(ymd(2013, 10, 12), {3, 11, 12, 14, 41, 43}, 13, 9);
-    r.Spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
-    r.Super6Digits = {9, 8, 7, 6, 5, 4};
-    r.Reserved = {0xAA, 0xBB, 0xCC};
+    r.spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
+    r.super6Digits = {9, 8, 7, 6, 5, 4};
+    r.reserved = {0xAA, 0xBB, 0xCC};
     uint8_t bytes[kDrawRecordSize];
     encodeRecord(r, bytes);
     const uint8_t expected[kDrawRecordSize] = {0x00, 0x00, 0x00, 0x00, 0xe0, 0x4a, 0xe4,

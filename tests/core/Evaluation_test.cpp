@@ -41,36 +41,36 @@ TEST_F(Evaluation, ChosenDatePicksTheFirstDrawOnOrAfterIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state.DateTimePicker1.date = c.chosen;
-        ASSERT_TRUE(SpeedButton5Click(state).ok());
+        state.chosenDatePicker.date = c.chosen;
+        ASSERT_TRUE(evaluateChosenDraw(state).ok());
         const DrawRecord& expected = draws[static_cast<size_t>(c.position)];
-        EXPECT_EQ(state.Position, c.position);
-        EXPECT_EQ(state.Datum1, expected.Date);
-        EXPECT_EQ(state.Zahl[1], expected.Numbers[0]);
-        EXPECT_EQ(state.DateTimePicker1.date, expected.Date);
+        EXPECT_EQ(state.currentIndex, c.position);
+        EXPECT_EQ(state.currentDate, expected.date);
+        EXPECT_EQ(state.currentNumbers[1], expected.numbers[0]);
+        EXPECT_EQ(state.chosenDatePicker.date, expected.date);
         // Pressing again keeps the same draw.
-        ASSERT_TRUE(SpeedButton5Click(state).ok());
-        EXPECT_EQ(state.Position, c.position);
+        ASSERT_TRUE(evaluateChosenDraw(state).ok());
+        EXPECT_EQ(state.currentIndex, c.position);
     }
 }
 
 TEST_F(Evaluation, ShowsThreeBlankCaptionsAndChecksTheSheet) {
     DrawRecord& shown = draws[1];
-    shown.Spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
-    shown.Super6Digits = {6, 5, 4, 3, 2, 1};
+    shown.spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
+    shown.super6Digits = {6, 5, 4, 3, 2, 1};
     writeDraws(state.drawFile().path(), draws);
-    state.DateTimePicker1.date = ymd(2013, 10, 12);
+    state.chosenDatePicker.date = ymd(2013, 10, 12);
 
-    ASSERT_TRUE(SpeedButton5Click(state).ok());
+    ASSERT_TRUE(evaluateChosenDraw(state).ok());
 
-    EXPECT_EQ(state.Label29, "Sa 12.10.13     3  11  19  27  35  44");
-    EXPECT_EQ(state.Label35, state.Label29);
-    EXPECT_EQ(state.Label13, "QS: 139");
+    EXPECT_EQ(state.currentDrawCaption, "Sa 12.10.13     3  11  19  27  35  44");
+    EXPECT_EQ(state.navigatorCaption, state.currentDrawCaption);
+    EXPECT_EQ(state.currentCrossSumCaption, "QS: 139");
     EXPECT_EQ(state.bonusCaption, "ZZ: 8");
-    EXPECT_EQ(state.Label79, "Sa 12.10.13   1 2 3 4 5 6 7 ");
-    EXPECT_EQ(state.Label77, "Sa 12.10.13   6 5 4 3 2 1 ");
-    EXPECT_EQ(state.Zahl[8], 4);
-    EXPECT_EQ(state.aktDatum, ymd(2013, 10, 12));
+    EXPECT_EQ(state.spiel77Caption, "Sa 12.10.13   1 2 3 4 5 6 7 ");
+    EXPECT_EQ(state.super6Caption, "Sa 12.10.13   6 5 4 3 2 1 ");
+    EXPECT_EQ(state.currentNumbers[8], 4);
+    EXPECT_EQ(state.windowStart, ymd(2013, 10, 12));
     EXPECT_EQ(state.sheet.row(1).slots,
               (std::array<std::string, 6>{"1", "2", "3", "4", "35", "44"}));
     EXPECT_EQ(state.sheet.row(1).hits, "3");
@@ -78,7 +78,7 @@ TEST_F(Evaluation, ShowsThreeBlankCaptionsAndChecksTheSheet) {
 
 TEST_F(Evaluation, MissingFileIsCreatedEmptyAndNothingIsChecked) {
     std::filesystem::remove(state.drawFile().path());
-    ASSERT_TRUE(SpeedButton5Click(state).ok());
+    ASSERT_TRUE(evaluateChosenDraw(state).ok());
     EXPECT_EQ(host.messages,
               (std::vector<std::string>{"Lesen Sie zuerst die Daten der Ziehungen ein"}));
     EXPECT_TRUE(state.drawFile().exists());
@@ -88,11 +88,11 @@ TEST_F(Evaluation, MissingFileIsCreatedEmptyAndNothingIsChecked) {
 
 TEST_F(Evaluation, EmptyFileKeepsTheDrawAndStillChecks) {
     writeDraws(state.drawFile().path(), {});
-    state.Zahl = {0, 1, 2, 3, 4, 5, 6, 7, 0};
-    state.Position = 7;
-    ASSERT_TRUE(SpeedButton5Click(state).ok());
-    EXPECT_EQ(state.Position, 0);
-    EXPECT_EQ(state.Zahl[1], 1);
+    state.currentNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 0};
+    state.currentIndex = 7;
+    ASSERT_TRUE(evaluateChosenDraw(state).ok());
+    EXPECT_EQ(state.currentIndex, 0);
+    EXPECT_EQ(state.currentNumbers[1], 1);
     EXPECT_EQ(state.sheet.row(1).hits, "4");
     EXPECT_TRUE(host.messages.empty());
 }

@@ -74,28 +74,28 @@ RunCase randomCase(std::mt19937& rng, DateReach reach = {}) {
         }
     }
     // The list window sometimes; the history tests often.
-    s.CheckBox20 = chance(20);
-    s.CheckBox28 = chance(80);
-    s.CheckBox9 = chance(70);
+    s.editPoolFirst = chance(20);
+    s.secondRecentTest = chance(80);
+    s.avoidHistoryHits = chance(70);
     // Mostly sensible windows so that rows get accepted and the history tests do work.
     if (chance(70)) {
-        s.UpDown1 = pick(21, 120);
-        s.UpDown2 = pick(160, 279);
+        s.crossSumMin = pick(21, 120);
+        s.crossSumMax = pick(160, 279);
     }
     if (chance(60)) {
-        s.UpDown18 = pick(4, 30);
-        s.UpDown21 = pick(4, 60);
+        s.secondRecentDraws = pick(4, 30);
+        s.firstRecentDraws = pick(4, 60);
     }
     if (chance(70)) {
-        s.UpDown3 = pick(2, 5);
-        s.UpDown9 = pick(0, 1);
+        s.maxOverlap = pick(2, 5);
+        s.minOverlap = pick(0, 1);
     }
     if (chance(60)) {
-        s.CheckBox16 = s.CheckBox17 = true;
+        s.saturdayDraws = s.wednesdayDraws = true;
     }
     // Small run limits, and large ones cut short by a stop so that the late relaxations happen.
-    s.UpDown7 = chance(75) ? 1 : pick(6, 21);
-    k.stopAt = s.UpDown7 > 1 ? pick(1, 2500) : (chance(25) ? pick(1, 900) : -1);
+    s.maxRunsThousands = chance(75) ? 1 : pick(6, 21);
+    k.stopAt = s.maxRunsThousands > 1 ? pick(1, 2500) : (chance(25) ? pick(1, 900) : -1);
     const std::array answers{ModalResult::Ok, ModalResult::Retry, ModalResult::Abort};
     k.listAnswer = answers[static_cast<size_t>(pick(0, 2))];
     k.untick = pick(1, 48);
@@ -139,12 +139,12 @@ plain::PlainInput plainInput(const RunCase& k, const std::string& drawBytes) {
 plain::PlainOutput runProduction(const RunCase& k, const std::string& home) {
     DiffHost host;
     MainState state(host);
-    state.Home = home;
-    state.sortieren = true;
+    state.dataFolder = home;
+    state.sheetLive = true;
     state.settings = k.settings;
     state.random.setState(k.seed);
-    (void)state.DateTimePicker1.set(k.end);
-    (void)state.DateTimePicker2.set(k.start);
+    (void)state.chosenDatePicker.set(k.end);
+    (void)state.chartStartPicker.set(k.start);
     for (int r = 1; r <= kRows; ++r) {
         state.sheet.row(r).locked = k.locked[static_cast<size_t>(r - 1)];
         for (int p = 1; p <= kSlots; ++p) {
@@ -153,10 +153,10 @@ plain::PlainOutput runProduction(const RunCase& k, const std::string& home) {
         }
     }
     host.stopAt = k.stopAt;
-    host.stop = [&] { (void)Label28Click(state); };
+    host.stop = [&] { (void)onCalculate(state); };
     host.listAnswer = k.listAnswer;
     host.untick = k.untick;
-    EXPECT_TRUE(Label28Click(state).ok());
+    EXPECT_TRUE(onCalculate(state).ok());
 
     plain::PlainOutput o;
     for (size_t r = 0; r < kRows; ++r) {
@@ -170,15 +170,15 @@ plain::PlainOutput runProduction(const RunCase& k, const std::string& home) {
     o.caption = state.calcCaption;
     o.randomState = state.random.state();
     o.runCounter = state.runCounter;
-    std::copy(state.Zahl.begin(), state.Zahl.end(), o.Zahl.begin());
-    o.Datum1 = state.Datum1;
-    o.dfb = state.dfb;
-    o.aktDatum = state.aktDatum;
-    o.endPicker = state.DateTimePicker1.date;
-    o.Position = state.Position;
-    std::copy(state.Treffer.begin(), state.Treffer.end(), o.Treffer.begin());
-    o.Gewinn = state.Gewinn;
-    o.Zusatz = state.Zusatz;
+    std::copy(state.currentNumbers.begin(), state.currentNumbers.end(), o.Zahl.begin());
+    o.Datum1 = state.currentDate;
+    o.dfb = state.windowEnd;
+    o.aktDatum = state.windowStart;
+    o.endPicker = state.chosenDatePicker.date;
+    o.Position = state.currentIndex;
+    std::copy(state.positionHits.begin(), state.positionHits.end(), o.Treffer.begin());
+    o.Gewinn = state.mainHits;
+    o.Zusatz = state.bonusHit;
     for (const ChartPoint& p : state.chart.points) {
         const Rgb c = p.colour.value_or(Rgb{});
         o.chart.push_back({p.x, p.y, !p.colour.has_value(), c.r, c.g, c.b});
@@ -237,17 +237,17 @@ void expectSame(const plain::PlainOutput& fast, const plain::PlainOutput& ref) {
 std::vector<DrawRecord> distinctHistory(size_t count = 160) {
     std::vector<DrawRecord> draws = test::fixtureHistory(count);
     for (DrawRecord& r : draws) {
-        for (size_t i = 1; i < r.Numbers.size(); ++i) {
-            if (std::find(r.Numbers.begin(), r.Numbers.begin() + static_cast<long>(i),
-                          r.Numbers[i]) == r.Numbers.begin() + static_cast<long>(i)) {
+        for (size_t i = 1; i < r.numbers.size(); ++i) {
+            if (std::find(r.numbers.begin(), r.numbers.begin() + static_cast<long>(i),
+                          r.numbers[i]) == r.numbers.begin() + static_cast<long>(i)) {
                 continue;
             }
             uint8_t n = 1;
-            while (std::find(r.Numbers.begin(), r.Numbers.end(), n) != r.Numbers.end() ||
-                   n == r.Bonus) {
+            while (std::find(r.numbers.begin(), r.numbers.end(), n) != r.numbers.end() ||
+                   n == r.bonus) {
                 ++n;
             }
-            r.Numbers[i] = n;
+            r.numbers[i] = n;
         }
     }
     return draws;
@@ -265,8 +265,9 @@ int compareOnHistory(const std::vector<DrawRecord>& history, bool withoutGroupSt
         RunCase k = randomCase(rng, reach);
         if (withoutGroupStatistics) {
             GenerationSettings& s = k.settings;
-            s.CheckBox1 = s.CheckBox11 = s.CheckBox6 = s.CheckBox12 = false;
-            s.CheckBox7 = s.CheckBox13 = false;
+            s.preferFrequentPairs = s.preferRarePairs = s.preferFrequentTriples =
+                s.preferRareTriples = false;
+            s.preferFrequentQuadruples = s.preferRareQuadruples = false;
         }
         SCOPED_TRACE("case " + std::to_string(i));
         const plain::PlainOutput fast = runProduction(k, dir.home());

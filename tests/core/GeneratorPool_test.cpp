@@ -15,14 +15,14 @@ using test::ymd;
 /// Settings with every preference and removal off.
 GenerationSettings plainSettings() {
     GenerationSettings s;
-    s.CheckBox14 = s.CheckBox10 = false;
-    s.CheckBox4 = s.CheckBox5 = s.CheckBox23 = false;
+    s.preferRareNumbers = s.preferOverdueNumbers = false;
+    s.limitLastDraw = s.limitSecondLastDraw = s.limitThirdLastDraw = false;
     return s;
 }
 
 NumberPool poolAfterBase(const GenerationSettings& s, const RecentDraws& recent = {}) {
     NumberPool pool;
-    appendBaseNumbers(pool, s.CheckBox15);
+    appendBaseNumbers(pool, s.onlyPreferredNumbers);
     applyRemovals(pool, s, recent);
     compactPool(pool);
     return pool;
@@ -80,41 +80,41 @@ TEST(GeneratorPool, Removals) {
     const RemovalCase cases[] = {
         {"last draw at limit 0, bonus included, digit not",
          [](GenerationSettings& s) {
-             s.CheckBox4 = true;
-             s.UpDown4 = 0;
+             s.limitLastDraw = true;
+             s.lastDrawLimit = 0;
          },
          {3, 14, 22, 35, 41, 48, 9},
          {7, 1, 5}},
         {"a limit above 0 keeps the numbers for the row test",
          [](GenerationSettings& s) {
-             s.CheckBox4 = true;
-             s.UpDown4 = 1;
+             s.limitLastDraw = true;
+             s.lastDrawLimit = 1;
          },
          {},
          {3, 9}},
         {"the box off keeps them at limit 0",
          [](GenerationSettings& s) {
-             s.CheckBox4 = false;
-             s.UpDown4 = 0;
+             s.limitLastDraw = false;
+             s.lastDrawLimit = 0;
          },
          {},
          {3, 9}},
         {"second-last draw",
          [](GenerationSettings& s) {
-             s.CheckBox5 = true;
-             s.UpDown5 = 0;
+             s.limitSecondLastDraw = true;
+             s.secondLastDrawLimit = 0;
          },
          {1, 2, 20, 30, 40, 45, 46},
          {3, 5}},
         {"third-last draw",
          [](GenerationSettings& s) {
-             s.CheckBox23 = true;
-             s.UpDown11 = 0;
+             s.limitThirdLastDraw = true;
+             s.thirdLastDrawLimit = 0;
          },
          {5, 6, 16, 26, 36, 47, 49},
          {1, 3}},
         {"never 1..12",
-         [](GenerationSettings& s) { s.CheckBox29 = true; },
+         [](GenerationSettings& s) { s.avoidOneToTwelve = true; },
          {1, 2, 11, 12},
          {13, 49}},
     };
@@ -134,7 +134,7 @@ TEST(GeneratorPool, Removals) {
 
 TEST(GeneratorPool, WeakeningOneToThirtyOneTakesOneSlotEach) {
     GenerationSettings s = plainSettings();
-    s.CheckBox30 = true;
+    s.weakenOneToThirtyOne = true;
     const NumberPool pool = poolAfterBase(s);
     EXPECT_EQ(pool.weight(1), 1);
     for (int n = 2; n <= 31; ++n) {
@@ -212,8 +212,8 @@ TEST(GeneratorPool, ListWindowShowsAndRebuildsThePool) {
     EXPECT_EQ(pool.weight(1), 500);
 }
 
-/// Builds the pool over a draw file with only the chosen preferences; CheckBox15 keeps only
-/// the preferred numbers.
+/// Builds the pool over a draw file with only the chosen preferences; onlyPreferredNumbers keeps
+/// only the preferred numbers.
 class GeneratorPoolBuild : public ::testing::Test {
 protected:
     test::ScriptedHost host;
@@ -222,11 +222,11 @@ protected:
     NumberPool pool;
 
     void SetUp() override {
-        state.Home = dir.home();
+        state.dataFolder = dir.home();
         state.settings = plainSettings();
-        state.settings.CheckBox15 = true;
-        (void)state.DateTimePicker2.set(ymd(2020, 1, 1));
-        (void)state.DateTimePicker1.set(ymd(2021, 1, 1));
+        state.settings.onlyPreferredNumbers = true;
+        (void)state.chartStartPicker.set(ymd(2020, 1, 1));
+        (void)state.chosenDatePicker.set(ymd(2021, 1, 1));
     }
     void build() {
         PoolOutcome outcome;
@@ -252,12 +252,12 @@ TEST_F(GeneratorPoolBuild, FrequencyShareIncludesItsThreshold) {
             nums.push_back(filler++);
         }
         DrawRecord r = draw(ymd(2020, 3, 4) + 7 * i, {}, nums[6]);
-        std::copy(nums.begin(), nums.begin() + 6, r.Numbers.begin());
+        std::copy(nums.begin(), nums.begin() + 6, r.numbers.begin());
         draws.push_back(r);
     }
     test::writeDraws(dir.file("ZahlenGR.dat"), draws);
-    state.settings.CheckBox2 = true;
-    state.settings.UpDown12 = 50; // [5, 10] twice, [8, 10] once more (7.5 rounds to 8)
+    state.settings.preferFrequentNumbers = true;
+    state.settings.frequentSharePercent = 50; // [5, 10] twice, [8, 10] once more (7.5 rounds to 8)
     build();
     EXPECT_EQ(pool.weight(1), 3);
     EXPECT_EQ(pool.weight(2), 3);
@@ -279,12 +279,12 @@ TEST_F(GeneratorPoolBuild, GroupThresholdExcludesItsBoundAndNeverDrawnGroups) {
         DrawRecord r = i < 7   ? draw(0, {10, 11, 20, 21, 30, 31}, 47)
                        : i < 8 ? draw(0, {10, 11, 30, 31, 40, 44}, 47)
                                : draw(0, {10, 11, 2, 3, 40, 44}, 47);
-        r.Date = ymd(2020, 3, 4) + 7 * i;
+        r.date = ymd(2020, 3, 4) + 7 * i;
         draws.push_back(r);
     }
     test::writeDraws(dir.file("ZahlenGR.dat"), draws);
 
-    state.settings.CheckBox1 = true; // (7, 10]: 7 is excluded
+    state.settings.preferFrequentPairs = true; // (7, 10]: 7 is excluded
     build();
     for (int n : {10, 11, 30, 31}) {
         EXPECT_EQ(pool.weight(n), 1) << n;
@@ -293,8 +293,8 @@ TEST_F(GeneratorPoolBuild, GroupThresholdExcludesItsBoundAndNeverDrawnGroups) {
     EXPECT_EQ(pool.weight(2), 0);
     EXPECT_EQ(host.status[1].back(), "Min: 7  Max: 10  0");
 
-    state.settings.CheckBox1 = false;
-    state.settings.CheckBox11 = true; // (0, 3]: never-drawn pairs stay out
+    state.settings.preferFrequentPairs = false;
+    state.settings.preferRarePairs = true; // (0, 3]: never-drawn pairs stay out
     build();
     EXPECT_EQ(pool.weight(2), 1);
     EXPECT_EQ(pool.weight(3), 1);
@@ -303,7 +303,7 @@ TEST_F(GeneratorPoolBuild, GroupThresholdExcludesItsBoundAndNeverDrawnGroups) {
 
 TEST_F(GeneratorPoolBuild, NeighboursOfTheLastDrawIncludeBonusAndDigit) {
     test::writeDraws(dir.file("ZahlenGR.dat"), {});
-    state.settings.CheckBox19 = true;
+    state.settings.preferLastDrawNeighbours = true;
     RecentDraws recent;
     recent.draws[0] = {1, 10, 20, 30, 40, 49, 25, 0};
     PoolOutcome outcome;

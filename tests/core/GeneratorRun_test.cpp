@@ -54,10 +54,10 @@ protected:
 
     void SetUp() override {
         test::writeDraws(dir.file("ZahlenGR.dat"), test::fixtureHistory());
-        state.Home = dir.home();
-        state.sortieren = true;
-        (void)state.DateTimePicker1.set(test::kFixtureFirst + 400);
-        (void)state.DateTimePicker2.set(test::kFixtureFirst);
+        state.dataFolder = dir.home();
+        state.sheetLive = true;
+        (void)state.chosenDatePicker.set(test::kFixtureFirst + 400);
+        (void)state.chartStartPicker.set(test::kFixtureFirst);
         state.random.setState(4711);
     }
 
@@ -79,7 +79,7 @@ protected:
     void expectIdleAfterRun() const {
         EXPECT_EQ(state.calcCaption, "Tipps &berechnen");
         EXPECT_FALSE(state.runActive);
-        EXPECT_TRUE(state.sortieren);
+        EXPECT_TRUE(state.sheetLive);
     }
 };
 
@@ -87,8 +87,8 @@ TEST_F(GeneratorRun, SameLuckyNumberGivesTheSameTwelveRows) {
     std::vector<std::vector<std::array<int, 6>>> sheets;
     for (int i = 0; i < 2; ++i) {
         host.inputAnswers.push_back("4711");
-        SpeedButton13Click(state);
-        ASSERT_TRUE(Label28Click(state).ok());
+        onLuckyNumber(state);
+        ASSERT_TRUE(onCalculate(state).ok());
         sheets.push_back(rows());
         EXPECT_EQ(state.status[1], "Tipps wurden neu berechnet");
         expectIdleAfterRun();
@@ -102,7 +102,7 @@ TEST_F(GeneratorRun, SameLuckyNumberGivesTheSameTwelveRows) {
 }
 
 TEST_F(GeneratorRun, AttemptStatusTextsFollowTheRowLayout) {
-    ASSERT_TRUE(Label28Click(state).ok());
+    ASSERT_TRUE(onCalculate(state).ok());
     const std::regex row1(R"(1\.Tipp:  \d+ \d+  \d+  \d+  \d+  \d+  QS: \d+)");
     const std::regex row2(R"(2\.Tipp:  \d+ \d+  \d+  \d+  \d+  \d+   QS: \d+)");
     const std::regex row3(R"(3\.Tipp:  \d+ \d+  \d+  \d+  \d+  \d+    QS: \d+)");
@@ -118,7 +118,7 @@ TEST_F(GeneratorRun, AttemptStatusTextsFollowTheRowLayout) {
 }
 
 TEST_F(GeneratorRun, OnlyTheFirstNRowsAreComputed) {
-    state.settings.UpDown8 = 1;
+    state.settings.tipCount = 1;
     // The labels as the run wrote them; the final check of the sheet empties the labels of
     // incomplete rows again.
     std::vector<std::string> crossSums;
@@ -130,7 +130,7 @@ TEST_F(GeneratorRun, OnlyTheFirstNRowsAreComputed) {
             }
         }
     };
-    ASSERT_TRUE(Label28Click(state).ok());
+    ASSERT_TRUE(onCalculate(state).ok());
     EXPECT_FALSE(rowEmpty(1));
     ASSERT_EQ(crossSums.size(), 12u);
     for (int r = 2; r <= kRows; ++r) {
@@ -141,15 +141,15 @@ TEST_F(GeneratorRun, OnlyTheFirstNRowsAreComputed) {
 
 TEST_F(GeneratorRun, LockedRowKeepsItsSlotsAndLimitsTheOthers) {
     // Row 3 is locked with gaps; every other pair of rows may share nothing.
-    state.settings.CheckBox27 = true;
-    state.settings.UpDown3 = 0;
-    state.settings.UpDown8 = 5;
+    state.settings.overlapEveryPair = true;
+    state.settings.maxOverlap = 0;
+    state.settings.tipCount = 5;
     state.sheet.row(3).locked = true;
     const std::array<std::string, 6> locked = {"30", "5", "", "12", "", ""};
     for (int p = 1; p <= kSlots; ++p) {
         state.sheet.setText(3, p, locked[static_cast<size_t>(p - 1)]);
     }
-    ASSERT_TRUE(Label28Click(state).ok());
+    ASSERT_TRUE(onCalculate(state).ok());
     EXPECT_EQ(state.sheet.row(3).slots, locked);
     EXPECT_TRUE(state.sheet.row(3).locked);
     std::set<int> used = {30, 5, 12};
@@ -163,15 +163,15 @@ TEST_F(GeneratorRun, LockedRowKeepsItsSlotsAndLimitsTheOthers) {
 
 /// The four relaxed controls as the message pump saw them at a given attempt.
 struct Seen {
-    bool CheckBox8;
-    int UpDown4, UpDown5, UpDown6;
+    bool demandConsecutivePair;
+    int lastDrawLimit, secondLastDrawLimit, historyHits;
     bool operator==(const Seen&) const = default;
 };
 
 TEST_F(GeneratorRun, RelaxationsHappenAtTheirAttemptsInRowsThreeOnAndAreUndone) {
     struct Case {
         const char* what;
-        int UpDown7;
+        int maxRunsThousands;
         int lockedRows; ///< empty locked rows before the first row that can never pass
         std::map<int, Seen> atPump;
         const char* reason; ///< the start of the test named in the status
@@ -202,36 +202,39 @@ TEST_F(GeneratorRun, RelaxationsHappenAtTheirAttemptsInRowsThreeOnAndAreUndone) 
         SCOPED_TRACE(c.what);
         GenerationSettings& s = state.settings;
         s = GenerationSettings{};
-        s.UpDown7 = c.UpDown7;
-        s.CheckBox8 = true;
-        s.UpDown4 = s.UpDown5 = 3;
-        s.UpDown6 = 4;
+        s.maxRunsThousands = c.maxRunsThousands;
+        s.demandConsecutivePair = true;
+        s.lastDrawLimit = s.secondLastDrawLimit = 3;
+        s.historyHits = 4;
         for (int r = 1; r <= kRows; ++r) {
             state.sheet.row(r).locked = r <= c.lockedRows;
             state.sheet.row(r).slots = {};
         }
         if (c.lockedRows == 0) {
-            s.UpDown1 = 200, s.UpDown2 = 100; // no row can pass
+            s.crossSumMin = 200, s.crossSumMax = 100; // no row can pass
         } else {
-            s.CheckBox27 = true, s.UpDown9 = 1; // no overlap with the empty locked rows
+            s.overlapEveryPair = true, s.minOverlap = 1; // no overlap with the empty locked rows
         }
         std::map<int, Seen> seen;
         host.pumps = 0;
         host.onPump = [&](int pump) {
             if (c.atPump.count(pump) != 0) {
-                seen[pump] = {s.CheckBox8, s.UpDown4, s.UpDown5, s.UpDown6};
+                seen[pump] = {s.demandConsecutivePair, s.lastDrawLimit, s.secondLastDrawLimit,
+                              s.historyHits};
             }
         };
-        ASSERT_TRUE(Label28Click(state).ok());
+        ASSERT_TRUE(onCalculate(state).ok());
         EXPECT_EQ(seen, c.atPump);
-        EXPECT_EQ(state.runCounter, c.UpDown7 * 1000);
+        EXPECT_EQ(state.runCounter, c.maxRunsThousands * 1000);
         EXPECT_EQ(state.status[1].rfind(std::string("Ändern Sie die Parameter um 12 Tipps "
                                                     "zuberechnen – ") +
                                             c.reason,
                                         0),
                   0u)
             << state.status[1];
-        EXPECT_EQ((Seen{s.CheckBox8, s.UpDown4, s.UpDown5, s.UpDown6}), initial);
+        EXPECT_EQ(
+            (Seen{s.demandConsecutivePair, s.lastDrawLimit, s.secondLastDrawLimit, s.historyHits}),
+            initial);
         EXPECT_TRUE(rowEmpty(c.lockedRows + 1));
         expectIdleAfterRun();
     }
@@ -243,13 +246,13 @@ TEST_F(GeneratorRun, StopDuringRowFiveLeavesTheLaterRowsEmpty) {
         if (!rowEmpty(4) && clicks == 0) {
             // The second click meets an empty caption and must not start a run of its own.
             for (clicks = 1; clicks <= 2; ++clicks) {
-                ASSERT_TRUE(Label28Click(state).ok());
+                ASSERT_TRUE(onCalculate(state).ok());
                 EXPECT_EQ(state.calcCaption, "");
                 EXPECT_TRUE(state.runActive);
             }
         }
     };
-    ASSERT_TRUE(Label28Click(state).ok());
+    ASSERT_TRUE(onCalculate(state).ok());
     EXPECT_EQ(clicks, 3);
     for (int r = 1; r <= 4; ++r) {
         EXPECT_FALSE(rowEmpty(r)) << r;
@@ -274,20 +277,20 @@ TEST_F(GeneratorRun, GivingUpNamesTheTestThatRejectedMost) {
     };
     const Case cases[] = {
         {"lowest cross sum above the highest",
-         [](GenerationSettings& s) { s.UpDown1 = 200, s.UpDown2 = 100; },
+         [](GenerationSettings& s) { s.crossSumMin = 200, s.crossSumMax = 100; },
          "die Quersummen-Grenzen verwarfen ", 50},
-        {"six even numbers", [](GenerationSettings& s) { s.CheckBox25 = true, s.UpDown15 = 6; },
+        {"six even numbers", [](GenerationSettings& s) { s.demandEven = true, s.minEven = 6; },
          "die Mindestzahl gerader Zahlen verwarf ", 50},
         {"no two hits in the last 500 draws",
-         [](GenerationSettings& s) { s.UpDown17 = 2, s.UpDown18 = 500; },
+         [](GenerationSettings& s) { s.secondRecentHits = 2, s.secondRecentDraws = 500; },
          "„keine 2 Richtigen in den letzten 500 Ziehungen“ verwarf ", 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         state.settings = GenerationSettings{};
-        state.settings.UpDown7 = 1;
+        state.settings.maxRunsThousands = 1;
         c.set(state.settings);
-        ASSERT_TRUE(Label28Click(state).ok());
+        ASSERT_TRUE(onCalculate(state).ok());
         std::smatch m;
         const std::regex sentence("Ändern Sie die Parameter um 12 Tipps zuberechnen – (.*?)"
                                   "(\\d+) % der Versuche");
@@ -299,15 +302,15 @@ TEST_F(GeneratorRun, GivingUpNamesTheTestThatRejectedMost) {
 }
 
 TEST_F(GeneratorRun, AttemptsShowInTheFirstPanelWhileItRuns) {
-    ASSERT_TRUE(Label28Click(state).ok());
+    ASSERT_TRUE(onCalculate(state).ok());
     ASSERT_GE(host.status[0].size(), 2u);
     EXPECT_EQ(host.status[0].front(), "Versuch 1 von 50.000");
     EXPECT_EQ(host.status[0].back(), "Versuch " + withThousands(state.runCounter) + " von 50.000");
     // A long run shows its count as it grows.
     host.status[0].clear();
-    state.settings.UpDown7 = 1;
-    state.settings.UpDown1 = 200, state.settings.UpDown2 = 100;
-    ASSERT_TRUE(Label28Click(state).ok());
+    state.settings.maxRunsThousands = 1;
+    state.settings.crossSumMin = 200, state.settings.crossSumMax = 100;
+    ASSERT_TRUE(onCalculate(state).ok());
     EXPECT_GE(host.status[0].size(), 1000u / 64);
     EXPECT_EQ(host.status[0].back(), "Versuch 1.000 von 1.000");
 }
@@ -320,9 +323,11 @@ TEST_F(GeneratorRun, PoolWithFewerThanSixNumbersEndsAsAtTheLimit) {
     };
     const Case cases[] = {
         {"no number at all",
-         [](GenerationSettings& s) { s.CheckBox15 = true, s.CheckBox14 = s.CheckBox10 = false; },
+         [](GenerationSettings& s) {
+             s.onlyPreferredNumbers = true, s.preferRareNumbers = s.preferOverdueNumbers = false;
+         },
          nullptr},
-        {"five numbers left in the list", [](GenerationSettings& s) { s.CheckBox20 = true; },
+        {"five numbers left in the list", [](GenerationSettings& s) { s.editPoolFirst = true; },
          [](NumberSelection& sel) {
              for (size_t n = 6; n <= 49; ++n) {
                  sel.ticked[n] = false;
@@ -336,7 +341,7 @@ TEST_F(GeneratorRun, PoolWithFewerThanSixNumbersEndsAsAtTheLimit) {
         host.listAnswer = ModalResult::Retry;
         host.editList = c.edit;
         state.runCounter = 99;
-        ASSERT_TRUE(Label28Click(state).ok());
+        ASSERT_TRUE(onCalculate(state).ok());
         EXPECT_EQ(state.runCounter, 0);
         EXPECT_EQ(state.random.state(), 4711u);
         EXPECT_EQ(state.status[1], "Ändern Sie die Parameter um 12 Tipps zuberechnen – der "
@@ -350,11 +355,11 @@ TEST_F(GeneratorRun, PoolWithFewerThanSixNumbersEndsAsAtTheLimit) {
 
 TEST_F(GeneratorRun, ListWindowAnswers) {
     // OK keeps the pool: the same rows as without the window.
-    ASSERT_TRUE(Label28Click(state).ok());
+    ASSERT_TRUE(onCalculate(state).ok());
     const auto withoutList = rows();
     state.random.setState(4711);
-    state.settings.CheckBox20 = true;
-    ASSERT_TRUE(Label28Click(state).ok());
+    state.settings.editPoolFirst = true;
+    ASSERT_TRUE(onCalculate(state).ok());
     EXPECT_EQ(host.listShown, 1);
     EXPECT_EQ(rows(), withoutList);
 
@@ -365,8 +370,8 @@ TEST_F(GeneratorRun, ListWindowAnswers) {
             sel.ticked[n] = n % 3 == 0 && n <= 45;
         }
     };
-    state.settings.UpDown8 = 2;
-    ASSERT_TRUE(Label28Click(state).ok());
+    state.settings.tipCount = 2;
+    ASSERT_TRUE(onCalculate(state).ok());
     ASSERT_FALSE(rowEmpty(2));
     for (int p = 1; p <= kSlots; ++p) {
         for (int r = 1; r <= 2; ++r) {
@@ -379,7 +384,7 @@ TEST_F(GeneratorRun, ListWindowAnswers) {
     state.sheet.row(1).locked = true;
     const uint32_t before = state.random.state();
     const auto row1 = state.sheet.row(1).slots;
-    ASSERT_TRUE(Label28Click(state).ok());
+    ASSERT_TRUE(onCalculate(state).ok());
     EXPECT_EQ(state.random.state(), before);
     EXPECT_EQ(state.sheet.row(1).slots, row1);
     EXPECT_TRUE(rowEmpty(2));
@@ -389,7 +394,7 @@ TEST_F(GeneratorRun, ListWindowAnswers) {
 TEST_F(GeneratorRun, UnreadableDrawFileEndsTheRunWithAnError) {
     std::filesystem::remove(dir.file("ZahlenGR.dat"));
     std::filesystem::create_directory(dir.file("ZahlenGR.dat"));
-    EXPECT_FALSE(Label28Click(state).ok());
+    EXPECT_FALSE(onCalculate(state).ok());
     expectIdleAfterRun();
 }
 

@@ -9,22 +9,22 @@ namespace {
 
 TEST(GeneratorSettings, SpinnerCouplings) {
     GenerationSettings s;
-    s.UpDown15 = 4;
-    s.UpDown16 = 1;
-    UpDown15MouseUpDown(s);
-    UpDown16MouseUpDown(s);
-    EXPECT_EQ(s.UpDown15Max, 5); // 6 - odd minimum
-    EXPECT_EQ(s.UpDown16Max, 2); // 6 - even minimum
+    s.minEven = 4;
+    s.minOdd = 1;
+    coupleMinEven(s);
+    coupleMinOdd(s);
+    EXPECT_EQ(s.minEvenMax, 5); // 6 - odd minimum
+    EXPECT_EQ(s.minOddMax, 2);  // 6 - even minimum
 
-    s.UpDown3 = 3;
-    s.UpDown9 = 1;
-    UpDown3MouseDown(s);
-    EXPECT_EQ(s.UpDown9Max, 3);
-    EXPECT_EQ(s.UpDown3Min, 1);
-    s.UpDown9 = 2;
-    UpDown9MouseUp(s);
-    EXPECT_EQ(s.UpDown3Min, 2);
-    EXPECT_EQ(s.UpDown9Max, 3);
+    s.maxOverlap = 3;
+    s.minOverlap = 1;
+    coupleMaxOverlap(s);
+    EXPECT_EQ(s.minOverlapMax, 3);
+    EXPECT_EQ(s.maxOverlapMin, 1);
+    s.minOverlap = 2;
+    coupleMinOverlap(s);
+    EXPECT_EQ(s.maxOverlapMin, 2);
+    EXPECT_EQ(s.minOverlapMax, 3);
 }
 
 TEST(GeneratorSettings, CrossSumBoundsNeverCross) {
@@ -45,7 +45,8 @@ TEST(GeneratorSettings, CrossSumBoundsNeverCross) {
         const Status st = setCrossSumBound(s, c.lowest, c.value);
         EXPECT_EQ(st.ok(), c.taken) << c.value;
         EXPECT_EQ(st.ok() ? "" : st.message(), c.refusal);
-        EXPECT_EQ(c.lowest ? s.UpDown1 : s.UpDown2, c.taken ? c.value : (c.lowest ? 50 : 250));
+        EXPECT_EQ(c.lowest ? s.crossSumMin : s.crossSumMax,
+                  c.taken ? c.value : (c.lowest ? 50 : 250));
     }
 }
 
@@ -67,8 +68,8 @@ TEST(GeneratorSettings, SetByStoreName) {
     GenerationSettings s;
     ASSERT_TRUE(applySetting(s, "Chekcbox15", "1").ok());
     ASSERT_TRUE(applySetting(s, "UpDown18", "42").ok());
-    EXPECT_TRUE(s.CheckBox15);
-    EXPECT_EQ(s.UpDown18, 42);
+    EXPECT_TRUE(s.onlyPreferredNumbers);
+    EXPECT_EQ(s.secondRecentDraws, 42);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "model/Evaluation.h"
 #include "model/HistoryTransfer.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ TEST(HistoryTransfer, ImportIntoAnEmptyHistoryDrawsTheFrequencyChart) {
         test::writeDraws(m.dir.file("ZahlenGR.dat"), c.before);
         // What start-up leaves: the evaluation and the frequency chart; with draws, the user
         // has opened the pairs chart since.
-        ASSERT_TRUE(SpeedButton5Click(m.state).ok());
-        ASSERT_TRUE((c.before.empty() ? SpeedButton2Click(m.state) : Button2Click(m.state)).ok());
+        ASSERT_TRUE(evaluateChosenDraw(m.state).ok());
+        ASSERT_TRUE((c.before.empty() ? frequencyChart(m.state) : pairsChart(m.state)).ok());
         const StatChart shown = m.state.chart;
         test::writeFile(m.dir.file("draws.csv"), "date,n1,n2,n3,n4,n5,n6,bonus\n"
                                                  "2024-01-06,1,2,3,4,5,6,7\n"

@@ -18,19 +18,19 @@ int expectedHits(const Candidate& row, const DrawRecord& record, bool bonusCount
     std::array<int32_t, 6> tip{};
     std::copy(row.begin(), row.end(), tip.begin());
     const TicketHits h = ticketHits(drawNumbers(record), tip);
-    return h.Gewinn + (bonusCounts && h.Zusatz ? 1 : 0);
+    return h.mainHits + (bonusCounts && h.bonusHit ? 1 : 0);
 }
 
 TEST(Hits, UnreadablePositionEndsTheComparisonAfterTheFirstMainNumber) {
     const DrawNumbers draw = {0, 5, 6, 7, 8, 9, 10, 11, 3};
     // Positions 0..1 readable: only the first main number (5) is compared with them.
     const TicketHits partial = ticketHits(draw, {5, 6, 0, 0, 0, 0}, 2);
-    EXPECT_EQ(partial.Gewinn, 1);
-    EXPECT_EQ(partial.Treffer, (std::array<uint8_t, 9>{0, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(partial.mainHits, 1);
+    EXPECT_EQ(partial.positionHits, (std::array<uint8_t, 9>{0, 1, 0, 0, 0, 0, 0, 0, 0}));
     const TicketHits full = ticketHits(draw, {5, 6, 1, 2, 3, 11});
-    EXPECT_EQ(full.Gewinn, 2);
-    EXPECT_TRUE(full.Zusatz);
-    EXPECT_EQ(full.Treffer, (std::array<uint8_t, 9>{0, 1, 1, 0, 0, 0, 2, 0, 0}));
+    EXPECT_EQ(full.mainHits, 2);
+    EXPECT_TRUE(full.bonusHit);
+    EXPECT_EQ(full.positionHits, (std::array<uint8_t, 9>{0, 1, 1, 0, 0, 0, 2, 0, 0}));
 }
 
 TEST(Hits, ARepeatedTipNumberCountsOnce) {
@@ -48,17 +48,17 @@ TEST(Hits, ARepeatedTipNumberCountsOnce) {
     };
     for (const Case& c : cases) {
         const TicketHits h = ticketHits(draw, c.row);
-        EXPECT_EQ(h.Gewinn, c.hits);
-        EXPECT_EQ(h.Zusatz, c.bonus);
-        EXPECT_EQ(h.Treffer, c.treffer);
+        EXPECT_EQ(h.mainHits, c.hits);
+        EXPECT_EQ(h.bonusHit, c.bonus);
+        EXPECT_EQ(h.positionHits, c.treffer);
     }
 }
 
 TEST(Hits, BitMaskCountEqualsTheComparison) {
     std::vector<DrawRecord> records = test::fixtureHistory(120);
     // Records a damaged file could hold.
-    records.push_back(test::draw(records.back().Date + 3, {4, 4, 9, 9, 30, 31}, 4));
-    records.push_back(test::draw(records.back().Date + 4, {0, 50, 200, 1, 2, 3}, 255));
+    records.push_back(test::draw(records.back().date + 3, {4, 4, 9, 9, 30, 31}, 4));
+    records.push_back(test::draw(records.back().date + 4, {0, 50, 200, 1, 2, 3}, 255));
     std::mt19937 rng(99);
     // Rows as the generator makes them: six different numbers (a repeated tip number counts
     // once in the comparison; the bit mask never sees one).

@@ -43,7 +43,7 @@ struct LanguageFolder {
     MainState state{host};
 
     LanguageFolder() {
-        state.Home = dir.home();
+        state.dataFolder = dir.home();
         std::filesystem::create_directory(dir.file("land"));
     }
     std::string path(const std::string& name) const { return dir.home() + "land/" + name; }
@@ -90,7 +90,7 @@ TEST(Language, SearchesElevenEntriesForwardFromTheLastMatch) {
     ui.elements = {element("Form1", "Label1"), element("Form1", "Label2"),
                    element("Form3", "Label1"), element("Form1", "Label3"),
                    element("Form1", "Label1")}; // its entry lies before the last match
-    DateiLaden1Click(f.state, ui, f.base(), "de");
+    applyLanguageFiles(f.state, ui, f.base(), "de");
 
     EXPECT_EQ(ui.elements[0].caption, "Eins");
     EXPECT_EQ(ui.elements[0].hint, "Hinweis 1");
@@ -118,7 +118,7 @@ TEST(Language, TranslationModeTakesTwoLinesPerEntryAndKeepsCharacterSets) {
                    element("Form1", "CheckBox1", ElementKind::CheckBox),
                    element("Form1", "Label2")};
     ui.elements[0].charset = 7;
-    DateiLaden1Click(f.state, ui, f.base(), "en");
+    applyLanguageFiles(f.state, ui, f.base(), "en");
     EXPECT_EQ(ui.elements[0].caption, "One");
     EXPECT_EQ(ui.elements[0].charset, 7) << "translation files carry no character set";
     EXPECT_EQ(ui.elements[1].caption, "alt Edit1") << "an edit's text is the user's";
@@ -129,7 +129,7 @@ TEST(Language, TranslationModeTakesTwoLinesPerEntryAndKeepsCharacterSets) {
 
     // Base mode: a character set that is no number leaves the element's as it was.
     ui.elements[2].charset = 5;
-    DateiLaden1Click(f.state, ui, f.base(), "xx");
+    applyLanguageFiles(f.state, ui, f.base(), "xx");
     EXPECT_EQ(ui.elements[2].caption, "Kasten");
     EXPECT_EQ(ui.elements[2].charset, 5);
     EXPECT_EQ(ui.elements[0].charset, 0);
@@ -151,7 +151,7 @@ TEST(Language, OptionItemsAndMessagesComeFromTheirOwnFiles) {
     ui.optionGroups = {{"RadioGroup1", {"a", "b", "c"}, 2},
                        {"RadioGroup2", {"a", "b", "c", "d"}, 1},
                        {"RadioGroup3", {"a", "b"}, 0}};
-    DateiLaden1Click(f.state, ui, f.base(), "en");
+    applyLanguageFiles(f.state, ui, f.base(), "en");
     EXPECT_EQ(ui.optionGroups[0].items, (std::vector<std::string>{"random", "overdue"}));
     EXPECT_EQ(ui.optionGroups[0].selected, 1) << "a shorter list selects its last item";
     EXPECT_TRUE(ui.optionGroups[1].items.empty());
@@ -162,7 +162,7 @@ TEST(Language, OptionItemsAndMessagesComeFromTheirOwnFiles) {
     EXPECT_EQ(f.state.messages[12], "") << "the table is replaced whole, not merged";
 
     // A language without files changes none of it, and nothing reverts.
-    DateiLaden1Click(f.state, ui, f.base(), "fr");
+    applyLanguageFiles(f.state, ui, f.base(), "fr");
     EXPECT_EQ(ui.optionGroups[0].items[0], "random");
     EXPECT_EQ(f.state.messages[9], "message 9");
 }
@@ -172,8 +172,8 @@ TEST(Language, WithoutTheBaseFileOnlySpracheChanges) {
     UiTexts ui;
     ui.elements = {element("Form1", "Label1")};
     ui.optionGroups = {{"RadioGroup1", {"a"}, 0}};
-    Englisch1Click(m.state, ui);
-    EXPECT_EQ(m.state.Sprache, 1);
+    chooseEnglish(m.state, ui);
+    EXPECT_EQ(m.state.languageIndex, 1);
     EXPECT_EQ(ui.elements[0].caption, "alt Label1");
     EXPECT_EQ(ui.optionGroups[0].items[0], "a");
     EXPECT_EQ(m.state.messages[12], "Schein Nr ");
@@ -189,26 +189,26 @@ TEST(Language, MenuHandlersSetSpracheAndTheModelFollows) {
     std::vector<std::string> errors(germanSystemErrorTexts().size());
     errors[0] = "Nie znaleziono pliku ani folderu";
     f.write("systemfehler.txt.pl", errors);
-    f.state.LosNr = "42";
+    f.state.lotNumber = "42";
 
     UiTexts ui;
     ui.elements = {element("Form1", "TippsBerechnen", ElementKind::Button)};
-    Polnisch1Click(f.state, ui);
-    EXPECT_EQ(f.state.Sprache, 8);
+    choosePolish(f.state, ui);
+    EXPECT_EQ(f.state.languageIndex, 8);
     EXPECT_EQ(f.state.calcCaption, "&Oblicz typy");
     EXPECT_EQ(f.state.lotLabel, "Kupon nr : 42");
     EXPECT_EQ(systemErrorText(ENOENT), "Nie znaleziono pliku ani folderu");
     EXPECT_EQ(systemErrorText(EACCES), "Zugriff verweigert") << "an empty line keeps German";
 
-    Deutsch1Click(f.state, ui);
-    EXPECT_EQ(f.state.Sprache, 0);
+    chooseGerman(f.state, ui);
+    EXPECT_EQ(f.state.languageIndex, 0);
     EXPECT_EQ(f.state.calcCaption, "Tipps &berechnen");
     EXPECT_EQ(f.state.messages[12], "Kupon nr ") << "no German message file: messages stay";
     EXPECT_EQ(systemErrorText(ENOENT), "Datei oder Ordner nicht gefunden");
 
-    f.state.Sprache = 9;
+    f.state.languageIndex = 9;
     applyStoredLanguage(f.state, ui);
-    EXPECT_EQ(f.state.Sprache, 9) << "a stored value outside 0..8 applies nothing";
+    EXPECT_EQ(f.state.languageIndex, 9) << "a stored value outside 0..8 applies nothing";
 }
 
 TEST(OwnText, PlaceholdersTakeTheValuesInTheTranslationsOrder) {
@@ -225,7 +225,7 @@ TEST(OwnText, PlaceholdersTakeTheValuesInTheTranslationsOrder) {
 TEST(Language, MenuOrderAndCodes) {
     std::string order;
     for (const Language& l : languagesInMenuOrder()) {
-        order += std::string(l.code) + std::to_string(l.Sprache) + " ";
+        order += std::string(l.code) + std::to_string(l.storedValue) + " ";
     }
     EXPECT_EQ(order, "de0 en1 fr2 sp3 tr4 ru5 pl8 cz7 nl6 ");
     EXPECT_EQ(languageOf(9), nullptr);

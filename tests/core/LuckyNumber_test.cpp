@@ -31,7 +31,7 @@ TEST(LuckyNumber, ProposalInputAndErrors) {
         host.inputAnswers = {c.answer};
         host.messages.clear();
         const std::string statusBefore = state.status[1];
-        SpeedButton13Click(state);
+        onLuckyNumber(state);
         EXPECT_EQ(host.prompts.back(), "Ihre Glückszahl (1-99999999)?");
         if (c.error) {
             EXPECT_EQ(host.messages,

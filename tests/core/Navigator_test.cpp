@@ -28,26 +28,26 @@ protected:
 
 TEST_F(Navigator, StepShowsTheRecordWithTwoBlankCaptionsAndChecksTheSheet) {
     DrawRecord& shown = draws[2];
-    shown.Spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
-    shown.Super6Digits = {6, 5, 4, 3, 2, 1};
+    shown.spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
+    shown.super6Digits = {6, 5, 4, 3, 2, 1};
     writeDraws(state.drawFile().path(), draws);
     state.sheet.row(1).slots = {"44", "3", "11", "1", "2", "4"};
-    state.Position = 3;
+    state.currentIndex = 3;
 
-    ASSERT_TRUE(SpeedButton6Click(state).ok());
+    ASSERT_TRUE(stepBack(state).ok());
 
-    EXPECT_EQ(state.Position, 2);
-    EXPECT_EQ(state.Datum1, ymd(2013, 10, 12));
-    EXPECT_EQ(state.Zahl, (std::array<int32_t, 9>{0, 3, 11, 19, 27, 35, 44, 8, 4}));
-    EXPECT_EQ(state.Label29, "Sa 12.10.13    3  11  19  27  35  44");
-    EXPECT_EQ(state.Label35, state.Label29);
-    EXPECT_EQ(state.Label13, "QS: 139");
+    EXPECT_EQ(state.currentIndex, 2);
+    EXPECT_EQ(state.currentDate, ymd(2013, 10, 12));
+    EXPECT_EQ(state.currentNumbers, (std::array<int32_t, 9>{0, 3, 11, 19, 27, 35, 44, 8, 4}));
+    EXPECT_EQ(state.currentDrawCaption, "Sa 12.10.13    3  11  19  27  35  44");
+    EXPECT_EQ(state.navigatorCaption, state.currentDrawCaption);
+    EXPECT_EQ(state.currentCrossSumCaption, "QS: 139");
     EXPECT_EQ(state.bonusCaption, "ZZ: 8");
-    EXPECT_EQ(state.Spiel77Zahl, "1234567");
-    EXPECT_EQ(state.Label79, "Sa 12.10.13    1  2  3  4  5  6  7");
-    EXPECT_EQ(state.Super6Zahl, "654321");
-    EXPECT_EQ(state.Label77, "Sa 12.10.13    6  5  4  3  2  1");
-    EXPECT_EQ(state.DateTimePicker1.date, ymd(2013, 10, 12));
+    EXPECT_EQ(state.spiel77Number, "1234567");
+    EXPECT_EQ(state.spiel77Caption, "Sa 12.10.13    1  2  3  4  5  6  7");
+    EXPECT_EQ(state.super6Number, "654321");
+    EXPECT_EQ(state.super6Caption, "Sa 12.10.13    6  5  4  3  2  1");
+    EXPECT_EQ(state.chosenDatePicker.date, ymd(2013, 10, 12));
     EXPECT_EQ(state.sheet.row(1).hits, "3");
     EXPECT_EQ(state.sheet.row(1).slots[0], "1");
 }
@@ -79,44 +79,44 @@ TEST_F(Navigator, StepsClampAtBothEndsAndFollowTheSkipRule) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state.settings.CheckBox16 = c.saturday;
-        state.settings.CheckBox17 = c.wednesday;
-        state.Position = c.from;
-        ASSERT_TRUE((c.direction < 0 ? SpeedButton6Click(state) : SpeedButton7Click(state)).ok());
-        EXPECT_EQ(state.Position, c.to);
-        EXPECT_EQ(state.Datum1, draws[static_cast<size_t>(c.to)].Date);
-        EXPECT_EQ(state.DateTimePicker1.date, state.Datum1);
+        state.settings.saturdayDraws = c.saturday;
+        state.settings.wednesdayDraws = c.wednesday;
+        state.currentIndex = c.from;
+        ASSERT_TRUE((c.direction < 0 ? stepBack(state) : stepForward(state)).ok());
+        EXPECT_EQ(state.currentIndex, c.to);
+        EXPECT_EQ(state.currentDate, draws[static_cast<size_t>(c.to)].date);
+        EXPECT_EQ(state.chosenDatePicker.date, state.currentDate);
     }
 }
 
 TEST_F(Navigator, OneRecordFileKeepsShowingItEvenWhenItIsSkipped) {
     writeDraws(state.drawFile().path(), {draws[2]});
-    state.settings.CheckBox16 = false;
+    state.settings.saturdayDraws = false;
     using Step = Status (*)(MainState&);
-    for (Step stepper : {Step{&SpeedButton6Click}, Step{&SpeedButton7Click}}) {
-        state.Position = 0;
-        state.Label35.clear();
+    for (Step stepper : {Step{&stepBack}, Step{&stepForward}}) {
+        state.currentIndex = 0;
+        state.navigatorCaption.clear();
         ASSERT_TRUE(stepper(state).ok());
-        EXPECT_EQ(state.Position, 0);
-        EXPECT_EQ(state.Label35, "Sa 12.10.13    3  11  19  27  35  44");
+        EXPECT_EQ(state.currentIndex, 0);
+        EXPECT_EQ(state.navigatorCaption, "Sa 12.10.13    3  11  19  27  35  44");
     }
 }
 
 TEST_F(Navigator, EmptyFileKeepsTheDrawAndStillChecks) {
     writeDraws(state.drawFile().path(), {});
-    state.Zahl = {0, 1, 2, 3, 4, 5, 6, 7, 0};
-    state.Position = 3;
-    state.Label35 = "before";
+    state.currentNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 0};
+    state.currentIndex = 3;
+    state.navigatorCaption = "before";
     state.sheet.row(1).slots = {"1", "2", "3", "4", "5", "6"};
-    ASSERT_TRUE(SpeedButton7Click(state).ok());
-    EXPECT_EQ(state.Position, 3);
-    EXPECT_EQ(state.Label35, "before");
+    ASSERT_TRUE(stepForward(state).ok());
+    EXPECT_EQ(state.currentIndex, 3);
+    EXPECT_EQ(state.navigatorCaption, "before");
     EXPECT_EQ(state.sheet.row(1).hits, "6");
 }
 
 TEST_F(Navigator, MissingFileIsAnError) {
     std::filesystem::remove(state.drawFile().path());
-    EXPECT_FALSE(SpeedButton6Click(state).ok());
+    EXPECT_FALSE(stepBack(state).ok());
 }
 
 } // namespace

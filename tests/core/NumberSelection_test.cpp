@@ -18,7 +18,7 @@ struct WeightCase {
     const char* name;
     bool tickedBefore;
     const char* weightBefore;
-    bool rightButton; // right: rule with Minus, no toggle; left: toggle, then the rule
+    bool rightButton; // right: rule with lastReleaseRight, no toggle; left: toggle, then the rule
     bool tickedAfter;
     const char* weightAfter;
 };
@@ -28,13 +28,13 @@ class WeightRule : public testing::TestWithParam<WeightCase> {};
 TEST_P(WeightRule, ClickGivesTickAndWeight) {
     const WeightCase& c = GetParam();
     NumberSelection sel;
-    sel.Minus = !c.rightButton; // the previous release was the other button
+    sel.lastReleaseRight = !c.rightButton; // the previous release was the other button
     sel.ticked[17] = c.tickedBefore;
     sel.weight[17] = c.weightBefore;
-    CheckBox17MouseDown(sel, 17, c.rightButton);
+    onWeightBoxReleased(sel, 17, c.rightButton);
     if (!c.rightButton) {
         sel.ticked[17] = !sel.ticked[17];
-        CheckBox1Click(sel, 17);
+        onWeightBoxClicked(sel, 17);
     }
     EXPECT_EQ(sel.ticked[17], c.tickedAfter);
     EXPECT_EQ(sel.weight[17], c.weightAfter);
@@ -72,30 +72,31 @@ TEST(RandomAnimation, OneClickStartsFiveFreezeOneStopsWithoutRepeats) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         RandomGenerator random(seed);
         NumberSelection sel;
-        sel.MaxTipp = 6;
-        BitBtn4Click(sel);
+        sel.numbersToPick = 6;
+        onRandomButton(sel);
         ASSERT_TRUE(sel.timerOn);
         EXPECT_TRUE(tickedNumbers(sel).empty());
         std::vector<int> frozen;
         for (int click = 2; click <= 7; ++click) {
             for (int tick = 0; tick < 5; ++tick) {
-                Timer1Timer(sel, random);
-                EXPECT_EQ(sel.zufallCaption, std::to_string(sel.Losgeht) + " Stopp");
-                const std::set<int> picked(sel.Tippreihe.begin() + 1, sel.Tippreihe.begin() + 7);
+                animationTick(sel, random);
+                EXPECT_EQ(sel.randomCaption, std::to_string(sel.firstMoving) + " Stopp");
+                const std::set<int> picked(sel.animationNumbers.begin() + 1,
+                                           sel.animationNumbers.begin() + 7);
                 ASSERT_EQ(picked.size(), 6u) << "repeat within a pick, seed " << seed;
                 EXPECT_EQ(tickedNumbers(sel), picked);
                 for (size_t i = 0; i < frozen.size(); ++i) {
-                    EXPECT_EQ(sel.Tippreihe[i + 1], frozen[i]) << "frozen position moved";
+                    EXPECT_EQ(sel.animationNumbers[i + 1], frozen[i]) << "frozen position moved";
                 }
             }
             if (click < 7) {
-                frozen.push_back(sel.Tippreihe[frozen.size() + 1]);
+                frozen.push_back(sel.animationNumbers[frozen.size() + 1]);
             }
-            BitBtn4Click(sel);
+            onRandomButton(sel);
             EXPECT_EQ(sel.timerOn, click < 7) << "click " << click;
         }
-        EXPECT_EQ(sel.zufallCaption, "Zufall");
-        EXPECT_EQ(sel.Losgeht, 1);
+        EXPECT_EQ(sel.randomCaption, "Zufall");
+        EXPECT_EQ(sel.firstMoving, 1);
         EXPECT_EQ(tickedNumbers(sel).size(), 6u);
     }
 }
@@ -103,20 +104,21 @@ TEST(RandomAnimation, OneClickStartsFiveFreezeOneStopsWithoutRepeats) {
 TEST(RandomAnimation, RestartClearsAndCloseStops) {
     RandomGenerator random(7);
     NumberSelection sel;
-    BitBtn4Click(sel);
-    Timer1Timer(sel, random);
-    BitBtn4Click(sel);
-    FormClose(sel);
+    onRandomButton(sel);
+    animationTick(sel, random);
+    onRandomButton(sel);
+    onSelectionClosed(sel);
     EXPECT_FALSE(sel.timerOn);
-    EXPECT_EQ(sel.Losgeht, 1);
-    EXPECT_EQ(sel.zufallCaption, "Zufall");
-    BitBtn4Click(sel); // starts afresh: nothing ticked, picks cleared
+    EXPECT_EQ(sel.firstMoving, 1);
+    EXPECT_EQ(sel.randomCaption, "Zufall");
+    onRandomButton(sel); // starts afresh: nothing ticked, picks cleared
     EXPECT_TRUE(sel.timerOn);
     EXPECT_TRUE(tickedNumbers(sel).empty());
-    EXPECT_EQ(sel.Tippreihe[1], 0);
+    EXPECT_EQ(sel.animationNumbers[1], 0);
 }
 
-// ---- Editing a row in the window (TippEdit) -----------------------------------------------
+// ---- Editing a row in the window (editRowInSelection)
+// -----------------------------------------------
 
 /// Records what the window showed and answers with a scripted edit and result.
 class SelectionHost : public test::ScriptedHost {
@@ -136,7 +138,7 @@ public:
     }
 };
 
-class TippEditTest : public testing::Test {
+class RowEditTest : public testing::Test {
 protected:
     SelectionHost host;
     MainState state{host};
@@ -165,16 +167,16 @@ protected:
     }
 };
 
-TEST_F(TippEditTest, MarksRowUpToFirstGapInTipFormMode) {
+TEST_F(RowEditTest, MarksRowUpToFirstGapInTipFormMode) {
     fillRow(7, {5, 17, 0, 30, 31, 32});
     sel.yellow[40] = true; // left over from an earlier use
-    TippEditClick(state, sel, 7);
+    onEditRow(state, sel, 7);
     ASSERT_EQ(host.shows, 1);
     EXPECT_EQ(host.shown.caption, "7. Tipp");
     EXPECT_EQ(host.shown.mode, NumberSelection::Mode::TipForm);
-    EXPECT_FALSE(host.shown.rechnenVisible);
-    EXPECT_TRUE(host.shown.zufallVisible);
-    EXPECT_EQ(host.shown.MaxTipp, 6);
+    EXPECT_FALSE(host.shown.calculateVisible);
+    EXPECT_TRUE(host.shown.randomVisible);
+    EXPECT_EQ(host.shown.numbersToPick, 6);
     for (int n = 1; n <= 49; ++n) {
         const bool marked = n == 5 || n == 17;
         EXPECT_EQ(host.shown.ticked[static_cast<size_t>(n)], marked) << n;
@@ -182,27 +184,27 @@ TEST_F(TippEditTest, MarksRowUpToFirstGapInTipFormMode) {
     }
 }
 
-TEST_F(TippEditTest, OkWritesTheSixSmallestTickedAndUndoesTheMode) {
+TEST_F(RowEditTest, OkWritesTheSixSmallestTickedAndUndoesTheMode) {
     fillRow(3, {1, 2, 3, 4, 5, 6});
     tickOnly({48, 3, 41, 9, 33, 12, 20});
-    TippEditClick(state, sel, 3);
+    onEditRow(state, sel, 3);
     EXPECT_EQ(rowValues(3), (std::array<int, 6>{3, 9, 12, 20, 33, 41}));
     EXPECT_EQ(state.sheet.row(3).slots[0], "3");
     EXPECT_EQ(sel.caption, "Zahlen für Berechnung wählen");
     EXPECT_EQ(sel.mode, NumberSelection::Mode::List);
-    EXPECT_TRUE(sel.rechnenVisible);
-    EXPECT_FALSE(sel.zufallVisible);
+    EXPECT_TRUE(sel.calculateVisible);
+    EXPECT_FALSE(sel.randomVisible);
     for (int n = 1; n <= 49; ++n) {
         EXPECT_FALSE(sel.yellow[static_cast<size_t>(n)]) << n;
     }
 }
 
-TEST_F(TippEditTest, OkChecksTheEditedRowAtOnce) {
-    state.sortieren = true;
-    state.Zahl = {0, 5, 10, 15, 20, 25, 30, 44, 0};
+TEST_F(RowEditTest, OkChecksTheEditedRowAtOnce) {
+    state.sheetLive = true;
+    state.currentNumbers = {0, 5, 10, 15, 20, 25, 30, 44, 0};
     fillRow(2, {5, 10, 15, 1, 2, 3});
     tickOnly({5, 10, 44, 2, 3, 4});
-    TippEditClick(state, sel, 2);
+    onEditRow(state, sel, 2);
     const TipRow& row = state.sheet.row(2);
     EXPECT_EQ(row.hits, "2 + B");
     EXPECT_EQ(row.crossSum, "68");
@@ -210,19 +212,19 @@ TEST_F(TippEditTest, OkChecksTheEditedRowAtOnce) {
     EXPECT_EQ(row.colours[3], SlotColour::Lime);
 }
 
-TEST_F(TippEditTest, FewerThanSixTickedKeepTheRestOfTheRow) {
+TEST_F(RowEditTest, FewerThanSixTickedKeepTheRestOfTheRow) {
     fillRow(12, {1, 2, 3, 4, 5, 6});
     tickOnly({44, 45});
-    TippEditClick(state, sel, 12);
+    onEditRow(state, sel, 12);
     EXPECT_EQ(rowValues(12), (std::array<int, 6>{44, 45, 3, 4, 5, 6}));
 }
 
-TEST_F(TippEditTest, AnyOtherCloseLeavesTheRowUnchanged) {
+TEST_F(RowEditTest, AnyOtherCloseLeavesTheRowUnchanged) {
     for (ModalResult r : {ModalResult::Cancel, ModalResult::Abort, ModalResult::Retry}) {
         fillRow(1, {7, 8, 9, 10, 11, 12});
         tickOnly({20, 21, 22, 23, 24, 25});
         host.result = r;
-        TippEditClick(state, sel, 1);
+        onEditRow(state, sel, 1);
         EXPECT_EQ(rowValues(1), (std::array<int, 6>{7, 8, 9, 10, 11, 12}));
         EXPECT_EQ(sel.caption, "Zahlen für Berechnung wählen");
     }

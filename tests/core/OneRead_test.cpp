@@ -3,14 +3,14 @@
 // again.
 #include "GeneratorFixture.h"
 #include "model/BackTest.h"
-#include "model/DrawFileHealth.h"
 #include "model/DrawEntry.h"
+#include "model/DrawFileHealth.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
 #include "model/Navigator.h"
 #include "model/OnlineUpdate.h"
 #include "model/Search.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +24,17 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
     test::writeDraws(dir.file("ZahlenGR.dat"), test::fixtureHistory());
     test::ScriptedHost host;
     MainState state(host);
-    state.Home = dir.home();
-    state.sortieren = true;
-    (void)state.DateTimePicker1.set(test::kFixtureFirst + 400);
-    (void)state.DateTimePicker2.set(test::kFixtureFirst);
+    state.dataFolder = dir.home();
+    state.sheetLive = true;
+    (void)state.chosenDatePicker.set(test::kFixtureFirst + 400);
+    (void)state.chartStartPicker.set(test::kFixtureFirst);
     // Every statistic the pool can use, and the history tests.
     GenerationSettings& s = state.settings;
-    s.CheckBox1 = s.CheckBox6 = s.CheckBox7 = s.CheckBox11 = true;
-    s.CheckBox2 = s.CheckBox10 = s.CheckBox14 = true;
-    s.CheckBox28 = s.CheckBox9 = true;
-    s.UpDown7 = 1;
+    s.preferFrequentPairs = s.preferFrequentTriples = s.preferFrequentQuadruples =
+        s.preferRarePairs = true;
+    s.preferFrequentNumbers = s.preferOverdueNumbers = s.preferRareNumbers = true;
+    s.secondRecentTest = s.avoidHistoryHits = true;
+    s.maxRunsThousands = 1;
 
     // An update server that has no draw for any day.
     struct NoDraws : UpdateClient {
@@ -44,12 +45,12 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
     } client;
 
     const std::pair<const char*, std::function<Status()>> operations[] = {
-        {"evaluation", [&] { return SpeedButton5Click(state); }},
-        {"step back", [&] { return SpeedButton6Click(state); }},
-        {"step forward", [&] { return SpeedButton7Click(state); }},
-        {"generation run", [&] { return Label28Click(state); }},
-        {"frequency", [&] { return SpeedButton2Click(state); }},
-        {"pairs", [&] { return Button2Click(state); }},
+        {"evaluation", [&] { return evaluateChosenDraw(state); }},
+        {"step back", [&] { return stepBack(state); }},
+        {"step forward", [&] { return stepForward(state); }},
+        {"generation run", [&] { return onCalculate(state); }},
+        {"frequency", [&] { return frequencyChart(state); }},
+        {"pairs", [&] { return pairsChart(state); }},
         {"draw file check at start-up",
          [&] {
              (void)drawFileHealthNote(state);
@@ -59,33 +60,33 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
         {"search",
          [&] {
              host.inputAnswers.push_back("3");
-             return SpeedButton4Click(state);
+             return onSearchTips(state);
          }},
         {"back-test",
          [&] {
              host.inputAnswers.push_back("5");
-             return BitBtn9Click(state);
+             return parameterBackTest(state);
          }},
         {"similarity analysis",
          [&] {
              host.inputAnswers.push_back("7");
-             return BitBtn19Click(state);
+             return similarityAnalysis(state);
          }},
         {"update",
          [&] {
-             state.URLEdit = "http://127.0.0.1:1";
-             TessaroClick(state, client);
+             state.updateServer = "http://127.0.0.1:1";
+             runOnlineUpdate(state, client);
              return Status::Ok();
          }},
         {"entry",
          [&] {
              host.drawEntry = [](DrawEntryForm& f) {
-                 f.Edit7 = 1;
+                 f.bonus = 1;
                  return ModalResult::Ok;
              };
-             return BitBtn8Click(state);
+             return onEnterDraw(state);
          }},
-        {"deletion", [&] { return BitBtn4Click(state); }},
+        {"deletion", [&] { return deleteCurrentDraw(state); }},
     };
     for (const auto& [what, operation] : operations) {
         SCOPED_TRACE(what);

@@ -61,14 +61,14 @@ struct UpdateRig {
 
     UpdateRig() {
         m.host.fixedToday = kToday;
-        m.state.URLEdit = "http://127.0.0.1:1";
-        (void)m.state.DateTimePicker1.set(kToday);
+        m.state.updateServer = "http://127.0.0.1:1";
+        (void)m.state.chosenDatePicker.set(kToday);
     }
     void store(std::vector<DrawRecord> records) {
         test::writeDraws(m.state.drawFile().path(), records);
     }
     std::vector<DrawRecord> stored() { return test::readDraws(m.state.drawFile().path()); }
-    void run() { TessaroClick(m.state, client, &report); }
+    void run() { runOnlineUpdate(m.state, client, &report); }
 };
 
 struct UpdateFixture : ::testing::Test, UpdateRig {};
@@ -77,9 +77,9 @@ TEST_F(UpdateFixture, LatestDrawTodaySendsNothingAndEvaluates) {
     store({draw(kToday - 7, {1, 2, 3, 4, 5, 6}, 7), draw(kToday, {8, 9, 10, 11, 12, 13}, 14)});
     run();
     EXPECT_TRUE(client.targets.empty());
-    EXPECT_EQ(m.state.Datum1, kToday);
+    EXPECT_EQ(m.state.currentDate, kToday);
     EXPECT_FALSE(m.state.updateRunning);
-    EXPECT_FALSE(m.state.SpeedButton8Visible);
+    EXPECT_FALSE(m.state.updateStopVisible);
     EXPECT_TRUE(m.host.messages.empty());
 }
 
@@ -107,19 +107,19 @@ TEST_F(UpdateFixture, RequestsEachMissingDayInOrderAndAppendsEveryLine) {
                                                           "13.12.2026 noch nicht da!"}));
     EXPECT_EQ(m.host.status[1].back(), "Not guarantee the accuracy of the numbers!");
     // The evaluation makes the latest appended draw the current one.
-    EXPECT_EQ(m.state.Datum1, kToday - 1);
-    EXPECT_EQ(m.state.Zahl[1], 44); // stored in the order the server sent them
+    EXPECT_EQ(m.state.currentDate, kToday - 1);
+    EXPECT_EQ(m.state.currentNumbers[1], 44); // stored in the order the server sent them
 }
 
 TEST_F(UpdateFixture, EmptyFileStartsTheDayAfterThePickersDate) {
-    (void)m.state.DateTimePicker1.set(kToday - 2);
+    (void)m.state.chosenDatePicker.set(kToday - 2);
     run();
     ASSERT_EQ(client.targets.size(), 2u);
     EXPECT_TRUE(client.targets[0].ends_with("20261212"));
 
     // At start-up the picker shows today: tomorrow is the first day, nothing is asked.
     client.targets.clear();
-    (void)m.state.DateTimePicker1.set(kToday);
+    (void)m.state.chosenDatePicker.set(kToday);
     run();
     EXPECT_TRUE(client.targets.empty());
 }
@@ -163,7 +163,7 @@ TEST_F(UpdateFixture, FailuresEndTheUpdateAndKeepEarlierDraws) {
          "x,1,2,3,4,5,50,7;"},
         {"repeated number", [](UpdateRig& f) { f.client.answer(kToday - 3, "x,1,2,3,4,5,5,7;"); },
          1, 1, "x,1,2,3,4,5,5,7;"},
-        {"proxy port not a number", [](UpdateRig& f) { f.m.state.ProxyPortEdit = "8o8o"; }, 0, 1,
+        {"proxy port not a number", [](UpdateRig& f) { f.m.state.proxyPort = "8o8o"; }, 0, 1,
          "8o8o"},
     };
     for (const Case& c : cases) {
@@ -180,7 +180,7 @@ TEST_F(UpdateFixture, FailuresEndTheUpdateAndKeepEarlierDraws) {
         EXPECT_FALSE(f.report.error.empty());
         // The clean-up and the evaluation run on every way out.
         EXPECT_FALSE(f.m.state.updateRunning);
-        EXPECT_EQ(f.m.state.Datum1, f.stored().back().Date);
+        EXPECT_EQ(f.m.state.currentDate, f.stored().back().date);
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(UpdateFixture, ADamagedLastRecordDoesNotStopTheUpdateAsking) {
     ASSERT_EQ(client.targets.size(), 2u);
     EXPECT_TRUE(client.targets[0].ends_with(formatCompact(kToday - 1)));
     EXPECT_EQ(stored().size(), 3u);
-    EXPECT_EQ(m.state.Datum1, kToday);
+    EXPECT_EQ(m.state.currentDate, kToday);
 }
 
 TEST_F(UpdateFixture, ServerTextInMessagesHasItsControlCharactersQuoted) {
@@ -239,7 +239,7 @@ TEST_F(UpdateFixture, StopEndsTheLoopBeforeTheNextDayAndAbortsTheRequest) {
     client.answer(kToday - 4, "x,1,2,3,4,5,6,7;");
     client.onGet = [&] {
         if (client.targets.size() == 2) {
-            SpeedButton8Click(m.state, client); // clicked while the second request is in flight
+            requestUpdateStop(m.state, client); // clicked while the second request is in flight
         }
     };
     run();
@@ -252,7 +252,7 @@ TEST_F(UpdateFixture, StopEndsTheLoopBeforeTheNextDayAndAbortsTheRequest) {
     // A stop that aborted the request in flight is a stop, not a transfer error.
     client = ScriptedClient();
     client.fail(kToday - 3, "the request was cancelled");
-    client.onGet = [&] { SpeedButton8Click(m.state, client); };
+    client.onGet = [&] { requestUpdateStop(m.state, client); };
     run();
     EXPECT_EQ(client.targets.size(), 1u);
     EXPECT_TRUE(m.host.messages.empty());
@@ -261,11 +261,11 @@ TEST_F(UpdateFixture, StopEndsTheLoopBeforeTheNextDayAndAbortsTheRequest) {
 
 TEST_F(UpdateFixture, WithoutServerAddressNothingIsSent) {
     store({draw(kToday - 5, {1, 2, 3, 4, 5, 6}, 7)});
-    m.state.URLEdit.clear();
+    m.state.updateServer.clear();
     run();
     EXPECT_TRUE(client.targets.empty());
     EXPECT_EQ(m.state.status[0], "Keine Internetquelle");
-    EXPECT_EQ(m.state.Datum1, kToday - 5);
+    EXPECT_EQ(m.state.currentDate, kToday - 5);
 }
 
 } // namespace

@@ -36,10 +36,10 @@ TEST(Printout, HeaderNamesTheNextDraw) {
     };
     for (const HeaderCase& c : cases) {
         test::ScriptedModel m;
-        m.state.Datum1 = c.current;
-        m.state.settings.CheckBox16 = c.saturday;
-        m.state.settings.CheckBox17 = c.wednesday;
-        ASSERT_TRUE(BitBtn7Click(m.state).ok());
+        m.state.currentDate = c.current;
+        m.state.settings.saturdayDraws = c.saturday;
+        m.state.settings.wednesdayDraws = c.wednesday;
+        ASSERT_TRUE(onPrintTips(m.state).ok());
         EXPECT_EQ(test::fileBytes(m.dir.file("Tipp.txt")), printoutHeader(c.expected))
             << c.expected;
         EXPECT_EQ(m.host.opened, std::vector<std::string>{m.dir.file("Tipp.txt")});
@@ -48,11 +48,11 @@ TEST(Printout, HeaderNamesTheNextDraw) {
 
 TEST(Printout, RowsInSheetOrderWithLabelsAndGaps) {
     test::ScriptedModel m;
-    m.state.Datum1 = ymd(2015, 10, 10);
+    m.state.currentDate = ymd(2015, 10, 10);
     fillPrintedRow(m.state, 1, {7, 3, 12, 25, 33, 49});
     fillPrintedRow(m.state, 3, {1, 2, 3, 4, 5, 6});
     fillPrintedRow(m.state, 10, {10, 20, 30, 40, 41, 42});
-    ASSERT_TRUE(BitBtn7Click(m.state).ok());
+    ASSERT_TRUE(onPrintTips(m.state).ok());
     EXPECT_EQ(test::fileBytes(m.dir.file("Tipp.txt")),
               printoutHeader("Mittwoch 14.10.15") + " 1. Tipp:  7    3   12   25   33   49\r\n"
                                                     " 3. Tipp:  1    2    3    4    5    6\r\n"
@@ -66,7 +66,7 @@ TEST(Printout, RowWithAnEmptyLaterBoxWritesNothing) {
     const std::string before = test::fileBytes(path);
     fillPrintedRow(m.state, 2, {1, 2, 3, 4, 5, 6});
     m.state.sheet.setText(2, 4, "");
-    const Status st = BitBtn7Click(m.state);
+    const Status st = onPrintTips(m.state);
     EXPECT_FALSE(st.ok());
     EXPECT_NE(st.message().find("Tipp 2"), std::string::npos) << st.message();
     EXPECT_EQ(test::fileBytes(path), before);

@@ -31,9 +31,9 @@ const DayNumber kWed2 = ymd(2013, 10, 16);
 class Search : public ::testing::Test, protected ScriptedModel {
 protected:
     void SetUp() override {
-        state.DateTimePicker2.date = kWed;
-        state.DateTimePicker1.date = ymd(2013, 10, 31);
-        state.Position = 5;
+        state.chartStartPicker.date = kWed;
+        state.chosenDatePicker.date = ymd(2013, 10, 31);
+        state.currentIndex = 5;
         writeDraws(state.drawFile().path(),
                    {draw(kWed, {1, 2, 3, 4, 5, 6}, 7), draw(kThu, {1, 2, 3, 4, 5, 6}, 7),
                     draw(kSat, {3, 11, 19, 27, 35, 44}, 8),
@@ -48,7 +48,7 @@ protected:
         host.yesNoAnswers.assign(100, true);
         std::vector<Find> finds;
         EXPECT_TRUE(searchHistory(state, [&](const MainState& s, int row, int hits) {
-                        finds.push_back({s.Datum1, row, hits});
+                        finds.push_back({s.currentDate, row, hits});
                     }).ok());
         return finds;
     }
@@ -90,9 +90,9 @@ TEST_F(Search, FindsEveryRowThatReachesTheThresholdInTheWindow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state.DateTimePicker2.date = c.start;
-        state.DateTimePicker1.date = c.end;
-        state.settings.CheckBox17 = c.wednesday;
+        state.chartStartPicker.date = c.start;
+        state.chosenDatePicker.date = c.end;
+        state.settings.wednesdayDraws = c.wednesday;
         EXPECT_EQ(searchAnsweringYes(c.threshold), c.finds);
         EXPECT_EQ(host.questions.size(), c.finds.size());
         host.questions.clear();
@@ -107,15 +107,15 @@ TEST_F(Search, AnsweringNoLeavesTheFindOnTheSheet) {
     state.sheet.row(1).slots = {"44", "35", "27", "19", "11", "3"};
     host.inputAnswers = {"6"};
     host.yesNoAnswers = {false};
-    ASSERT_TRUE(SpeedButton4Click(state).ok());
+    ASSERT_TRUE(onSearchTips(state).ok());
 
     EXPECT_EQ(host.prompts,
               (std::vector<std::string>{"Bei wievielen Zahlen Übereinstellung stoppen?"}));
     EXPECT_EQ(host.questions,
               (std::vector<std::string>{"Ein Treffer gefunden am :12.10.2013   Weiter?"}));
-    EXPECT_EQ(state.Datum1, kSat);
-    EXPECT_EQ(state.Label35, "Sa 12.10.13    3  11  19  27  35  44 B:8");
-    EXPECT_EQ(state.Label13, "QS: 139");
+    EXPECT_EQ(state.currentDate, kSat);
+    EXPECT_EQ(state.navigatorCaption, "Sa 12.10.13    3  11  19  27  35  44 B:8");
+    EXPECT_EQ(state.currentCrossSumCaption, "QS: 139");
     const TipRow& row = state.sheet.row(1);
     EXPECT_EQ(row.slots, (std::array<std::string, 6>{"3", "11", "19", "27", "35", "44"}));
     EXPECT_EQ(row.colours,
@@ -123,21 +123,21 @@ TEST_F(Search, AnsweringNoLeavesTheFindOnTheSheet) {
                                          SlotColour::Lime, SlotColour::Lime, SlotColour::Lime}));
     EXPECT_EQ(row.hits, "6");
     EXPECT_EQ(host.sounds.size(), 1u);
-    EXPECT_EQ(state.Position, 5);
+    EXPECT_EQ(state.currentIndex, 5);
     // Stopped before the end of the file: the chart stays empty.
     EXPECT_TRUE(state.chart.points.empty());
-    EXPECT_FALSE(state.series1Active);
-    EXPECT_TRUE(state.series2Active);
+    EXPECT_FALSE(state.otherSeriesActive);
+    EXPECT_TRUE(state.statisticSeriesActive);
 }
 
 TEST_F(Search, RunToTheEndLabelsTheLastDrawAndAddsTenEmptyBars) {
     state.chart.points = {ChartPoint{5, 17, std::nullopt}};
-    state.series1Active = true;
+    state.otherSeriesActive = true;
     state.sheet.row(4).slots = {"1", "2", "", "4", "5", "6"};
     EXPECT_TRUE(searchAnsweringYes("7").empty());
 
-    EXPECT_EQ(state.Datum1, kWed2);
-    EXPECT_EQ(state.Label35, "Mi 16.10.13    10  20  30  40  41  42 B:1");
+    EXPECT_EQ(state.currentDate, kWed2);
+    EXPECT_EQ(state.navigatorCaption, "Mi 16.10.13    10  20  30  40  41  42 B:1");
     EXPECT_EQ(state.sheet.row(1).hits, "0");
     EXPECT_EQ(state.sheet.row(2).hits, "3 + B");
     EXPECT_TRUE(state.sheet.row(2).hitsRed);
@@ -148,20 +148,20 @@ TEST_F(Search, RunToTheEndLabelsTheLastDrawAndAddsTenEmptyBars) {
     for (int x = 0; x < 10; ++x) {
         EXPECT_EQ(state.chart.points[static_cast<size_t>(x)], (ChartPoint{x, 0, std::nullopt}));
     }
-    EXPECT_FALSE(state.series1Active);
-    EXPECT_TRUE(state.series2Active);
+    EXPECT_FALSE(state.otherSeriesActive);
+    EXPECT_TRUE(state.statisticSeriesActive);
 }
 
 TEST_F(Search, ThresholdAnswers) {
     // Cancelled: the proposal 6.
     host.yesNoAnswers = {false};
-    ASSERT_TRUE(SpeedButton4Click(state).ok());
+    ASSERT_TRUE(onSearchTips(state).ok());
     EXPECT_EQ(host.questions.size(), 1u);
-    EXPECT_EQ(state.Datum1, kSat);
+    EXPECT_EQ(state.currentDate, kSat);
 
     state.chart.points = {ChartPoint{5, 17, std::nullopt}};
     host.inputAnswers = {"drei"};
-    const Status st = SpeedButton4Click(state);
+    const Status st = onSearchTips(state);
     EXPECT_FALSE(st.ok());
     EXPECT_NE(st.message().find("drei"), std::string::npos);
     EXPECT_EQ(state.chart.points.size(), 1u);
@@ -196,7 +196,7 @@ TEST_F(Search, EndsWithOneListOfItsFindsOrSaysThereWasNone) {
         host.yesNoAnswers.assign(c.answers.begin(), c.answers.end());
         host.messages.clear();
         host.questions.clear();
-        ASSERT_TRUE(SpeedButton4Click(state).ok());
+        ASSERT_TRUE(onSearchTips(state).ok());
         EXPECT_EQ(host.questions.size(), c.answers.size());
         EXPECT_EQ(host.messages, c.messages);
         EXPECT_EQ(state.message, c.status);
@@ -206,7 +206,7 @@ TEST_F(Search, EndsWithOneListOfItsFindsOrSaysThereWasNone) {
 TEST_F(Search, EmptyFileAsksNothingAndAddsTenBars) {
     writeDraws(state.drawFile().path(), {});
     host.inputAnswers = {"1"};
-    ASSERT_TRUE(SpeedButton4Click(state).ok());
+    ASSERT_TRUE(onSearchTips(state).ok());
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(state.chart.points.size(), 10u);
 }

@@ -31,16 +31,16 @@ protected:
 TEST_F(Settings, EmptyStoreKeepsTheDesignStates) {
     host.fixedToday = ymd(2026, 12, 13);
     MainState design(host);
-    state.TippTop = 1;
-    state.Land = 7;
+    state.slipTop = 1;
+    state.country = 7;
     restore();
-    EXPECT_EQ(state.settings.UpDown7, design.settings.UpDown7);
-    EXPECT_TRUE(state.settings.CheckBox16 && state.settings.CheckBox17);
-    EXPECT_EQ(state.Land, 1);
-    EXPECT_EQ(state.TippTop, 39);
-    EXPECT_EQ(state.TippLeft, 47);
-    EXPECT_EQ(state.DateTimePicker2.date, ymd(2015, 10, 7));
-    EXPECT_EQ(state.ProxyPortEdit, "80");
+    EXPECT_EQ(state.settings.maxRunsThousands, design.settings.maxRunsThousands);
+    EXPECT_TRUE(state.settings.saturdayDraws && state.settings.wednesdayDraws);
+    EXPECT_EQ(state.country, 1);
+    EXPECT_EQ(state.slipTop, 39);
+    EXPECT_EQ(state.slipLeft, 47);
+    EXPECT_EQ(state.chartStartPicker.date, ymd(2015, 10, 7));
+    EXPECT_EQ(state.proxyPort, "80");
     EXPECT_EQ(state.printPositions.edits[14], "schein.jpg");
     EXPECT_EQ(size.height, 482);
 }
@@ -50,19 +50,19 @@ TEST_F(Settings, WeekdayBoxesAndChartStartDateRules) {
     store.writeBoolean("Chekcbox17", false);
     store.writeDate("DateTimePicker2", host.fixedToday - 1);
     restore();
-    EXPECT_TRUE(state.settings.CheckBox16 && state.settings.CheckBox17);
-    EXPECT_EQ(state.DateTimePicker2.date, ymd(1994, 11, 19));
+    EXPECT_TRUE(state.settings.saturdayDraws && state.settings.wednesdayDraws);
+    EXPECT_EQ(state.chartStartPicker.date, ymd(1994, 11, 19));
 
     store.writeBoolean("Chekcbox17", true);
     store.writeText("DateTimePicker2", "gestern");
-    state.settings.CheckBox16 = true;
+    state.settings.saturdayDraws = true;
     restore();
-    EXPECT_FALSE(state.settings.CheckBox16);
-    EXPECT_EQ(state.DateTimePicker2.date, ymd(1994, 11, 19));
+    EXPECT_FALSE(state.settings.saturdayDraws);
+    EXPECT_EQ(state.chartStartPicker.date, ymd(1994, 11, 19));
 
     store.writeDate("DateTimePicker2", ymd(2020, 5, 2));
     restore();
-    EXPECT_EQ(state.DateTimePicker2.date, ymd(2020, 5, 2));
+    EXPECT_EQ(state.chartStartPicker.date, ymd(2020, 5, 2));
 }
 
 TEST_F(Settings, WrongKindEndsItsGroupOnly) {
@@ -71,12 +71,12 @@ TEST_F(Settings, WrongKindEndsItsGroupOnly) {
     store.writeInteger("UpDown3", 4);
     store.writeText("Edit1", "7");
     store.writeText("EINPREIS", "2,00"); // another group: still read
-    const int designUpDown3 = state.settings.UpDown3;
+    const int designMaxOverlap = state.settings.maxOverlap;
     restore();
-    EXPECT_EQ(state.settings.UpDown1, 60);
-    EXPECT_EQ(state.settings.UpDown3, designUpDown3);
+    EXPECT_EQ(state.settings.crossSumMin, 60);
+    EXPECT_EQ(state.settings.maxOverlap, designMaxOverlap);
     EXPECT_EQ(state.sheet.row(1).slots[0], "");
-    EXPECT_EQ(state.EINPREIS, "2,00");
+    EXPECT_EQ(state.priceOne, "2,00");
 }
 
 TEST_F(Settings, ValuesOutOfRangeAreClampedAndBadTipsCleared) {
@@ -86,9 +86,9 @@ TEST_F(Settings, ValuesOutOfRangeAreClampedAndBadTipsCleared) {
     store.writeText("Edit2", "50");
     store.writeText("Edit3", "07");
     restore();
-    EXPECT_EQ(state.settings.UpDown7, 30000);
-    EXPECT_EQ(state.settings.UpDown6, 4);
-    EXPECT_EQ(state.Sprache, 0);
+    EXPECT_EQ(state.settings.maxRunsThousands, 30000);
+    EXPECT_EQ(state.settings.historyHits, 4);
+    EXPECT_EQ(state.languageIndex, 0);
     EXPECT_EQ(state.sheet.row(1).slots[1], "");
     EXPECT_EQ(state.sheet.row(1).slots[2], "7");
 }
@@ -130,14 +130,14 @@ TEST_F(Settings, RowLocksFromAStoreWithAndWithoutThem) {
 }
 
 TEST_F(Settings, LinkOptionStoredAsText) {
-    state.Browser = true;
+    state.linkPageEnabled = true;
     store.writeText("Browser", "ja");
     restore();
-    EXPECT_FALSE(state.Browser);
-    state.Browser = true;
+    EXPECT_FALSE(state.linkPageEnabled);
+    state.linkPageEnabled = true;
     store.writeText("Browser", "");
     restore();
-    EXPECT_TRUE(state.Browser);
+    EXPECT_TRUE(state.linkPageEnabled);
 }
 
 TEST_F(Settings, MaximisedWindowKeepsTheLastNormalSize) {
@@ -157,26 +157,26 @@ TEST_F(Settings, EveryValueSurvivesARoundTrip) {
             s.*(f.number) = f.maximum;
         }
     }
-    s.CheckBox16 = true; // one weekday box must stay on, or both come back on
+    s.saturdayDraws = true; // one weekday box must stay on, or both come back on
     for (int r = 1; r <= kRows; ++r) {
         for (int p = 1; p <= kSlots; ++p) {
             state.sheet.setValue(r, p, (r + p) % 3 == 0 ? 0 : r * 4 - p + 1); // some empty
         }
     }
-    state.LosNr = "1234567";
-    state.SPiel77Ja = 1;
-    state.Sprache = 5;
-    state.URLEdit = "http://127.0.0.1:8080";
-    state.ProxyHostEdit = "proxy";
-    state.ProxyPortEdit = "3128";
-    state.ZWEIPREIS = "0,75";
-    state.Browser = true;
-    state.RadioGroup2 = 1;
-    state.Land = 4;
-    state.TippTop = 12;
+    state.lotNumber = "1234567";
+    state.playsSpiel77 = 1;
+    state.languageIndex = 5;
+    state.updateServer = "http://127.0.0.1:8080";
+    state.proxyHost = "proxy";
+    state.proxyPort = "3128";
+    state.priceTwo = "0,75";
+    state.linkPageEnabled = true;
+    state.lotteryGamesOption = 1;
+    state.country = 4;
+    state.slipTop = 12;
     state.printPositions.edits[14] = "mein.jpg";
-    state.printPositions.RadioF8 = 1;
-    (void)state.DateTimePicker2.set(ymd(2001, 2, 3));
+    state.printPositions.slipLayout = 1;
+    (void)state.chartStartPicker.set(ymd(2001, 2, 3));
     for (int r : {2, 7, 12}) {
         state.sheet.row(r).locked = true;
     }
@@ -205,20 +205,20 @@ TEST_F(Settings, EveryValueSurvivesARoundTrip) {
         EXPECT_EQ(restored.sheet.row(r).locked, state.sheet.row(r).locked) << r;
     }
     EXPECT_EQ(restored.lastFileFolder, "/home/anna/Tipps");
-    EXPECT_EQ(restored.LosNr, "1234567");
-    EXPECT_EQ(restored.SPiel77Ja, 1);
-    EXPECT_EQ(restored.Sprache, 5);
-    EXPECT_EQ(restored.URLEdit, state.URLEdit);
-    EXPECT_EQ(restored.ProxyHostEdit, "proxy");
-    EXPECT_EQ(restored.ProxyPortEdit, "3128");
-    EXPECT_EQ(restored.ZWEIPREIS, "0,75");
-    EXPECT_TRUE(restored.Browser);
-    EXPECT_EQ(restored.RadioGroup2, 1);
-    EXPECT_EQ(restored.Land, 4);
-    EXPECT_EQ(restored.TippTop, 12);
+    EXPECT_EQ(restored.lotNumber, "1234567");
+    EXPECT_EQ(restored.playsSpiel77, 1);
+    EXPECT_EQ(restored.languageIndex, 5);
+    EXPECT_EQ(restored.updateServer, state.updateServer);
+    EXPECT_EQ(restored.proxyHost, "proxy");
+    EXPECT_EQ(restored.proxyPort, "3128");
+    EXPECT_EQ(restored.priceTwo, "0,75");
+    EXPECT_TRUE(restored.linkPageEnabled);
+    EXPECT_EQ(restored.lotteryGamesOption, 1);
+    EXPECT_EQ(restored.country, 4);
+    EXPECT_EQ(restored.slipTop, 12);
     EXPECT_EQ(restored.printPositions.edits, state.printPositions.edits);
-    EXPECT_EQ(restored.printPositions.RadioF8, 1);
-    EXPECT_EQ(restored.DateTimePicker2.date, ymd(2001, 2, 3));
+    EXPECT_EQ(restored.printPositions.slipLayout, 1);
+    EXPECT_EQ(restored.chartStartPicker.date, ymd(2001, 2, 3));
     EXPECT_EQ(restoredSize.height, 500);
     EXPECT_EQ(restoredSize.width, 640);
 }

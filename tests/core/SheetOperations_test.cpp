@@ -16,7 +16,7 @@ protected:
     MainState state{host};
 
     void SetUp() override {
-        state.Zahl = {0, 1, 2, 3, 4, 5, 6, 7, 0};
+        state.currentNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 0};
         // Stale labels that clearing must empty.
         const std::string hits = "1";
         const std::string crossSum = "99";
@@ -31,10 +31,10 @@ protected:
 };
 
 TEST_F(SheetOperations, ClearingKeepsLockedRowsAndChecksTheSheetOnce) {
-    Label30Click(state, 4);
+    toggleRowLock(state, 4);
     state.sheet.row(4).slots = {"6", "5", "4", "3", "2", "1"};
-    state.sortieren = false;
-    SpeedButton11Click(state);
+    state.sheetLive = false;
+    clearUnlockedRows(state);
 
     for (int r = 1; r <= kRows; ++r) {
         if (r == 4) {
@@ -50,35 +50,35 @@ TEST_F(SheetOperations, ClearingKeepsLockedRowsAndChecksTheSheetOnce) {
     EXPECT_TRUE(kept.locked);
     EXPECT_EQ(kept.slots, (std::array<std::string, 6>{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(kept.hits, "6");
-    EXPECT_EQ(state.Statistik[6][0], 1);
-    EXPECT_FALSE(state.sortieren);
+    EXPECT_EQ(state.hitCounts[6][0], 1);
+    EXPECT_FALSE(state.sheetLive);
 }
 
 TEST_F(SheetOperations, ClearingAfterTheQuestionOnlyOnYes) {
-    Label30Click(state, 1);
+    toggleRowLock(state, 1);
     host.yesNoAnswers = {false, true};
-    Loeschendertipp(state);
+    onClearTips(state);
     EXPECT_EQ(state.sheet.row(2).slots[0], "9");
-    Loeschendertipp(state);
+    onClearTips(state);
     EXPECT_EQ(state.sheet.row(2).slots[0], "");
     EXPECT_EQ(state.sheet.row(1).slots[0], "8");
     EXPECT_EQ(host.questions, (std::vector<std::string>(2, "Sollen alle Tipps gelöscht werden??")));
 }
 
 TEST_F(SheetOperations, LockToggles) {
-    Label30Click(state, 12);
+    toggleRowLock(state, 12);
     EXPECT_TRUE(state.sheet.row(12).locked);
-    Label30Click(state, 12);
+    toggleRowLock(state, 12);
     EXPECT_FALSE(state.sheet.row(12).locked);
 }
 
 TEST_F(SheetOperations, LeavingASlotChecksOnlyWhileTheSheetIsLive) {
     state.sheet.row(1).slots = {"3", "2", "1", "40", "41", "42"};
-    state.sortieren = false;
-    Edit1Exit(state);
+    state.sheetLive = false;
+    onSlotLeft(state);
     EXPECT_EQ(state.sheet.row(1).slots[0], "3");
-    state.sortieren = true;
-    Edit1Exit(state);
+    state.sheetLive = true;
+    onSlotLeft(state);
     EXPECT_EQ(state.sheet.row(1).slots[0], "1");
     EXPECT_EQ(state.sheet.row(1).hits, "3");
 }

@@ -38,11 +38,11 @@ protected:
 
     void SetUp() override {
         test::writeDraws(dir.file("ZahlenGR.dat"), test::fixtureHistory());
-        state.Home = dir.home();
-        state.sortieren = true;
+        state.dataFolder = dir.home();
+        state.sheetLive = true;
         state.sheetHistory = {};
-        (void)state.DateTimePicker1.set(test::kFixtureFirst + 400);
-        (void)state.DateTimePicker2.set(test::kFixtureFirst);
+        (void)state.chosenDatePicker.set(test::kFixtureFirst + 400);
+        (void)state.chartStartPicker.set(test::kFixtureFirst);
         state.random.setState(4711);
         state.settings = GenerationSettings{};
         for (int r = 1; r <= kRows; ++r) {
@@ -62,49 +62,49 @@ TEST_F(SheetUndo, EveryOverwritingActionCanBeTakenBackAndDoneAgain) {
         std::function<void()> act;
     };
     const Case cases[] = {
-        {"generation", "Tipps berechnen", [this] { (void)Label28Click(state); }},
+        {"generation", "Tipps berechnen", [this] { (void)onCalculate(state); }},
         {"generation that gives up leaving rows empty", "Tipps berechnen",
          [this] {
-             state.settings.UpDown7 = 1;
-             state.settings.UpDown1 = 279;
-             (void)Label28Click(state);
+             state.settings.maxRunsThousands = 1;
+             state.settings.crossSumMin = 279;
+             (void)onCalculate(state);
          }},
         {"parameter back-test", "Historische Analyse der Parameter",
          [this] {
-             state.settings.UpDown7 = 1;
-             (void)state.DateTimePicker1.set(test::kFixtureFirst + 530);
+             state.settings.maxRunsThousands = 1;
+             (void)state.chosenDatePicker.set(test::kFixtureFirst + 530);
              host.inputAnswers.push_back("3");
-             (void)BitBtn9Click(state);
+             (void)parameterBackTest(state);
          }},
         {"similarity analysis leaving one row", "Historische Analyse der Ziehungen",
          [this] {
-             (void)state.DateTimePicker1.set(test::kFixtureFirst + 530);
+             (void)state.chosenDatePicker.set(test::kFixtureFirst + 530);
              host.inputAnswers.push_back("7");
-             (void)BitBtn19Click(state);
+             (void)similarityAnalysis(state);
          }},
         {"loading a tip file", "Tipps laden",
          [this] {
              test::writeFile(dir.file("t.qtf"), "1,2,3,4,5,6\r\n");
              host.fileAnswers.push_back(dir.file("t.qtf"));
-             (void)SpeedButton16Click(state);
+             (void)onLoadTips(state);
          }},
         {"clearing", "Tipps löschen",
          [this] {
              host.yesNoAnswers.push_back(true);
-             Loeschendertipp(state);
+             onClearTips(state);
          }},
         {"row edited in the tip form", "Tippformular",
          [this] {
              NumberSelection selection;
              host.ticks = {1}; // row 5 is 12 19 26 33 40 47: 1 comes first, 47 drops out
-             TippEditClick(state, selection, 5);
+             onEditRow(state, selection, 5);
              host.ticks.clear();
          }},
         {"typing into a slot", "Eingabe",
          [this] {
              slotEdited(state, 7, 2, "4");
              slotEdited(state, 7, 2, "44");
-             Edit1Exit(state);
+             onSlotLeft(state);
          }},
     };
     for (const Case& c : cases) {
@@ -142,7 +142,7 @@ TEST_F(SheetUndo, StepsAreTenDeepAndANewActionForgetsTheRedo) {
     std::vector<SheetSlots> sheets{slots()};
     for (int n = 1; n <= 12; ++n) {
         slotEdited(state, 1, 1, std::to_string(n));
-        Edit1Exit(state);
+        onSlotLeft(state);
         sheets.push_back(slots());
     }
     for (size_t back = 1; back <= SheetHistory::kDepth; ++back) {
@@ -164,12 +164,12 @@ TEST_F(SheetUndo, TypingIsOneStepPerSlotVisitAndNoStepWhenTypedBack) {
     slotEdited(state, 1, 1, "4");
     slotEdited(state, 1, 1, "45");
     slotEdited(state, 1, 2, "3"); // another slot, same visit of the sheet: a step of its own
-    Edit1Exit(state);
+    onSlotLeft(state);
     const SheetSlots typed = slots();
     // Typed and put back by hand before leaving the slot.
     slotEdited(state, 4, 4, "1");
     slotEdited(state, 4, 4, "32");
-    Edit1Exit(state);
+    onSlotLeft(state);
     EXPECT_EQ(slots(), typed);
 
     // Each step is checked again, which sorts the row.
@@ -181,9 +181,9 @@ TEST_F(SheetUndo, TypingIsOneStepPerSlotVisitAndNoStepWhenTypedBack) {
 }
 
 TEST_F(SheetUndo, NothingIsTakenBackWhileARunOwnsTheSheet) {
-    Loeschendertipp(state); // "No": nothing changes, nothing to undo
+    onClearTips(state); // "No": nothing changes, nothing to undo
     slotEdited(state, 1, 1, "2");
-    Edit1Exit(state);
+    onSlotLeft(state);
     const SheetSlots typed = slots();
     host.pumpHook = [&] {
         if (host.pumps == 3) {
@@ -191,7 +191,7 @@ TEST_F(SheetUndo, NothingIsTakenBackWhileARunOwnsTheSheet) {
             slotEdited(state, 12, 1, "9"); // typing during the run belongs to the run
         }
     };
-    ASSERT_TRUE(Label28Click(state).ok());
+    ASSERT_TRUE(onCalculate(state).ok());
     EXPECT_EQ(std::count(host.status[1].begin(), host.status[1].end(),
                          "Rückgängig und Wiederholen gehen erst nach dem Ende der Berechnung "
                          "oder Analyse"),
@@ -218,25 +218,25 @@ TEST_F(SheetUndo, ClosingAfterAnInterruptedAnalysisKeepsTheSheetFromBeforeIt) {
                  }
              };
          },
-         [&] { (void)BitBtn9Click(state); }},
+         [&] { (void)parameterBackTest(state); }},
         {"similarity stopped",
          [&] {
              host.inputAnswers.push_back("7");
              host.pumpHook = [&] { requestAnalysisStop(state); };
          },
-         [&] { (void)BitBtn19Click(state); }},
+         [&] { (void)similarityAnalysis(state); }},
         {"similarity answered No",
          [&] {
              host.inputAnswers.push_back("0");
              host.yesNoAnswers.push_back(false);
          },
-         [&] { (void)BitBtn19Click(state); }},
+         [&] { (void)similarityAnalysis(state); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        state.settings.UpDown7 = 1;
-        (void)state.DateTimePicker1.set(test::kFixtureFirst + 500);
+        state.settings.maxRunsThousands = 1;
+        (void)state.chosenDatePicker.set(test::kFixtureFirst + 500);
         host.pumpHook = nullptr;
         const SheetSlots before = slots();
         c.interrupt();
@@ -257,9 +257,9 @@ TEST_F(SheetUndo, ClosingAfterAnInterruptedAnalysisKeepsTheSheetFromBeforeIt) {
 
     // A completed analysis is kept as it ends.
     SetUp();
-    (void)state.DateTimePicker1.set(test::kFixtureFirst + 530);
+    (void)state.chosenDatePicker.set(test::kFixtureFirst + 530);
     host.inputAnswers.push_back("7");
-    ASSERT_TRUE(BitBtn19Click(state).ok());
+    ASSERT_TRUE(similarityAnalysis(state).ok());
     MemorySettingsStore store;
     ASSERT_TRUE(storeSettings(state, store, {}).ok());
     EXPECT_EQ(std::get<std::string>(store.values.at("Edit1")), state.sheet.row(1).slots[0]);

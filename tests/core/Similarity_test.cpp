@@ -33,7 +33,9 @@ struct SimilarityLeftover {
 };
 
 SimilarityLeftover similarityLeftoverOf(const MainState& s) {
-    SimilarityLeftover o{{}, s.DateTimePicker1.date, s.Datum1, s.aktDatum, s.dfb, s.Gewinn, s.Zahl};
+    SimilarityLeftover o{
+        {},         s.chosenDatePicker.date, s.currentDate, s.windowStart, s.windowEnd,
+        s.mainHits, s.currentNumbers};
     for (size_t r = 0; r < kRows; ++r) {
         o.rows[r] = s.sheet.rows[r].slots;
     }
@@ -47,8 +49,8 @@ TEST(Similarity, MatchesTheStepByStepFormOverRandomCases) {
     for (int n = 0; n < 40; ++n) {
         SCOPED_TRACE(n);
         const int threshold = pick(0, 2) == 0 ? pick(3, 4) : 7;
-        const DayNumber start = draws[static_cast<size_t>(pick(0, 159))].Date + pick(-3, 3);
-        const DayNumber chartStart = draws[static_cast<size_t>(pick(0, 100))].Date;
+        const DayNumber start = draws[static_cast<size_t>(pick(0, 159))].date + pick(-3, 3);
+        const DayNumber chartStart = draws[static_cast<size_t>(pick(0, 100))].date;
         const bool saturday = pick(0, 4) > 0;
         const bool wednesday = pick(0, 4) > 0;
         std::array<bool, kRows> locked{};
@@ -57,10 +59,10 @@ TEST(Similarity, MatchesTheStepByStepFormOverRandomCases) {
         }
         const int noAt = pick(0, 1) == 0 ? pick(1, 30) : 0;
         auto prepare = [&](SimilarityModel& m) {
-            m.state.settings.CheckBox16 = saturday;
-            m.state.settings.CheckBox17 = wednesday;
-            (void)m.state.DateTimePicker1.set(start);
-            (void)m.state.DateTimePicker2.set(chartStart);
+            m.state.settings.saturdayDraws = saturday;
+            m.state.settings.wednesdayDraws = wednesday;
+            (void)m.state.chosenDatePicker.set(start);
+            (void)m.state.chartStartPicker.set(chartStart);
             for (int r = 1; r <= kRows; ++r) {
                 m.state.sheet.row(r).locked = locked[static_cast<size_t>(r - 1)];
                 for (int p = 1; p <= kSlots; ++p) {
@@ -76,7 +78,7 @@ TEST(Similarity, MatchesTheStepByStepFormOverRandomCases) {
         prepare(literal);
         fast.host.inputAnswers.push_back(std::to_string(threshold));
         SimilarityResult result;
-        ASSERT_TRUE(BitBtn19Click(fast.state, result).ok());
+        ASSERT_TRUE(similarityAnalysis(fast.state, result).ok());
         const auto expected = test::literalSimilarity(literal.state, threshold);
         EXPECT_EQ(result.reported, expected.has_value());
         if (expected) {
@@ -99,17 +101,17 @@ std::vector<DrawRecord> similarityDraws() {
 }
 
 SimilarityResult runSimilarity(SimilarityModel& m, DayNumber chosen, const char* threshold = "7") {
-    (void)m.state.DateTimePicker1.set(chosen);
+    (void)m.state.chosenDatePicker.set(chosen);
     m.host.inputAnswers.push_back(threshold);
     SimilarityResult result;
-    EXPECT_TRUE(BitBtn19Click(m.state, result).ok());
+    EXPECT_TRUE(similarityAnalysis(m.state, result).ok());
     return result;
 }
 
 TEST(Similarity, NewestDrawGivesOnePassAndZeroTables) {
     const auto draws = similarityDraws();
     SimilarityModel m(draws);
-    const SimilarityResult r = runSimilarity(m, draws.back().Date);
+    const SimilarityResult r = runSimilarity(m, draws.back().date);
     EXPECT_TRUE(r.reported);
     EXPECT_EQ(r.tables, SimilarityTables{});
     EXPECT_EQ(m.host.status[0].size(), 1u);
@@ -128,7 +130,7 @@ TEST(Similarity, NewestDrawGivesOnePassAndZeroTables) {
 TEST(Similarity, ThirdNewestCountsOnlyStepsThatReachALaterDraw) {
     const auto draws = similarityDraws();
     SimilarityModel m(draws);
-    const SimilarityResult r = runSimilarity(m, draws[7].Date);
+    const SimilarityResult r = runSimilarity(m, draws[7].date);
     int32_t next = 0, afterNext = 0, third = 0, earlier = 0;
     for (size_t k = 0; k < 7; ++k) {
         next += r.tables.next[k];
@@ -200,7 +202,7 @@ TEST(Similarity, ThresholdZeroAndNoEndsWithoutAReport) {
     SimilarityModel m(draws);
     m.host.yesNoAnswers = {false};
     // The first pass scans nothing; the second asks at the first earlier draw.
-    const SimilarityResult r = runSimilarity(m, draws[5].Date, "0");
+    const SimilarityResult r = runSimilarity(m, draws[5].date, "0");
     EXPECT_FALSE(r.reported);
     EXPECT_EQ(m.host.questions.size(), 1u);
     EXPECT_EQ(m.host.questions[0], "Ein Treffer gefunden am :01.01.2025  Weiter?");
@@ -212,7 +214,7 @@ TEST(Similarity, EndsWhenTheNewestDrawsWeekdayIsSwitchedOff) {
     auto draws = similarityDraws();
     draws.push_back(test::draw(ymd(2025, 2, 5), {1, 2, 3, 4, 5, 6}, 7)); // a Wednesday
     SimilarityModel m(draws);
-    m.state.settings.CheckBox17 = false;
+    m.state.settings.wednesdayDraws = false;
     const SimilarityResult r = runSimilarity(m, ymd(2025, 2, 1));
     EXPECT_TRUE(r.reported);
     EXPECT_EQ(m.host.status[0].size(), 1u);

@@ -35,25 +35,25 @@ TEST(Startup, FirstStartOnACleanFolder) {
     ScriptedHost host;
     host.seed = 0xCAFEF00Du;
     MainState state(host);
-    state.DateTimePicker1.date = ymd(2000, 1, 1);
-    state.dfb = 0;
+    state.chosenDatePicker.date = ymd(2000, 1, 1);
+    state.windowEnd = 0;
     const std::string folder = dir.file("not/yet/there");
 
-    const StartupResult result = FormShow(state, inFolder(folder));
+    const StartupResult result = runStartup(state, inFolder(folder));
 
     EXPECT_FALSE(result.closeWindow);
-    EXPECT_EQ(state.Home, folder + "/");
+    EXPECT_EQ(state.dataFolder, folder + "/");
     ASSERT_TRUE(std::filesystem::exists(folder + "/ZahlenGR.dat"));
     EXPECT_EQ(std::filesystem::file_size(folder + "/ZahlenGR.dat"), 0u);
-    EXPECT_EQ(state.dfb, host.fixedToday);
-    EXPECT_EQ(state.DateTimePicker1.date, host.fixedToday);
-    EXPECT_EQ(state.aktDatum, state.DateTimePicker2.date);
+    EXPECT_EQ(state.windowEnd, host.fixedToday);
+    EXPECT_EQ(state.chosenDatePicker.date, host.fixedToday);
+    EXPECT_EQ(state.windowStart, state.chartStartPicker.date);
     EXPECT_EQ(state.random.state(), 0xCAFEF00Du);
-    EXPECT_TRUE(state.sortieren);
-    EXPECT_EQ(state.LaufMax, state.settings.UpDown7 * 1000);
-    EXPECT_EQ(state.SoundName, "yippee.wav");
+    EXPECT_TRUE(state.sheetLive);
+    EXPECT_EQ(state.maxRuns, state.settings.maxRunsThousands * 1000);
+    EXPECT_EQ(state.hitSoundName, "yippee.wav");
     EXPECT_EQ(state.lotLabel, "Scheinnummer?");
-    EXPECT_EQ(state.ProxyPortEdit, "80");
+    EXPECT_EQ(state.proxyPort, "80");
     // The evaluation finds no draw, and nothing asks the user anything.
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(host.questions.empty());
@@ -65,37 +65,37 @@ TEST(Startup, StepsRunInOrderAndTheSheetGoesLiveOnlyAfterTheOutputSettings) {
     MainState state(host);
     std::vector<std::pair<std::string, bool>> seen;
     auto step = [&](const char* name) {
-        return [&seen, name](MainState& s) { seen.emplace_back(name, s.sortieren); };
+        return [&seen, name](MainState& s) { seen.emplace_back(name, s.sheetLive); };
     };
     StartupHooks hooks;
     hooks.restoreSettings = [&](MainState& s) {
-        seen.emplace_back("settings", s.sortieren);
-        s.settings.UpDown7 = 3;
+        seen.emplace_back("settings", s.sheetLive);
+        s.settings.maxRunsThousands = 3;
     };
     hooks.switchLanguage = [&](MainState& s) {
-        seen.emplace_back("language", s.sortieren);
+        seen.emplace_back("language", s.sheetLive);
         auto lines = MessageTable::germanDefaults();
         lines[12] = "Lot no ";
         s.messages.replace(lines);
     };
     hooks.restoreLotNumber = [&](MainState& s) {
-        seen.emplace_back("lot", s.sortieren);
-        s.LosNr = "1234567";
+        seen.emplace_back("lot", s.sheetLive);
+        s.lotNumber = "1234567";
     };
     hooks.restoreOutput = step("output");
     hooks.restoreConnection = [&](MainState& s) {
-        seen.emplace_back("connection", s.sortieren);
-        s.ProxyHostEdit = "proxy.local";
-        s.ProxyPortEdit = "3128";
+        seen.emplace_back("connection", s.sheetLive);
+        s.proxyHost = "proxy.local";
+        s.proxyPort = "3128";
     };
     hooks.onlineUpdate = [&](MainState& s) {
-        seen.emplace_back("update", s.sortieren);
+        seen.emplace_back("update", s.sheetLive);
         // The update runs on a draw file that exists and with the date window set.
         EXPECT_TRUE(s.drawFile().exists());
-        EXPECT_EQ(s.DateTimePicker1.date, host.fixedToday);
+        EXPECT_EQ(s.chosenDatePicker.date, host.fixedToday);
     };
 
-    (void)FormShow(state, inFolder(dir.home()), hooks);
+    (void)runStartup(state, inFolder(dir.home()), hooks);
 
     const std::vector<std::pair<std::string, bool>> expected = {
         {"settings", false}, {"language", false},  {"lot", false},
@@ -103,8 +103,8 @@ TEST(Startup, StepsRunInOrderAndTheSheetGoesLiveOnlyAfterTheOutputSettings) {
     EXPECT_EQ(seen, expected);
     // The label is built after the language and the lot number were restored.
     EXPECT_EQ(state.lotLabel, "Lot no : 1234567");
-    EXPECT_EQ(state.LaufMax, 3000);
-    EXPECT_EQ(state.ProxyPortEdit, "3128");
+    EXPECT_EQ(state.maxRuns, 3000);
+    EXPECT_EQ(state.proxyPort, "3128");
 }
 
 TEST(Startup, EvaluatesTheLatestDrawAndBuildsTheFrequencyChart) {
@@ -114,13 +114,13 @@ TEST(Startup, EvaluatesTheLatestDrawAndBuildsTheFrequencyChart) {
                       test::draw(ymd(2024, 1, 10), {3, 11, 19, 27, 35, 44}, 8)});
     ScriptedHost host;
     MainState state(host);
-    state.DateTimePicker2.date = ymd(2024, 1, 1);
+    state.chartStartPicker.date = ymd(2024, 1, 1);
 
-    (void)FormShow(state, inFolder(dir.home()));
+    (void)runStartup(state, inFolder(dir.home()));
 
-    EXPECT_EQ(state.Datum1, ymd(2024, 1, 10));
-    EXPECT_EQ(state.Position, 1);
-    EXPECT_EQ(state.Label13, "QS: 139");
+    EXPECT_EQ(state.currentDate, ymd(2024, 1, 10));
+    EXPECT_EQ(state.currentIndex, 1);
+    EXPECT_EQ(state.currentCrossSumCaption, "QS: 139");
     EXPECT_EQ(state.chart.points.size(), 49u);
 }
 
@@ -161,28 +161,28 @@ Shown startUp(const std::vector<DrawRecord>& stored, const FeedClient& feed, boo
     test::writeDraws(dir.file("ZahlenGR.dat"), stored);
     ScriptedHost host;
     MainState state(host);
-    state.DateTimePicker2.date = ymd(2026, 1, 1);
-    state.URLEdit = "http://127.0.0.1:1";
+    state.chartStartPicker.date = ymd(2026, 1, 1);
+    state.updateServer = "http://127.0.0.1:1";
     state.sheet.row(1).slots = {"3", "11", "19", "27", "35", "44"};
     state.sheet.row(2).slots = {"1", "2", "3", "4", "5", "6"};
     FeedClient client = feed;
     StartupHooks hooks;
-    hooks.onlineUpdate = [&client](MainState& s) { TessaroClick(s, client); };
+    hooks.onlineUpdate = [&client](MainState& s) { runOnlineUpdate(s, client); };
     if (lookFirst) {
         startupBeforeUpdate(state, inFolder(dir.home()), hooks);
         showHistoryBeforeUpdate(state);
         (void)startupFromUpdate(state, inFolder(dir.home()), hooks);
     } else {
-        (void)FormShow(state, inFolder(dir.home()), hooks);
+        (void)runStartup(state, inFolder(dir.home()), hooks);
     }
-    Shown shown{state.Datum1,
-                state.DateTimePicker1.date,
-                state.aktDatum,
-                state.dfb,
-                state.Position,
-                state.Label29,
-                state.Label35,
-                state.Label13,
+    Shown shown{state.currentDate,
+                state.chosenDatePicker.date,
+                state.windowStart,
+                state.windowEnd,
+                state.currentIndex,
+                state.currentDrawCaption,
+                state.navigatorCaption,
+                state.currentCrossSumCaption,
                 state.message,
                 state.status,
                 state.historyEmpty,
@@ -247,7 +247,7 @@ TEST(Startup, CommandLineModeLoadsTheTipFileAndEnds) {
         SCOPED_TRACE(c.args.front());
         ScriptedHost host;
         MainState state(host);
-        const StartupResult result = FormShow(state, inFolder(dir.home(), c.args));
+        const StartupResult result = runStartup(state, inFolder(dir.home(), c.args));
         EXPECT_EQ(result.closeWindow, c.closes);
         EXPECT_EQ(state.sheet.value(1, 1) == 3 && state.sheet.value(1, 6) == 45, c.loaded);
         EXPECT_EQ(!host.messages.empty(), c.message);
@@ -283,14 +283,14 @@ TEST(Startup, HelpOpensTheDocumentInTheDataFolder) {
     test::TempDir dir;
     ScriptedHost host;
     MainState state(host);
-    state.Home = dir.home();
+    state.dataFolder = dir.home();
     // Without the guide the user learns where it was looked for.
-    DokumentationAnzeigen1Click(state);
+    openGuide(state);
     EXPECT_TRUE(host.opened.empty());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].find(dir.home() + "Tessaro.pdf"), std::string::npos);
 
     test::writeFile(dir.file("Tessaro.pdf"), "%PDF-1.4");
-    DokumentationAnzeigen1Click(state);
+    openGuide(state);
     EXPECT_EQ(host.opened, std::vector<std::string>{dir.home() + "Tessaro.pdf"});
 }

@@ -2,7 +2,7 @@
 // they are handed (which they must take instead of reading the file again).
 #include "ReferenceStats.h"
 #include "StatsFixture.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <gtest/gtest.h>
 
@@ -21,32 +21,32 @@ struct Statistic {
 };
 
 const Statistic kStatistics[] = {
-    {"frequency", SpeedButton2Click, SpeedButton2Click, numberFrequency},
-    {"overdue", Button5Click, Button5Click, overdueNumbers},
-    {"pairs", Button2Click, Button2Click,
+    {"frequency", frequencyChart, frequencyChart, numberFrequency},
+    {"overdue", overdueChart, overdueChart, overdueNumbers},
+    {"pairs", pairsChart, pairsChart,
      [](auto r, const auto& w, const auto& m) { return numberGroups(r, w, GroupSize::Pairs, m); }},
-    {"triples", Button3Click, Button3Click,
+    {"triples", triplesChart, triplesChart,
      [](auto r, const auto& w, const auto& m) {
          return numberGroups(r, w, GroupSize::Triples, m);
      }},
-    {"quadruples", Button4Click, Button4Click,
+    {"quadruples", quadruplesChart, quadruplesChart,
      [](auto r, const auto& w, const auto& m) {
          return numberGroups(r, w, GroupSize::Quadruples, m);
      }},
-    {"cross sums", SpeedButton9Click, SpeedButton9Click, crossSums},
-    {"primes", Button9Click, Button9Click,
+    {"cross sums", crossSumsChart, crossSumsChart, crossSums},
+    {"primes", primesChart, primesChart,
      [](auto r, const auto& w, const auto& m) {
          return numbersPerDraw(r, w, PerDrawProperty::Prime, m);
      }},
-    {"odd", Button10Click, Button10Click,
+    {"odd", oddChart, oddChart,
      [](auto r, const auto& w, const auto& m) {
          return numbersPerDraw(r, w, PerDrawProperty::Odd, m);
      }},
-    {"even", Button11Click, Button11Click,
+    {"even", evenChart, evenChart,
      [](auto r, const auto& w, const auto& m) {
          return numbersPerDraw(r, w, PerDrawProperty::Even, m);
      }},
-    {"superzahl", Button8Click, Button8Click, superzahlOverdue},
+    {"superzahl", superzahlChart, superzahlChart, superzahlOverdue},
 };
 
 class AnalysisTest : public StatsTest {
@@ -54,13 +54,13 @@ protected:
     void SetUp() override {
         onFile = reference::generatedHistory(300, ymd(1995, 6, 3), 7);
         history(onFile);
-        window(onFile[20].Date, onFile[280].Date);
-        state.settings.CheckBox17 = false; // Saturdays only
+        window(onFile[20].date, onFile[280].date);
+        state.settings.wednesdayDraws = false; // Saturdays only
     }
     /// What the handler left must be what the analysis returns for these records.
     void expectShows(const StatResult& expected) const {
         EXPECT_EQ(state.chart, expected.chart);
-        EXPECT_EQ(state.aktDatum, expected.start);
+        EXPECT_EQ(state.windowStart, expected.start);
     }
 
     std::vector<DrawRecord> onFile;

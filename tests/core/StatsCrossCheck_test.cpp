@@ -2,7 +2,7 @@
 // of the weekday boxes: the bars and the check state left behind must be the same.
 #include "ReferenceStats.h"
 #include "StatsFixture.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@ protected:
         draws = reference::generatedHistory(400, ymd(1995, 6, 3), 7);
         history(draws);
         // Start and end on draws, so both boundaries are exercised.
-        window(draws[60].Date, draws[350].Date);
-        state.settings.CheckBox16 = GetParam().saturday;
-        state.settings.CheckBox17 = GetParam().wednesday;
+        window(draws[60].date, draws[350].date);
+        state.settings.saturdayDraws = GetParam().saturday;
+        state.settings.wednesdayDraws = GetParam().wednesday;
     }
     reference::Window from(DayNumber start, bool inclusive) const {
         return reference::windowOf(state, start, inclusive);
@@ -42,10 +42,10 @@ protected:
 };
 
 TEST_P(CrossCheckTest, FrequencyAndOverdue) {
-    const DayNumber start = state.DateTimePicker2.date;
-    ASSERT_TRUE(SpeedButton2Click(state).ok());
+    const DayNumber start = state.chartStartPicker.date;
+    ASSERT_TRUE(frequencyChart(state).ok());
     EXPECT_EQ(bars(), slice(reference::frequency(draws, from(start, true)), 1, 49));
-    ASSERT_TRUE(Button5Click(state).ok());
+    ASSERT_TRUE(overdueChart(state).ok());
     EXPECT_EQ(bars(), slice(reference::overdue(draws, from(start, false)), 1, 49));
 }
 
@@ -55,25 +55,25 @@ TEST_P(CrossCheckTest, RunsAndTheCheckStateTheyLeave) {
         int size;
         int lastStart;
         size_t bars;
-    } kinds[] = {{Button2Click, 2, 48, 48}, {Button3Click, 3, 47, 47}, {Button4Click, 4, 47, 49}};
+    } kinds[] = {{pairsChart, 2, 48, 48}, {triplesChart, 3, 47, 47}, {quadruplesChart, 4, 47, 49}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.size);
         ScriptedHost refHost;
         MainState ref(refHost);
-        const auto counters = reference::groups(ref, draws, from(state.DateTimePicker2.date, false),
-                                                k.size, k.lastStart);
+        const auto counters = reference::groups(
+            ref, draws, from(state.chartStartPicker.date, false), k.size, k.lastStart);
         ASSERT_TRUE(k.run(state).ok());
         EXPECT_EQ(bars(), slice(counters, 1, k.bars));
-        EXPECT_EQ(state.Zahl, ref.Zahl);
-        EXPECT_EQ(state.Treffer, ref.Treffer);
-        EXPECT_EQ(state.Gewinn, ref.Gewinn);
-        EXPECT_EQ(state.Zusatz, ref.Zusatz);
+        EXPECT_EQ(state.currentNumbers, ref.currentNumbers);
+        EXPECT_EQ(state.positionHits, ref.positionHits);
+        EXPECT_EQ(state.mainHits, ref.mainHits);
+        EXPECT_EQ(state.bonusHit, ref.bonusHit);
     }
 }
 
 TEST_P(CrossCheckTest, CrossSumsAndCountsPerDraw) {
-    const auto window = from(state.DateTimePicker2.date, false);
-    ASSERT_TRUE(SpeedButton9Click(state).ok());
+    const auto window = from(state.chartStartPicker.date, false);
+    ASSERT_TRUE(crossSumsChart(state).ok());
     const auto sums = reference::crossSums(draws, window);
     ASSERT_FALSE(state.chart.points.empty());
     const auto first = static_cast<size_t>(state.chart.points.front().x);
@@ -84,9 +84,9 @@ TEST_P(CrossCheckTest, CrossSumsAndCountsPerDraw) {
     const struct {
         Status (*run)(MainState&);
         bool (*property)(int);
-    } kinds[] = {{Button9Click, reference::isPrime},
-                 {Button10Click, [](int n) { return n % 2 == 1; }},
-                 {Button11Click, [](int n) { return n % 2 == 0; }}};
+    } kinds[] = {{primesChart, reference::isPrime},
+                 {oddChart, [](int n) { return n % 2 == 1; }},
+                 {evenChart, [](int n) { return n % 2 == 0; }}};
     for (const auto& k : kinds) {
         ASSERT_TRUE(k.run(state).ok());
         EXPECT_EQ(bars(), reference::perDraw(draws, window, k.property));
@@ -94,8 +94,8 @@ TEST_P(CrossCheckTest, CrossSumsAndCountsPerDraw) {
 }
 
 TEST_P(CrossCheckTest, SuperzahlDigits) {
-    ASSERT_TRUE(Button8Click(state).ok());
-    EXPECT_EQ(bars(), reference::superzahl(draws, from(state.DateTimePicker2.date, false)));
+    ASSERT_TRUE(superzahlChart(state).ok());
+    EXPECT_EQ(bars(), reference::superzahl(draws, from(state.chartStartPicker.date, false)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Weekdays, CrossCheckTest,

@@ -2,7 +2,7 @@
 // partial trailing record is ignored, and roundings go half to even.
 #include "StatsFixture.h"
 #include "analysis/StatBars.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <gtest/gtest.h>
 
@@ -17,24 +17,24 @@ struct Handler {
 };
 
 const Handler kHandlers[] = {
-    {"SpeedButton2Click", SpeedButton2Click}, {"Button5Click", Button5Click},
-    {"Button2Click", Button2Click},           {"Button3Click", Button3Click},
-    {"Button4Click", Button4Click},           {"SpeedButton9Click", SpeedButton9Click},
-    {"Button9Click", Button9Click},           {"Button10Click", Button10Click},
-    {"Button11Click", Button11Click},         {"Button8Click", Button8Click},
+    {"SpeedButton2Click", frequencyChart}, {"Button5Click", overdueChart},
+    {"Button2Click", pairsChart},          {"Button3Click", triplesChart},
+    {"Button4Click", quadruplesChart},     {"SpeedButton9Click", crossSumsChart},
+    {"Button9Click", primesChart},         {"Button10Click", oddChart},
+    {"Button11Click", evenChart},          {"Button8Click", superzahlChart},
 };
 
 TEST_F(StatsTest, AMissingDrawFileStopsEveryStatisticWithAnErrorAndLeavesTheChart) {
     for (const Handler& h : kHandlers) {
         SCOPED_TRACE(h.name);
         state.chart.caption = "before";
-        state.aktDatum = 1;
+        state.windowStart = 1;
         host.busy.clear();
         const Status s = h.run(state);
         EXPECT_FALSE(s.ok());
-        EXPECT_NE(s.message().find(state.ZahlenFile), std::string::npos) << s.message();
+        EXPECT_NE(s.message().find(state.drawFileName), std::string::npos) << s.message();
         EXPECT_EQ(state.chart.caption, "before");
-        EXPECT_EQ(state.aktDatum, 1);
+        EXPECT_EQ(state.windowStart, 1);
         EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
     }
     EXPECT_TRUE(host.pages.empty());
@@ -43,12 +43,12 @@ TEST_F(StatsTest, AMissingDrawFileStopsEveryStatisticWithAnErrorAndLeavesTheChar
 TEST_F(StatsTest, ATrailingPartialRecordIsIgnored) {
     history({draw(ymd(2024, 1, 6), {1, 2, 3, 4, 5, 6}, 7),
              draw(ymd(2024, 1, 10), {1, 2, 3, 4, 5, 6}, 7)});
-    std::FILE* f = std::fopen(dir.file(state.ZahlenFile).c_str(), "ab");
+    std::FILE* f = std::fopen(dir.file(state.drawFileName).c_str(), "ab");
     ASSERT_NE(f, nullptr);
     std::fputc(0x42, f); // 65 bytes in all
     std::fclose(f);
     window(ymd(2024, 1, 1), ymd(2024, 1, 31));
-    ASSERT_TRUE(SpeedButton2Click(state).ok());
+    ASSERT_TRUE(frequencyChart(state).ok());
     EXPECT_EQ(bar(1), 2);
 }
 

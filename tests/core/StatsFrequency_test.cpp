@@ -1,6 +1,6 @@
 // Frequency and overdue charts: window boundaries, the bonus, colours, captions, empty windows.
 #include "StatsFixture.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(FrequencyTest, CountsStartAndEndDateAndBonusAndAveragesMainNumbersHalfToEven) {
-    ASSERT_TRUE(SpeedButton2Click(state).ok());
+    ASSERT_TRUE(frequencyChart(state).ok());
 
     ASSERT_EQ(state.chart.points.size(), 49u);
     EXPECT_EQ(bar(1), 4); // the draw on the start date counts
@@ -40,18 +40,18 @@ TEST_F(FrequencyTest, CountsStartAndEndDateAndBonusAndAveragesMainNumbersHalfToE
     // (21 + 22 + 23 + 24) / 4 = 22.5 goes to the even 22; a bonus in the sum would move it.
     EXPECT_EQ(state.chart.caption, "Zahlenverteilung     Ziehungen: 4    Quersumme: 22");
 
-    EXPECT_EQ(state.aktDatum, ymd(2024, 1, 3));
-    EXPECT_EQ(state.dfb, ymd(2024, 1, 10));
+    EXPECT_EQ(state.windowStart, ymd(2024, 1, 3));
+    EXPECT_EQ(state.windowEnd, ymd(2024, 1, 10));
     EXPECT_FALSE(state.valueMarks);
-    EXPECT_TRUE(state.series2Active);
-    EXPECT_FALSE(state.series1Active);
-    EXPECT_EQ(state.visiblePage, Page::Lottotipp);
+    EXPECT_TRUE(state.statisticSeriesActive);
+    EXPECT_FALSE(state.otherSeriesActive);
+    EXPECT_EQ(state.visiblePage, Page::TipSheet);
     EXPECT_TRUE(host.pages.empty());
     EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
 }
 
 TEST_F(FrequencyTest, BarsAreRedExactlyForThePrimes) {
-    ASSERT_TRUE(SpeedButton2Click(state).ok());
+    ASSERT_TRUE(frequencyChart(state).ok());
     const std::vector<int> primes = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
     for (const ChartPoint& p : state.chart.points) {
         const bool prime = std::find(primes.begin(), primes.end(), p.x) != primes.end();
@@ -66,10 +66,10 @@ TEST_F(FrequencyTest, TheTwoColourChartsNameTheirColours) {
         void (*run)(MainState&);
         std::vector<LegendEntry> legend;
     } cases[] = {
-        {"frequency", [](MainState& s) { (void)SpeedButton2Click(s); }, primes},
-        {"overdue", [](MainState& s) { (void)Button5Click(s); }, primes},
-        {"tip distribution", Button6Click, primes},
-        {"pairs, one colour", [](MainState& s) { (void)Button2Click(s); }, {}},
+        {"frequency", [](MainState& s) { (void)frequencyChart(s); }, primes},
+        {"overdue", [](MainState& s) { (void)overdueChart(s); }, primes},
+        {"tip distribution", distributionChart, primes},
+        {"pairs, one colour", [](MainState& s) { (void)pairsChart(s); }, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +80,7 @@ TEST_F(FrequencyTest, TheTwoColourChartsNameTheirColours) {
 }
 
 TEST_F(FrequencyTest, OverdueSkipsTheStartDateAndCountsFromTheLastDrawIncludingBonus) {
-    ASSERT_TRUE(Button5Click(state).ok());
+    ASSERT_TRUE(overdueChart(state).ok());
 
     // Counted: 01-06, 01-07, 01-10.
     ASSERT_EQ(state.chart.points.size(), 49u);
@@ -95,26 +95,26 @@ TEST_F(FrequencyTest, OverdueSkipsTheStartDateAndCountsFromTheLastDrawIncludingB
     EXPECT_EQ(state.chart.points[1].colour, kRed);
     EXPECT_EQ(state.chart.caption,
               "Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?");
-    EXPECT_EQ(state.visiblePage, Page::Diagramm);
-    EXPECT_EQ(host.pages, std::vector<Page>{Page::Diagramm});
+    EXPECT_EQ(state.visiblePage, Page::Chart);
+    EXPECT_EQ(host.pages, std::vector<Page>{Page::Chart});
 }
 
 TEST_F(FrequencyTest, ReadsTheWeekdayBoxes) {
-    state.settings.CheckBox16 = false; // Wednesdays only
-    ASSERT_TRUE(SpeedButton2Click(state).ok());
+    state.settings.saturdayDraws = false; // Wednesdays only
+    ASSERT_TRUE(frequencyChart(state).ok());
     EXPECT_EQ(bar(1), 2);
     EXPECT_EQ(state.chart.caption, "Zahlenverteilung     Ziehungen: 2    Quersumme: 22");
 }
 
 TEST_F(FrequencyTest, AnEmptyWindowGivesFlatBarsAndNoAverage) {
     window(ymd(2025, 1, 1), ymd(2025, 12, 31));
-    ASSERT_TRUE(SpeedButton2Click(state).ok());
+    ASSERT_TRUE(frequencyChart(state).ok());
     EXPECT_EQ(bars(), std::vector<int>(49, 0));
     EXPECT_EQ(state.chart.minimum, 0);
     EXPECT_EQ(state.chart.maximum, 0);
     EXPECT_EQ(state.chart.caption, "Zahlenverteilung     Ziehungen: 0    Quersumme: -");
 
-    ASSERT_TRUE(Button5Click(state).ok());
+    ASSERT_TRUE(overdueChart(state).ok());
     EXPECT_EQ(bars(), std::vector<int>(49, 1));
     EXPECT_EQ(state.chart.minimum, 1);
     EXPECT_EQ(state.chart.maximum, 1);

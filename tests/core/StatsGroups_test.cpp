@@ -1,7 +1,7 @@
 // Pairs, triples and quadruples: which runs count, the bars and ranges, the captions and the
 // check results the statistics leave behind.
 #include "StatsFixture.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ void PrintTo(const GroupCase& c, std::ostream* os) {
 
 const GroupCase kGroups[] = {
     {"pairs",
-     Button2Click,
+     pairsChart,
      48,
      {3, 4, 5},
      false,
@@ -36,7 +36,7 @@ const GroupCase kGroups[] = {
      // row 48 49 0 0 0 0: 48 is drawn, 49 is the bonus
      {0, 1, 2, 0, 0, 0, 0, 0, 0}},
     {"triples",
-     Button3Click,
+     triplesChart,
      47,
      {3, 4},
      false,
@@ -45,7 +45,7 @@ const GroupCase kGroups[] = {
      // row 47 48 49 0 0 0
      {0, 0, 1, 2, 0, 0, 0, 0, 0}},
     {"quadruples",
-     Button4Click,
+     quadruplesChart,
      49,
      {3},
      true,
@@ -65,7 +65,7 @@ protected:
             draw(ymd(2024, 1, 13), {7, 8, 9, 10, 11, 12}, 13),       // after the end date
         });
         window(ymd(2024, 1, 3), ymd(2024, 1, 10));
-        state.dfb = 1;
+        state.windowEnd = 1;
     }
 };
 
@@ -85,33 +85,33 @@ TEST_P(GroupsTest, CountsRunsOfMainNumbersInTheWindow) {
     EXPECT_EQ(state.chart.axisMin(), 0);
     EXPECT_EQ(state.chart.axisMax(), 1);
     EXPECT_EQ(state.chart.caption, c.caption);
-    EXPECT_EQ(state.visiblePage, Page::Diagramm);
-    EXPECT_EQ(state.aktDatum, ymd(2024, 1, 3));
-    EXPECT_EQ(state.dfb, c.storesEnd ? ymd(2024, 1, 10) : 1);
+    EXPECT_EQ(state.visiblePage, Page::Chart);
+    EXPECT_EQ(state.windowStart, ymd(2024, 1, 3));
+    EXPECT_EQ(state.windowEnd, c.storesEnd ? ymd(2024, 1, 10) : 1);
 }
 
 TEST_P(GroupsTest, LeavesTheLastCountedDrawAndItsLastCheck) {
     const GroupCase& c = GetParam();
     ASSERT_TRUE(c.run(state).ok());
-    EXPECT_EQ(state.Zahl, (std::array<int32_t, 9>{0, 10, 22, 24, 26, 30, 48, 49, 7}));
-    EXPECT_EQ(state.Treffer, c.treffer);
-    EXPECT_EQ(state.Gewinn, 1);
-    EXPECT_TRUE(state.Zusatz);
+    EXPECT_EQ(state.currentNumbers, (std::array<int32_t, 9>{0, 10, 22, 24, 26, 30, 48, 49, 7}));
+    EXPECT_EQ(state.positionHits, c.treffer);
+    EXPECT_EQ(state.mainHits, 1);
+    EXPECT_TRUE(state.bonusHit);
 }
 
 TEST_P(GroupsTest, AnEmptyWindowGivesZeroBarsAndKeepsTheCheckState) {
     const GroupCase& c = GetParam();
     window(ymd(2025, 1, 1), ymd(2025, 2, 1));
-    state.Zahl = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    state.Gewinn = 6;
+    state.currentNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    state.mainHits = 6;
     ASSERT_TRUE(c.run(state).ok());
     EXPECT_EQ(bars(), std::vector<int>(c.bars, 0));
     EXPECT_EQ(state.chart.axisMin(), 0);
     EXPECT_EQ(state.chart.axisMax(), 0);
     EXPECT_NE(state.chart.caption.find("Ziehungen: 0     "), std::string::npos);
     EXPECT_EQ(state.chart.caption.substr(state.chart.caption.size() - 4), " : 0");
-    EXPECT_EQ(state.Zahl, (std::array<int32_t, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(state.Gewinn, 6);
+    EXPECT_EQ(state.currentNumbers, (std::array<int32_t, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(state.mainHits, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, GroupsTest, ::testing::ValuesIn(kGroups),
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, GroupsTest, ::testing::ValuesIn(kGroups),
 TEST_F(StatsTest, ARepeatedNumberDoesNotCompleteARun) {
     history({draw(ymd(2024, 1, 6), {4, 4, 9, 20, 30, 40}, 5)});
     window(ymd(2024, 1, 1), ymd(2024, 1, 31));
-    ASSERT_TRUE(Button2Click(state).ok());
+    ASSERT_TRUE(pairsChart(state).ok());
     EXPECT_EQ(bars(), std::vector<int>(48, 0));
 }
 

@@ -1,6 +1,6 @@
 // Cross sums and the counts of primes, odd and even numbers per draw.
 #include "StatsFixture.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST_F(StatsTest, CrossSumsSpanFromTheSmallestToTheLargestSumSeen) {
         draws.insert(draws.end(), c.draws.begin(), c.draws.end());
         history(draws);
         window(ymd(2024, 1, 3), ymd(2024, 1, 10));
-        ASSERT_TRUE(SpeedButton9Click(state).ok());
+        ASSERT_TRUE(crossSumsChart(state).ok());
 
         ASSERT_EQ(state.chart.points.size(), c.points);
         EXPECT_EQ(state.chart.points.front().x, c.first);
@@ -48,14 +48,14 @@ TEST_F(StatsTest, CrossSumsSpanFromTheSmallestToTheLargestSumSeen) {
         EXPECT_EQ(state.chart.axisMax(), 1);
         EXPECT_EQ(state.chart.caption, c.caption);
     }
-    EXPECT_EQ(state.dfb, ymd(2024, 1, 10));
-    EXPECT_EQ(state.visiblePage, Page::Lottotipp);
+    EXPECT_EQ(state.windowEnd, ymd(2024, 1, 10));
+    EXPECT_EQ(state.visiblePage, Page::TipSheet);
 }
 
 TEST_F(StatsTest, CrossSumsOfAnEmptyWindowPlotNothing) {
     history({draw(ymd(2024, 1, 6), {1, 2, 3, 4, 5, 6}, 7)});
     window(ymd(2024, 1, 6), ymd(2024, 1, 31));
-    ASSERT_TRUE(SpeedButton9Click(state).ok());
+    ASSERT_TRUE(crossSumsChart(state).ok());
     EXPECT_TRUE(state.chart.points.empty());
     EXPECT_EQ(state.chart.caption, "Quersummenverteilung     Ziehungen: 0    Quersumme: -");
 }
@@ -74,15 +74,15 @@ void PrintTo(const PerDrawCase& c, std::ostream* os) {
 // Counted: 2 3 5 7 11 13 (6 primes, 5 odd) and 1 4 6 8 9 10 (no prime, 2 odd).
 const PerDrawCase kPerDraw[] = {
     {"primes",
-     Button9Click,
+     primesChart,
      {1, 0, 0, 0, 0, 0, 1},
      "Anzahl der Primzahlen pro Tipp bei 2 Ziehungen. 50% waren Primzahlen."},
     {"odd",
-     Button10Click,
+     oddChart,
      {0, 0, 1, 0, 0, 1, 0},
      "Anzahl der ungeraden Zahlen pro Tipp bei 2 Ziehungen.  58% waren Ungerade."},
     {"even",
-     Button11Click,
+     evenChart,
      {0, 1, 0, 0, 1, 0, 0},
      "Anzahl der geraden Zahlen pro Tipp bei 2 Ziehungen.  42% waren Gerade."},
 };
@@ -106,8 +106,8 @@ TEST_P(PerDrawTest, CountsMainNumbersOfEachDrawAndLeavesTheLastDrawInZahl) {
     EXPECT_EQ(state.chart.minimum, 0);
     EXPECT_EQ(state.chart.maximum, 1);
     EXPECT_EQ(state.chart.caption, c.caption);
-    EXPECT_EQ(state.Zahl, (std::array<int32_t, 9>{0, 1, 4, 6, 8, 9, 10, 2, 3}));
-    EXPECT_EQ(state.visiblePage, Page::Diagramm);
+    EXPECT_EQ(state.currentNumbers, (std::array<int32_t, 9>{0, 1, 4, 6, 8, 9, 10, 2, 3}));
+    EXPECT_EQ(state.visiblePage, Page::Chart);
 }
 
 TEST_P(PerDrawTest, AnEmptyWindowGivesSevenZeroBars) {
@@ -133,11 +133,11 @@ TEST_F(StatsTest, OddAndEvenMirrorEachOther) {
     history(draws);
     window(ymd(2024, 1, 1), ymd(2024, 12, 31));
 
-    ASSERT_TRUE(Button10Click(state).ok());
+    ASSERT_TRUE(oddChart(state).ok());
     const std::vector<int> odd = bars();
     EXPECT_EQ(state.chart.caption,
               "Anzahl der ungeraden Zahlen pro Tipp bei 10 Ziehungen.  20% waren Ungerade.");
-    ASSERT_TRUE(Button11Click(state).ok());
+    ASSERT_TRUE(evenChart(state).ok());
     const std::vector<int> even = bars();
     EXPECT_EQ(state.chart.caption,
               "Anzahl der geraden Zahlen pro Tipp bei 10 Ziehungen.  80% waren Gerade.");
@@ -145,9 +145,9 @@ TEST_F(StatsTest, OddAndEvenMirrorEachOther) {
 }
 
 TEST(Primes, PrimzahlenCountsThePrimesUpTo49) {
-    EXPECT_EQ(primzahlen({2, 3, 5, 7, 11, 13}), 6);
-    EXPECT_EQ(primzahlen({1, 4, 6, 8, 9, 49}), 0);
-    EXPECT_EQ(primzahlen({47, 43, 41, 0, 1, 48}), 3);
+    EXPECT_EQ(countPrimes({2, 3, 5, 7, 11, 13}), 6);
+    EXPECT_EQ(countPrimes({1, 4, 6, 8, 9, 49}), 0);
+    EXPECT_EQ(countPrimes({47, 43, 41, 0, 1, 48}), 3);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Superzahl overdue digits and the distribution of the numbers on the tip sheet.
 #include "StatsFixture.h"
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ TEST_F(StatsTest, SuperzahlDigitsCountFromTheDayAfterFirstOfAugust1995) {
         draws.insert(draws.end(), c.extra.begin(), c.extra.end());
         history(draws);
         window(c.start, ymd(1995, 12, 31));
-        ASSERT_TRUE(Button8Click(state).ok());
+        ASSERT_TRUE(superzahlChart(state).ok());
         EXPECT_EQ(bars(), c.bars);
-        EXPECT_EQ(state.aktDatum, std::max(c.start, ymd(1995, 8, 1)));
+        EXPECT_EQ(state.windowStart, std::max(c.start, ymd(1995, 8, 1)));
     }
 }
 
@@ -43,8 +43,8 @@ TEST_F(StatsTest, SuperzahlChartShowsTenBarsWithTheirRange) {
     history({draw(ymd(1996, 1, 3), {1, 2, 3, 4, 5, 6}, 7, 3),
              draw(ymd(1996, 1, 6), {1, 2, 3, 4, 5, 6}, 7, 7)});
     window(earliestPickerDate(), ymd(1996, 1, 6));
-    state.dfb = 1;
-    ASSERT_TRUE(Button8Click(state).ok());
+    state.windowEnd = 1;
+    ASSERT_TRUE(superzahlChart(state).ok());
 
     EXPECT_EQ(bars(), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 1, 2, 2}));
     EXPECT_EQ(state.chart.points.front().x, 0);
@@ -53,11 +53,11 @@ TEST_F(StatsTest, SuperzahlChartShowsTenBarsWithTheirRange) {
     EXPECT_EQ(state.chart.minimum, 1);
     EXPECT_EQ(state.chart.maximum, 2);
     EXPECT_EQ(state.chart.caption, "Welche Superzahl wurde am längsten nicht gezogen?");
-    EXPECT_EQ(state.visiblePage, Page::Diagramm);
-    EXPECT_EQ(state.dfb, 1); // the end date is read, not stored
+    EXPECT_EQ(state.visiblePage, Page::Chart);
+    EXPECT_EQ(state.windowEnd, 1); // the end date is read, not stored
 
     window(ymd(1996, 2, 1), ymd(1996, 3, 1));
-    ASSERT_TRUE(Button8Click(state).ok());
+    ASSERT_TRUE(superzahlChart(state).ok());
     EXPECT_EQ(bars(), std::vector<int>(10, 0));
     EXPECT_EQ(state.chart.maximum, 0);
 }
@@ -77,7 +77,7 @@ TEST_F(StatsTest, SuperzahlChartSaysSoWhenNoDrawHasOne) {
         history({draw(ymd(1996, 1, 3), {1, 2, 3, 4, 5, 6}, 7, 0),
                  draw(ymd(1996, 1, 6), {1, 2, 3, 4, 5, 6}, 7, c.secondDigit)});
         window(earliestPickerDate(), ymd(1996, 1, 6));
-        ASSERT_TRUE(Button8Click(state).ok());
+        ASSERT_TRUE(superzahlChart(state).ok());
         EXPECT_EQ(state.chart.notice, c.notice);
         // The bars stay as counted; only the chart shows the notice in their place.
         EXPECT_EQ(state.chart.points.size(), 10u);
@@ -105,7 +105,7 @@ protected:
 
 TEST_F(DistributionTest, AFullSheetCountsAll72Numbers) {
     fillSheet();
-    Button6Click(state);
+    distributionChart(state);
     ASSERT_EQ(state.chart.points.size(), 49u);
     EXPECT_EQ(total(), 72);
     EXPECT_EQ(bar(1), 2); // numbers 1..23 occur twice (72 = 49 + 23)
@@ -115,18 +115,18 @@ TEST_F(DistributionTest, AFullSheetCountsAll72Numbers) {
     EXPECT_EQ(state.chart.minimum, 1);
     EXPECT_EQ(state.chart.maximum, 2);
     EXPECT_EQ(state.chart.caption, "Zahlenverteilung des Tippes");
-    EXPECT_EQ(state.visiblePage, Page::Diagramm);
+    EXPECT_EQ(state.visiblePage, Page::Chart);
     EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
 }
 
 TEST_F(DistributionTest, TheFirstEmptySlotEndsTheCount) {
     fillSheet();
     state.sheet.setText(1, 3, "");
-    Button6Click(state);
+    distributionChart(state);
     EXPECT_EQ(total(), 2);
 
     state.sheet.row(1).slots.fill("");
-    Button6Click(state);
+    distributionChart(state);
     EXPECT_EQ(bars(), std::vector<int>(49, 0));
     EXPECT_EQ(state.chart.maximum, 0);
 }

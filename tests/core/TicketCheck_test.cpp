@@ -1,4 +1,4 @@
-// Zettelcheck and Komplettcheck against the draw 1 2 3 4 5 6, bonus 7.
+// checkTipTexts and checkSheet against the draw 1 2 3 4 5 6, bonus 7.
 #include "model/TicketCheck.h"
 
 #include "TestSupport.h"
@@ -23,8 +23,8 @@ protected:
     MainState state{host};
 
     void SetUp() override {
-        state.Zahl = {0, 1, 2, 3, 4, 5, 6, 7, 3};
-        state.sortieren = true;
+        state.currentNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 3};
+        state.sheetLive = true;
     }
     void setRow(int r, const std::array<std::string, 6>& texts) {
         state.sheet.row(r).slots = texts;
@@ -51,17 +51,17 @@ TEST_F(TicketCheck, ZettelcheckCountsHitsAndStopsAtAnUnreadableText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state.Treffer.fill(9);
-        state.Gewinn = 99;
-        state.Zusatz = true;
-        Zettelcheck(state, c.tips);
-        EXPECT_EQ(state.Gewinn, c.gewinn);
-        EXPECT_EQ(state.Zusatz, c.zusatz);
+        state.positionHits.fill(9);
+        state.mainHits = 99;
+        state.bonusHit = true;
+        checkTipTexts(state, c.tips);
+        EXPECT_EQ(state.mainHits, c.gewinn);
+        EXPECT_EQ(state.bonusHit, c.zusatz);
         for (size_t k = 0; k < 6; ++k) {
-            EXPECT_EQ(state.Treffer[k + 1], c.treffer[k]) << "position " << k + 1;
+            EXPECT_EQ(state.positionHits[k + 1], c.treffer[k]) << "position " << k + 1;
         }
-        EXPECT_EQ(state.Treffer[7], 0);
-        EXPECT_EQ(state.Treffer[8], 0);
+        EXPECT_EQ(state.positionHits[7], 0);
+        EXPECT_EQ(state.positionHits[8], 0);
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(TicketCheck, KomplettcheckSortsColoursLabelsAndCountsEachRow) {
         state.sheet.row(1).colours.fill(L);
         state.sheet.row(1).hits = "stale";
         state.sheet.row(1).crossSum = "stale";
-        const int best = Komplettcheck(state);
+        const int best = checkSheet(state);
         const TipRow& row = state.sheet.row(1);
         EXPECT_EQ(row.slots, c.shown);
         EXPECT_EQ(row.colours, c.colours);
@@ -146,8 +146,8 @@ TEST_F(TicketCheck, KomplettcheckSortsColoursLabelsAndCountsEachRow) {
             for (size_t z = 0; z < 2; ++z) {
                 const bool expected =
                     static_cast<int>(h) == c.gewinn && static_cast<int>(z) == c.zusatz;
-                EXPECT_EQ(state.Statistik[h][z], expected ? 1 : 0) << h << "/" << z;
-                counted += state.Statistik[h][z];
+                EXPECT_EQ(state.hitCounts[h][z], expected ? 1 : 0) << h << "/" << z;
+                counted += state.hitCounts[h][z];
             }
         }
         EXPECT_EQ(counted, c.gewinn >= 0 ? 1 : 0);
@@ -160,28 +160,28 @@ TEST_F(TicketCheck, KomplettcheckOverTheWholeSheet) {
     setRow(5, {"1", "2", "3", "4", "11", "12"});
     setRow(9, {"1", "20", "21", "22", "23", "24"});
     setRow(12, {"40", "41", "42", "43", "44", "45"});
-    EXPECT_EQ(Komplettcheck(state), 4);
+    EXPECT_EQ(checkSheet(state), 4);
     EXPECT_EQ(host.sounds, (std::vector<std::string>{"yippee.wav", "yippee.wav"}));
-    EXPECT_EQ(state.Statistik[3][0], 1);
-    EXPECT_EQ(state.Statistik[4][0], 1);
-    EXPECT_EQ(state.Statistik[1][0], 1);
-    EXPECT_EQ(state.Statistik[0][0], 1);
-    // Zettelcheck's fields hold the last checked row's result.
-    EXPECT_EQ(state.Gewinn, 0);
+    EXPECT_EQ(state.hitCounts[3][0], 1);
+    EXPECT_EQ(state.hitCounts[4][0], 1);
+    EXPECT_EQ(state.hitCounts[1][0], 1);
+    EXPECT_EQ(state.hitCounts[0][0], 1);
+    // checkTipTexts's fields hold the last checked row's result.
+    EXPECT_EQ(state.mainHits, 0);
     EXPECT_EQ(state.sheet.row(1).hits, "");
 }
 
 TEST_F(TicketCheck, KomplettcheckOnAnEmptySheetOrWhileNotLiveCountsNothing) {
-    EXPECT_EQ(Komplettcheck(state), 0);
-    for (const auto& counters : state.Statistik) {
+    EXPECT_EQ(checkSheet(state), 0);
+    for (const auto& counters : state.hitCounts) {
         EXPECT_EQ(counters[0] + counters[1], 0);
     }
 
     setRow(1, {"6", "5", "4", "3", "2", "1"});
-    state.Statistik[6][0] = 42;
-    state.sortieren = false;
-    EXPECT_EQ(Komplettcheck(state), 0);
-    EXPECT_EQ(state.Statistik[6][0], 0);
+    state.hitCounts[6][0] = 42;
+    state.sheetLive = false;
+    EXPECT_EQ(checkSheet(state), 0);
+    EXPECT_EQ(state.hitCounts[6][0], 0);
     EXPECT_EQ(state.sheet.row(1).slots[0], "6");
     EXPECT_EQ(state.sheet.row(1).hits, "");
     EXPECT_TRUE(host.sounds.empty());
@@ -190,27 +190,27 @@ TEST_F(TicketCheck, KomplettcheckOnAnEmptySheetOrWhileNotLiveCountsNothing) {
 TEST_F(TicketCheck, ARepeatedNumberInTheDrawCountsAsSixHitsAtMost) {
     // A damaged record: the same main number six times. Every tip 5 then hits six times; a
     // second 5 in the row scores nothing.
-    state.Zahl = {0, 5, 5, 5, 5, 5, 5, 7, 0};
+    state.currentNumbers = {0, 5, 5, 5, 5, 5, 5, 7, 0};
     setRow(1, {"5", "6", "8", "9", "10", "11"});
     setRow(2, {"5", "5", "8", "9", "10", "11"});
-    EXPECT_EQ(Komplettcheck(state), 6);
-    EXPECT_EQ(state.Statistik[6][0], 2);
+    EXPECT_EQ(checkSheet(state), 6);
+    EXPECT_EQ(state.hitCounts[6][0], 2);
     EXPECT_EQ(state.sheet.row(2).hits, "6");
 }
 
 TEST_F(TicketCheck, ARepeatedNumberInTheRowCountsOnce) {
     // A row holding 7 six times hits once; its repeats are marked and explained.
-    state.Zahl = {0, 1, 2, 3, 4, 5, 6, 7, 3};
+    state.currentNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 3};
     setRow(1, {"1", "1", "1", "1", "1", "1"});
     setRow(2, {"7", "7", "2", "3", "4", "5"});
-    EXPECT_EQ(Komplettcheck(state), 4);
+    EXPECT_EQ(checkSheet(state), 4);
     EXPECT_EQ(state.sheet.row(1).hits, "1");
     EXPECT_EQ(state.sheet.row(1).colours, (std::array<SlotColour, 6>{L, R, R, R, R, R}));
     EXPECT_NE(state.sheet.row(1).hint.find("zählt nur einmal"), std::string::npos);
     EXPECT_EQ(state.sheet.row(2).hits, "4 + B");
     EXPECT_EQ(state.sheet.row(2).colours, (std::array<SlotColour, 6>{L, L, L, L, Y, R}));
-    EXPECT_EQ(state.Statistik[1][0], 1);
-    EXPECT_EQ(state.Statistik[4][1], 1);
+    EXPECT_EQ(state.hitCounts[1][0], 1);
+    EXPECT_EQ(state.hitCounts[4][1], 1);
 }
 
 struct LotCase {
@@ -231,21 +231,21 @@ TEST_F(TicketCheck, LotNumberGames) {
         {"Super 6 wins over Spiel 77", "1234567", 1, 1, "Super6: --4--7", true},
         {"short lot number never wins", "123456", 1, 1, "Schein Nr : 123456", false},
     };
-    state.Spiel77Zahl = "1234567";
-    state.Super6Zahl = "654327";
+    state.spiel77Number = "1234567";
+    state.super6Number = "654327";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state.LosNr = c.losNr;
-        state.SPiel77Ja = c.spiel77;
-        state.Super6Ja = c.super6;
-        (void)Komplettcheck(state);
+        state.lotNumber = c.losNr;
+        state.playsSpiel77 = c.spiel77;
+        state.playsSuper6 = c.super6;
+        (void)checkSheet(state);
         EXPECT_EQ(state.lotLabel, c.label);
         EXPECT_EQ(state.lotLabelRed, c.red);
     }
 
     state.lotLabel = "kept";
-    state.LosNr.clear();
-    (void)Komplettcheck(state);
+    state.lotNumber.clear();
+    (void)checkSheet(state);
     EXPECT_EQ(state.lotLabel, "kept");
 }
 

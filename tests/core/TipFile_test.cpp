@@ -24,7 +24,7 @@ class TipFile : public ::testing::Test, protected ScriptedModel {};
 
 TEST_F(TipFile, WritesTwelveRowsAndTheLotNumberWithCrLf) {
     state.sheet.row(1).slots = {"3", "11", "19", "27", "38", "45"};
-    state.LosNr = "1234567";
+    state.lotNumber = "1234567";
     std::string expected = "3,11,19,27,38,45\r\n";
     for (int r = 2; r <= 12; ++r) {
         expected += ",,,,,\r\n";
@@ -59,11 +59,11 @@ TEST_F(TipFile, LoadingAShortFileClearsUnlockedRowsAndKeepsTheLotNumber) {
     }
     state.sheet.row(2).locked = true; // a line of the file replaces it anyway
     state.sheet.row(7).locked = true; // past the end of the file: kept
-    state.LosNr = "7654321";
+    state.lotNumber = "7654321";
     const std::string path = dir.file("short.qtf");
     writeFile(path, "3,11,19,27,38,45:Wort\r\n1,2,3\n07,50,x,-4,49,0\r\n\r\n,,,,,9");
 
-    ASSERT_TRUE(Textladen(state, path).ok());
+    ASSERT_TRUE(loadTips(state, path).ok());
 
     EXPECT_EQ(state.sheet.row(1).slots, (Slots{"3", "11", "19", "27", "38", "45"}));
     EXPECT_EQ(state.sheet.row(2).slots, (Slots{"1", "2", "", "", "", "3"}));
@@ -74,7 +74,7 @@ TEST_F(TipFile, LoadingAShortFileClearsUnlockedRowsAndKeepsTheLotNumber) {
     EXPECT_EQ(state.sheet.row(7).slots, (Slots{"40", "41", "42", "43", "44", "45"}));
     EXPECT_EQ(state.sheet.row(12).slots, Slots{});
     EXPECT_TRUE(state.sheet.row(2).locked);
-    EXPECT_EQ(state.LosNr, "7654321");
+    EXPECT_EQ(state.lotNumber, "7654321");
 }
 
 TEST_F(TipFile, LineThirteenIsTheLotNumber) {
@@ -85,13 +85,13 @@ TEST_F(TipFile, LineThirteenIsTheLotNumber) {
     text += "1234567\r\n\r\n";
     const std::string path = dir.file("full.qtf");
     writeFile(path, text);
-    ASSERT_TRUE(Textladen(state, path).ok());
+    ASSERT_TRUE(loadTips(state, path).ok());
     EXPECT_EQ(state.sheet.row(12).slots[0], "12");
-    EXPECT_EQ(state.LosNr, "1234567");
+    EXPECT_EQ(state.lotNumber, "1234567");
 
     writeFile(path, text.substr(0, text.find("1234567")) + "\r\n");
-    ASSERT_TRUE(Textladen(state, path).ok());
-    EXPECT_EQ(state.LosNr, "");
+    ASSERT_TRUE(loadTips(state, path).ok());
+    EXPECT_EQ(state.lotNumber, "");
 }
 
 TEST_F(TipFile, AFileThatIsNoTipFileIsRefusedBeforeTheSheetIsCleared) {
@@ -129,7 +129,7 @@ TEST_F(TipFile, AFileThatIsNoTipFileIsRefusedBeforeTheSheetIsCleared) {
         if (std::string(c.name) != "missing") {
             writeFile(path, c.bytes);
         }
-        const Status s = Textladen(state, path);
+        const Status s = loadTips(state, path);
         EXPECT_FALSE(s.ok());
         EXPECT_NE(s.message().find(c.reason), std::string::npos) << s.message();
         EXPECT_EQ(state.sheet.row(1).slots, (Slots{"1", "2", "3", "4", "5", "6"}));
@@ -145,10 +145,10 @@ TEST_F(TipFile, LeftOutEntriesAreCountedAndSaid) {
     const std::string path = dir.file("dropped.qtf");
     writeFile(path, text);
     TipLoadReport report;
-    ASSERT_TRUE(Textladen(state, path, &report).ok());
+    ASSERT_TRUE(loadTips(state, path, &report).ok());
     EXPECT_EQ(report.droppedEntries, 6); // x, 50, -1, the lot number, two extra lines
     EXPECT_EQ(state.sheet.row(2).slots, (Slots{"7", "", "9", "", "", "12"}));
-    EXPECT_EQ(state.LosNr, "");
+    EXPECT_EQ(state.lotNumber, "");
     EXPECT_EQ(state.status[1], "6 Einträge der Tippdatei wurden nicht übernommen (keine Zahl "
                                "1..49 oder überzählig)");
 }
@@ -175,32 +175,32 @@ TEST_F(TipFile, SaveAndLoadButtonsRoundTripAndLoadingEvaluates) {
     writeDraws(state.drawFile().path(), {draw(ymd(2013, 10, 12), {3, 11, 19, 27, 35, 44}, 8)});
     state.sheet.row(1).slots = {"3", "11", "19", "27", "38", "45"};
     state.sheet.row(9).slots = {"1", "2", "44", "4", "5", "6"};
-    state.LosNr = "1234567";
+    state.lotNumber = "1234567";
     const std::string path = dir.file("20131016.qtf");
 
-    ASSERT_TRUE(SpeedButton15Click(state).ok()); // cancelled: nothing written
+    ASSERT_TRUE(onSaveTips(state).ok()); // cancelled: nothing written
     EXPECT_FALSE(std::filesystem::exists(path));
     host.fileAnswers = {path};
-    ASSERT_TRUE(SpeedButton15Click(state).ok());
+    ASSERT_TRUE(onSaveTips(state).ok());
     EXPECT_EQ(fileBytes(path), tipFileText(state));
 
     MainState loaded{host};
-    loaded.Home = state.Home;
-    loaded.sortieren = true;
+    loaded.dataFolder = state.dataFolder;
+    loaded.sheetLive = true;
     host.fileAnswers = {path};
-    ASSERT_TRUE(SpeedButton16Click(loaded).ok());
-    EXPECT_EQ(loaded.LosNr, "1234567");
+    ASSERT_TRUE(onLoadTips(loaded).ok());
+    EXPECT_EQ(loaded.lotNumber, "1234567");
     EXPECT_EQ(loaded.sheet.row(1).slots, state.sheet.row(1).slots);
     EXPECT_EQ(loaded.sheet.row(1).hits, "4");
     EXPECT_EQ(loaded.sheet.row(9).slots, (Slots{"1", "2", "4", "5", "6", "44"}));
-    EXPECT_EQ(loaded.Label35, "Sa 12.10.13     3  11  19  27  35  44");
+    EXPECT_EQ(loaded.navigatorCaption, "Sa 12.10.13     3  11  19  27  35  44");
 
     // Cancelling the open dialog still evaluates.
     MainState cancelled{host};
-    cancelled.Home = state.Home;
-    cancelled.sortieren = true;
-    ASSERT_TRUE(SpeedButton16Click(cancelled).ok());
-    EXPECT_EQ(cancelled.Datum1, ymd(2013, 10, 12));
+    cancelled.dataFolder = state.dataFolder;
+    cancelled.sheetLive = true;
+    ASSERT_TRUE(onLoadTips(cancelled).ok());
+    EXPECT_EQ(cancelled.currentDate, ymd(2013, 10, 12));
 }
 
 } // namespace

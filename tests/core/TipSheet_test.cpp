@@ -20,7 +20,7 @@ TEST(TipSheet, SlotValidationKeepsOnlyCanonicalNumbersFrom1To49) {
         {"+8", "8"}, {"1x", ""},  {"abc", ""},  {"490", ""}, {"99999999999", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Edit1Change(c.typed), c.shown) << '"' << c.typed << '"';
+        EXPECT_EQ(validatedSlotText(c.typed), c.shown) << '"' << c.typed << '"';
     }
 }
 

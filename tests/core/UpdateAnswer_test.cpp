@@ -77,8 +77,8 @@ TEST(UpdateAnswer, AppendedRecordHoldsTheLineAndTheRequestedDay) {
 
 TEST(UpdateAnswer, FormattedRecordsReadBackAsTheSameDraw) {
     DrawRecord full = draw(ymd(2026, 12, 12), {49, 1, 17, 23, 8, 30}, 12, 7);
-    full.Spiel77Digits = {0, 1, 2, 3, 4, 5, 9};
-    full.Super6Digits = {9, 8, 7, 0, 0, 1};
+    full.spiel77Digits = {0, 1, 2, 3, 4, 5, 9};
+    full.super6Digits = {9, 8, 7, 0, 0, 1};
     EXPECT_EQ(formatUpdateLine(full), "12.12.2026,49,1,17,23,8,30,12;0123459;987001;");
 
     for (const DrawRecord& record : {full, draw(ymd(1994, 11, 19), {1, 2, 3, 4, 5, 6}, 49)}) {
@@ -86,8 +86,8 @@ TEST(UpdateAnswer, FormattedRecordsReadBackAsTheSameDraw) {
         SCOPED_TRACE(line);
         const UpdateLine parsed = parseUpdateLine(line);
         ASSERT_TRUE(parsed.ok()) << parsed.error;
-        EXPECT_EQ(parsed.numbers, record.Numbers);
-        EXPECT_EQ(parsed.bonus, record.Bonus);
+        EXPECT_EQ(parsed.numbers, record.numbers);
+        EXPECT_EQ(parsed.bonus, record.bonus);
     }
 }
 

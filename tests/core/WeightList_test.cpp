@@ -83,24 +83,24 @@ TEST(WeightList, ButtonsAskForTheFileAndReportErrors) {
     NumberSelection sel;
     sel.weight[2] = "5";
     host.fileAnswers = {dir.file("a.qnl")};
-    ASSERT_TRUE(Zahlenwahl::SpeedButton1Click(state, sel).ok());
+    ASSERT_TRUE(selectionWindow::onSaveList(state, sel).ok());
     EXPECT_EQ(splitLines(fileText(dir.file("a.qnl")))[1], "5");
 
     NumberSelection other;
     other.ticked[2] = false;
-    ASSERT_TRUE(Zahlenwahl::SpeedButton2Click(state, other).ok()) << "cancelled: nothing to do";
+    ASSERT_TRUE(selectionWindow::onLoadList(state, other).ok()) << "cancelled: nothing to do";
     EXPECT_FALSE(other.ticked[2]);
     host.fileAnswers = {dir.file("a.qnl")};
-    ASSERT_TRUE(Zahlenwahl::SpeedButton2Click(state, other).ok());
+    ASSERT_TRUE(selectionWindow::onLoadList(state, other).ok());
     EXPECT_TRUE(other.ticked[2]);
     EXPECT_EQ(other.weight[2], "5");
 
     host.fileAnswers = {dir.file("missing.qnl")};
     other.weight[2] = "8";
-    EXPECT_FALSE(Zahlenwahl::SpeedButton2Click(state, other).ok());
+    EXPECT_FALSE(selectionWindow::onLoadList(state, other).ok());
     EXPECT_EQ(other.weight[2], "8") << "a failed load changes nothing";
     host.fileAnswers = {dir.file("no/such/folder/b.qnl")};
-    EXPECT_FALSE(Zahlenwahl::SpeedButton1Click(state, sel).ok());
+    EXPECT_FALSE(selectionWindow::onSaveList(state, sel).ok());
 }
 
 TEST(WeightList, BinaryFilesAreRefusedAndOddWeightsSaid) {
@@ -112,7 +112,7 @@ TEST(WeightList, BinaryFilesAreRefusedAndOddWeightsSaid) {
     const std::string binary = dir.file("binary.qnl");
     std::ofstream(binary, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0", 10);
     host.fileAnswers = {binary};
-    const Status refused = Zahlenwahl::SpeedButton2Click(state, sel);
+    const Status refused = selectionWindow::onLoadList(state, sel);
     EXPECT_FALSE(refused.ok());
     EXPECT_NE(refused.message().find("keine Textdatei"), std::string::npos);
     EXPECT_EQ(sel.weight[1], "3");
@@ -120,7 +120,7 @@ TEST(WeightList, BinaryFilesAreRefusedAndOddWeightsSaid) {
     const std::string odd = dir.file("odd.qnl");
     std::ofstream(odd, std::ios::binary) << "abc\r\n2\r\n-1\r\n";
     host.fileAnswers = {odd};
-    ASSERT_TRUE(Zahlenwahl::SpeedButton2Click(state, sel).ok());
+    ASSERT_TRUE(selectionWindow::onLoadList(state, sel).ok());
     EXPECT_EQ(state.status[1], "2 Zeilen der Werteliste sind kein Gewicht (ganze Zahl ab 0)");
 }
 

@@ -43,7 +43,7 @@ TEST(CurlUpdateClient, FetchesDaysFromTheFeedAndSeesItsFileChange) {
     ASSERT_GT(port, 0) << "tessaro-feed did not start";
 
     CurlUpdateClient client(optionsFor(port));
-    const UpdateResult hit = client.get(updateRequestTarget(saturday.Date));
+    const UpdateResult hit = client.get(updateRequestTarget(saturday.date));
     ASSERT_TRUE(hit.ok()) << hit.error;
     EXPECT_EQ(hit.response.statusCode, 200);
     EXPECT_EQ(hit.response.statusLine, "HTTP/1.1 200 OK");
@@ -51,7 +51,7 @@ TEST(CurlUpdateClient, FetchesDaysFromTheFeedAndSeesItsFileChange) {
     ASSERT_EQ(answer.size(), 1u);
     const UpdateLine line = parseUpdateLine(answer[0]);
     ASSERT_TRUE(line.ok()) << line.error;
-    EXPECT_EQ(updateRecord(line, saturday.Date), saturday);
+    EXPECT_EQ(updateRecord(line, saturday.date), saturday);
 
     const DayNumber wednesday = ymd(2026, 3, 18);
     const UpdateResult miss = client.get(updateRequestTarget(wednesday));
@@ -67,7 +67,7 @@ TEST(CurlUpdateClient, FetchesDaysFromTheFeedAndSeesItsFileChange) {
     // client's delayed acknowledgement costs some 40 ms a request, 1.2 s for these 30.
     const auto start = Clock::now();
     for (int i = 0; i < 30; ++i) {
-        ASSERT_EQ(client.get(updateRequestTarget(saturday.Date)).response.statusCode, 200);
+        ASSERT_EQ(client.get(updateRequestTarget(saturday.date)).response.statusCode, 200);
     }
     EXPECT_LT(since(start), 600ms);
 

@@ -94,9 +94,9 @@ TEST(FeedAnswers, DrawFileAndCsvServeTheSameAnswers) {
 TEST(FeedAnswers, HistoriesWithDrawsAClientWouldRefuseAreNotServed) {
     TempDir dir;
     DrawRecord badDigit = kHistory[0];
-    badDigit.Spiel77Digits[6] = 10;
+    badDigit.spiel77Digits[6] = 10;
     DrawRecord halfDay = kHistory[0];
-    halfDay.Date += 0.5;
+    halfDay.date += 0.5;
     struct Case {
         DrawRecord bad;
         const char* reason;
@@ -133,7 +133,7 @@ TEST(FeedAnswers, SourceFollowsTheFileAndKeepsTheLastGoodReading) {
     std::vector<std::string> reports;
     FeedSource source(path, [&](const std::string& m) { reports.push_back(m); });
     ASSERT_TRUE(source.load());
-    const auto march18 = static_cast<int32_t>(kHistory[3].Date);
+    const auto march18 = static_cast<int32_t>(kHistory[3].date);
     EXPECT_EQ(source.current()->answer(march18), nullptr);
 
     test::writeDraws(path, {kHistory[0], kHistory[3]});

@@ -23,7 +23,7 @@ using test::draw;
 using test::ymd;
 
 const DrawRecord kSaturday = draw(ymd(2026, 3, 14), {44, 3, 19, 11, 35, 27}, 8);
-const std::string kSaturdayTarget = updateRequestTarget(kSaturday.Date);
+const std::string kSaturdayTarget = updateRequestTarget(kSaturday.date);
 
 /// tessaro-feed serving a history of one draw, with further options when given.
 struct RunningFeed {

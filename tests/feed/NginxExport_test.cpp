@@ -56,10 +56,10 @@ TEST(NginxExport, NginxServesTheExportedDaysLikeTheFeed) {
     options.totalTimeout = 5s;
     CurlUpdateClient client(options);
 
-    const UpdateResult hit = client.get(updateRequestTarget(saturday.Date));
+    const UpdateResult hit = client.get(updateRequestTarget(saturday.date));
     ASSERT_TRUE(hit.ok()) << hit.error;
     EXPECT_EQ(hit.response.statusCode, 200);
-    EXPECT_EQ(hit.response.body, *FeedDays(history).answer(static_cast<int32_t>(saturday.Date)));
+    EXPECT_EQ(hit.response.body, *FeedDays(history).answer(static_cast<int32_t>(saturday.date)));
 
     const UpdateResult miss = client.get(updateRequestTarget(ymd(2026, 3, 21)));
     ASSERT_TRUE(miss.ok()) << miss.error;

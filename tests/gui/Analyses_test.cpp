@@ -49,8 +49,8 @@ class AnalysesWindowTest : public QObject {
 private Q_SLOTS:
     void backTestShowsProgressAndStops() {
         StartedWindow w(realHistory());
-        w.window->switchToPage(Page::Datenbank);
-        (void)w.state().DateTimePicker1.set(earliestPickerDate());
+        w.window->switchToPage(Page::History);
+        (void)w.state().chosenDatePicker.set(earliestPickerDate());
         w.window->renderAll();
         auto* stop = w.find<QPushButton>("AnalyseStoppen");
         QVERIFY(stop != nullptr);
@@ -101,8 +101,8 @@ private Q_SLOTS:
         QFETCH(QStringList, columns);
         const std::vector<DrawRecord> draws = test::fixtureHistory(40);
         StartedWindow w(draws);
-        w.window->switchToPage(Page::Datenbank);
-        (void)w.state().DateTimePicker1.set(draws[30].Date);
+        w.window->switchToPage(Page::History);
+        (void)w.state().chosenDatePicker.set(draws[30].date);
         w.window->renderAll();
         QTest::mouseClick(w.find<QPushButton>(button), Qt::LeftButton);
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
 
     void printoutOpensTippTxt() {
         StartedWindow w(test::fixtureHistory(20));
-        w.window->switchToPage(Page::Lottotipp);
+        w.window->switchToPage(Page::TipSheet);
         for (int r = 1; r <= 3; ++r) {
             for (int p = 1; p <= kSlots; ++p) {
                 w.state().sheet.setValue(r, p, r * 7 + p * 2);

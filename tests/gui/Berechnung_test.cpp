@@ -76,7 +76,7 @@ private Q_SLOTS:
             QVERIFY(spin && f);
             QCOMPARE(spin->value(), defaults.*(f->number));
             QCOMPARE(spin->minimum(), f->minimum);
-            QCOMPARE(spin->maximum(), n == 9 ? defaults.UpDown9Max : f->maximum);
+            QCOMPARE(spin->maximum(), n == 9 ? defaults.minOverlapMax : f->maximum);
         }
         QCOMPARE(find<QGroupBox>("RadioGroup1")->title(), QString("Superzahl Option"));
         QCOMPARE(find<QGroupBox>("RadioGroup2")->title(), QString("Super6 und Spiel77 Option"));
@@ -159,21 +159,21 @@ private Q_SLOTS:
     void controlsWriteTheSettingsAndRenderReadsThemBack() {
         GenerationSettings& s = m_ctx->model.settings;
         QTest::mouseClick(find<QCheckBox>("CheckBox19"), Qt::LeftButton);
-        QVERIFY(s.CheckBox19);
+        QVERIFY(s.preferLastDrawNeighbours);
         find<QSpinBox>("UpDown21")->setValue(250);
-        QCOMPARE(s.UpDown21, 250);
+        QCOMPARE(s.firstRecentDraws, 250);
         find<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>()[2]->click();
-        QCOMPARE(s.RadioGroup1, 2);
+        QCOMPARE(s.superzahlOption, 2);
 
         // The run limit follows the position before the change.
         find<QSpinBox>("UpDown7")->setValue(80);
-        QCOMPARE(s.UpDown7, 80);
-        QCOMPARE(m_ctx->model.LaufMax, 50000);
+        QCOMPARE(s.maxRunsThousands, 80);
+        QCOMPARE(m_ctx->model.maxRuns, 50000);
 
         // What the generator changes during a run shows after the next render.
-        s.CheckBox8 = true;
-        s.UpDown4 = 3;
-        s.UpDown6 = 6;
+        s.demandConsecutivePair = true;
+        s.lastDrawLimit = 3;
+        s.historyHits = 6;
         m_page->render();
         QVERIFY(find<QCheckBox>("CheckBox8")->isChecked());
         QCOMPARE(find<QSpinBox>("UpDown4")->value(), 3);
@@ -203,7 +203,7 @@ private Q_SLOTS:
             QTest::keyClicks(spinner, c.typed);
             QTest::keyClick(spinner, Qt::Key_Return);
             QCOMPARE(spinner->value(), c.shown);
-            QCOMPARE(std::string(c.spinner) == "UpDown1" ? s.UpDown1 : s.UpDown2, c.shown);
+            QCOMPARE(std::string(c.spinner) == "UpDown1" ? s.crossSumMin : s.crossSumMax, c.shown);
             if (*c.refusal != 0) {
                 QCOMPARE(QToolTip::text(), QString(c.refusal));
                 QCOMPARE(m_ctx->model.status[1], std::string(c.refusal));
@@ -213,7 +213,7 @@ private Q_SLOTS:
         auto* lowest = find<QSpinBox>("UpDown1");
         lowest->setValue(255);
         lowest->stepUp();
-        QCOMPARE(s.UpDown1, 255);
+        QCOMPARE(s.crossSumMin, 255);
         QCOMPARE(lowest->value(), 255);
     }
 
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QTest::mousePress(even, Qt::LeftButton);
         QCOMPARE(even->maximum(), 2);
         QCOMPARE(even->value(), 2);
-        QCOMPARE(s.UpDown15, 2); // the generator reads what the spinner shows
+        QCOMPARE(s.minEven, 2); // the generator reads what the spinner shows
         QTest::mouseRelease(odd, Qt::LeftButton);
         QCOMPARE(odd->maximum(), 4);
 
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QTest::mousePress(maxOverlap, Qt::LeftButton);
         QCOMPARE(minOverlap->maximum(), 3);
         QCOMPARE(maxOverlap->minimum(), 1);
-        // Pressing UpDown9 couples nothing; only its release does.
+        // Pressing minOverlap couples nothing; only its release does.
         minOverlap->setValue(2);
         QTest::mousePress(minOverlap, Qt::LeftButton);
         QCOMPARE(maxOverlap->minimum(), 1);
@@ -289,13 +289,13 @@ private Q_SLOTS:
         auto* widget = m_page->findChild<QWidget*>(control);
         QVERIFY(widget);
         find<QTabWidget>("PageControl2")->setCurrentWidget(widget->parentWidget());
-        m_ctx->model.visiblePage = Page::Berechnung;
+        m_ctx->model.visiblePage = Page::Conditions;
         QTest::mouseClick(widget, Qt::LeftButton);
         QCOMPARE(m_ctx->runs, 1);
         QVERIFY2(m_ctx->errors.empty(), m_ctx->errors.empty() ? "" : m_ctx->errors[0].c_str());
         QVERIFY2(QString::fromStdString(m_ctx->model.chart.caption).contains(captionPart),
                  m_ctx->model.chart.caption.c_str());
-        QCOMPARE(m_ctx->model.visiblePage == Page::Diagramm, chartPageShown);
+        QCOMPARE(m_ctx->model.visiblePage == Page::Chart, chartPageShown);
     }
 };
 

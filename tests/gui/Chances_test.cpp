@@ -124,7 +124,7 @@ void TestChances::aFullWheelSheetGoesOnTheTipSheet() {
         });
         QTest::mouseClick(dialog.findChild<QPushButton*>("BuildWheel"), Qt::LeftButton);
     });
-    TippEditClick(model.state, selection, 5);
+    onEditRow(model.state, selection, 5);
 
     QVERIFY(wheelShown);
     // Rows 13..24 of the full wheel (in the order of their numbers) fill the sheet, and none of
@@ -142,7 +142,7 @@ void TestChances::aFullWheelSheetGoesOnTheTipSheet() {
 void TestChances::aWheelWithAGuaranteeIsProvedAndShown() {
     test::ScriptedHost host;
     MainState state(host);
-    state.EINPREIS = "0,50";
+    state.priceOne = "0,50";
     ui::WheelWindow wheel({1, 5, 9, 14, 20, 27, 33, 40, 48}, state, nullptr);
     QTimer::singleShot(0, &wheel, [&] {
         wheel.findChild<QSpinBox*>("WheelHits")->setValue(4);

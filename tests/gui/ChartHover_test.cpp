@@ -48,7 +48,7 @@ private Q_SLOTS:
             QSKIP("needs an X display (run under xvfb-run)");
         }
         StartedWindow w(test::fixtureHistory(60));
-        w.window->switchToPage(Page::Diagramm);
+        w.window->switchToPage(Page::Chart);
         auto* view = w.find<ui::ChartView>("Chart1");
         QVERIFY(view != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));

@@ -218,8 +218,8 @@ private Q_SLOTS:
         QCOMPARE(picker->minimumDate(), QDate(1994, 11, 19));
         QCOMPARE(picker->date(), QDate(2015, 10, 7));
         picker->setDate(QDate(2020, 1, 5));
-        QCOMPARE(m_ctx->model.DateTimePicker2.date, dayNumber(2020, 1, 5));
-        m_ctx->model.DateTimePicker2.date = dayNumber(2019, 3, 2);
+        QCOMPARE(m_ctx->model.chartStartPicker.date, dayNumber(2020, 1, 5));
+        m_ctx->model.chartStartPicker.date = dayNumber(2019, 3, 2);
         m_page->render();
         QCOMPARE(picker->date(), QDate(2019, 3, 2));
     }
@@ -250,11 +250,11 @@ private Q_SLOTS:
         QFETCH(bool, chartPageShown);
         auto* b = m_page->findChild<QAbstractButton*>(button);
         QVERIFY(b);
-        m_ctx->model.visiblePage = Page::Lottotipp;
+        m_ctx->model.visiblePage = Page::TipSheet;
         QTest::mouseClick(b, Qt::LeftButton);
         QVERIFY(m_ctx->errors.empty());
         QVERIFY(QString::fromStdString(m_ctx->model.chart.caption).contains(captionPart));
-        QCOMPARE(m_ctx->model.visiblePage == Page::Diagramm, chartPageShown);
+        QCOMPARE(m_ctx->model.visiblePage == Page::Chart, chartPageShown);
         QCOMPARE(series()->barSets().at(0)->count(), bars);
         if (button == "SpeedButton2") {
             QCOMPARE(b->toolTip(), QString("Verteilung der gezogenen Zahlen"));

@@ -110,8 +110,8 @@ private Q_SLOTS:
         QVERIFY(calculate);
         // No row can pass a cross-sum range from 279 down to 21 (a stored pair; the spinners
         // refuse to make it), so the run would go on for 30 million attempts.
-        w.state().settings.UpDown1 = 279;
-        w.state().settings.UpDown2 = 21;
+        w.state().settings.crossSumMin = 279;
+        w.state().settings.crossSumMax = 21;
         w.find<QSpinBox>("UpDown7")->setValue(30000);
 
         QString captionWhileRunning;
@@ -137,10 +137,10 @@ private Q_SLOTS:
         auto* back = w.find<QAbstractButton>("SpeedButton6");
         auto* rows = w.find<QSpinBox>("UpDown8");
         QVERIFY(calculate && back && rows);
-        w.state().settings.UpDown1 = 279; // no row can pass
-        w.state().settings.UpDown2 = 21;
+        w.state().settings.crossSumMin = 279; // no row can pass
+        w.state().settings.crossSumMax = 21;
         w.find<QSpinBox>("UpDown7")->setValue(30000);
-        const DayNumber chosen = w.state().DateTimePicker1.date;
+        const DayNumber chosen = w.state().chosenDatePicker.date;
         const int rowCount = rows->value();
 
         // Clicks on the navigator and a spinner while the run searches must change nothing;
@@ -155,12 +155,12 @@ private Q_SLOTS:
         QTest::mouseClick(calculate, Qt::LeftButton);
         QVERIFY2(clock.elapsed() < 10000, "the run did not stop");
         QVERIFY(!w.state().runActive);
-        QCOMPARE(w.state().DateTimePicker1.date, chosen);
+        QCOMPARE(w.state().chosenDatePicker.date, chosen);
         QCOMPARE(rows->value(), rowCount);
-        QCOMPARE(w.state().settings.UpDown8, rowCount);
+        QCOMPARE(w.state().settings.tipCount, rowCount);
         // After the run the navigator works again.
         QTest::mouseClick(back, Qt::LeftButton);
-        QVERIFY(w.state().DateTimePicker1.date < chosen);
+        QVERIFY(w.state().chosenDatePicker.date < chosen);
     }
 };
 

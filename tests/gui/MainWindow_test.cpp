@@ -140,9 +140,9 @@ void TestMainWindow::startsOnAFreshDataFolder() {
     StartedWindow w({test::draw(test::ymd(2024, 1, 6), {1, 2, 3, 4, 5, 6}, 7),
                      test::draw(test::ymd(2024, 1, 10), {3, 11, 19, 27, 35, 44}, 8)});
     // The start-up sequence ran on show: the latest draw is evaluated and shown.
-    QCOMPARE(w.state().Home, w.dir.home());
-    QCOMPARE(w.state().Position, 1);
-    QVERIFY(w.state().sortieren);
+    QCOMPARE(w.state().dataFolder, w.dir.home());
+    QCOMPARE(w.state().currentIndex, 1);
+    QVERIFY(w.state().sheetLive);
     QVERIFY(w.find<QLabel>("Label35")->text().startsWith("Mi 10.01.24"));
     QCOMPARE(w.find<QLabel>("Label13")->text(), QString("QS: 139"));
     QCOMPARE(w.find<QLabel>("DrawBonus")->text(), QString("ZZ: 8"));
@@ -158,10 +158,11 @@ void TestMainWindow::sampleDataDrawsTheChartAndTheDrawBar() {
                                w.dir.file("lotto649.csv"));
     QTest::mouseClick(w.find<QPushButton>("Beispieldaten"), Qt::LeftButton);
     QVERIFY(!w.state().historyEmpty);
-    QVERIFY(w.state().Zahl[7] > 0);
-    QCOMPARE(w.find<QLabel>("DrawBonus")->text(), "ZZ: " + QString::number(w.state().Zahl[7]));
+    QVERIFY(w.state().currentNumbers[7] > 0);
+    QCOMPARE(w.find<QLabel>("DrawBonus")->text(),
+             "ZZ: " + QString::number(w.state().currentNumbers[7]));
 
-    w.window->switchToPage(Page::Diagramm);
+    w.window->switchToPage(Page::Chart);
     auto* chart = w.find<QChartView>("Chart1")->chart();
     auto* series = qobject_cast<QStackedBarSeries*>(chart->series().at(0));
     qreal drawn = 0;
@@ -252,7 +253,7 @@ void TestMainWindow::scalingTheHeightScalesTheContentDownToAMinimum() {
         geometries << widget->geometry();
     }
     const int full = win.height();
-    QCOMPARE(win.Groesse(), full);
+    QCOMPARE(win.scaledHeight(), full);
     const qreal menuFont = win.menuBar()->font().pointSizeF();
     const qreal popupFont = w.find<QMenu>("Bearbeiten1")->font().pointSizeF();
     auto* panel0 = w.find<QLabel>("StatusPanel0");
@@ -263,7 +264,7 @@ void TestMainWindow::scalingTheHeightScalesTheContentDownToAMinimum() {
     // Growing by half: the window has a minimum size, so it cannot be halved.
     const int half = full * 3 / 2;
     win.resize(win.width(), half);
-    QTRY_COMPARE(win.Groesse(), half);
+    QTRY_COMPARE(win.scaledHeight(), half);
     const double f = static_cast<double>(half) / full;
     for (qsizetype i = 0; i < widgets.size(); ++i) {
         QVERIFY2(qAbs(widgets[i]->font().pointSizeF() - fonts[i] * f) < 0.01, qPrintable(names[i]));
@@ -278,13 +279,13 @@ void TestMainWindow::scalingTheHeightScalesTheContentDownToAMinimum() {
     QVERIFY(qAbs(panel0->font().pointSizeF() - panelFont * f) < 0.01);
     QCOMPARE(panel0->width(), qRound(150 * f));
     auto* diagramm = w.find<QWidget>("Diagramm");
-    win.switchToPage(Page::Diagramm);
+    win.switchToPage(Page::Chart);
     QTRY_COMPARE(chart->geometry().right(), diagramm->width() - 1);
     win.resize(win.width() + 300, win.height());
     QTRY_COMPARE(chart->geometry().right(), diagramm->width() - 1);
     QCOMPARE(chart->geometry().bottom(), diagramm->height() - 1);
     win.resize(win.width() - 300, win.height());
-    win.switchToPage(Page::Lottotipp);
+    win.switchToPage(Page::TipSheet);
     // Tick indicators grow with the text.
     auto* box = win.findChild<QCheckBox*>();
     QVERIFY(box);
@@ -293,7 +294,7 @@ void TestMainWindow::scalingTheHeightScalesTheContentDownToAMinimum() {
              qPrintable(box->styleSheet()));
 
     win.resize(win.width(), full);
-    QTRY_COMPARE(win.Groesse(), full);
+    QTRY_COMPARE(win.scaledHeight(), full);
     for (qsizetype i = 0; i < widgets.size(); ++i) {
         QCOMPARE(widgets[i]->font().pointSizeF(), fonts[i]);
         QCOMPARE(widgets[i]->geometry(), geometries[i]);
@@ -379,7 +380,7 @@ void TestMainWindow::hintOfTheControlUnderTheMouseGoesIntoPanel1() {
 void TestMainWindow::menuItemsReachTheirHandlers() {
     StartedWindow w;
     w.find<QAction>("Polnisch1")->trigger();
-    QCOMPARE(w.state().Sprache, 8);
+    QCOMPARE(w.state().languageIndex, 8);
     QVERIFY(w.find<QAction>("Polnisch1")->isChecked());
     QVERIFY(!w.find<QAction>("Deutsch1")->isChecked());
 

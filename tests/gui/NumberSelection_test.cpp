@@ -178,7 +178,7 @@ private Q_SLOTS:
             QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         });
         QTimer::singleShot(15000, m_dialog, &QDialog::reject);
-        TippEditClick(state, sel, 2);
+        onEditRow(state, sel, 2);
 
         QCOMPARE(picked.size(), size_t{6});
         for (int p = 1; p <= 6; ++p) {

@@ -130,15 +130,15 @@ void TestUpdate::stopActsWhileTheServerHangs() {
 
 void TestUpdate::entryWindowAndInternetPageScreenshots() {
     DrawEntryForm form;
-    form.DateTimePicker1 = test::ymd(2024, 1, 10);
+    form.date = test::ymd(2024, 1, 10);
     form.numbers = {1, 2, 17, 23, 31, 49};
-    form.Edit7 = 7;
-    ui::TForm3 entry(nullptr);
+    form.bonus = 7;
+    ui::DrawEntryDialog entry(nullptr);
     entry.fill(form);
     DrawEntryForm back;
     entry.read(back);
     QCOMPARE(back.numbers, form.numbers);
-    QCOMPARE(back.DateTimePicker1, form.DateTimePicker1);
+    QCOMPARE(back.date, form.date);
 
     StartedWindow w;
     w.find<QTabWidget>("PageControl1")->setCurrentIndex(4);
@@ -152,13 +152,13 @@ void TestUpdate::entryWindowAndInternetPageScreenshots() {
 
 void TestUpdate::entryWindowNamesTheWrongFieldAndStaysOpen() {
     DrawEntryForm form;
-    form.DateTimePicker1 = test::ymd(2024, 1, 10);
+    form.date = test::ymd(2024, 1, 10);
     form.numbers = {1, 2, 17, 23, 31, 49};
-    form.Edit7 = 7;
-    form.Edit8 = 3;
-    form.S77 = {"0", "0", "0", "0", "0", "0", "0"};
-    form.SS = {"0", "0", "0", "0", "0", "0"};
-    ui::TForm3 entry(nullptr);
+    form.bonus = 7;
+    form.superDigit = 3;
+    form.spiel77Digits = {"0", "0", "0", "0", "0", "0", "0"};
+    form.super6Digits = {"0", "0", "0", "0", "0", "0"};
+    ui::DrawEntryDialog entry(nullptr);
     entry.fill(form);
     entry.show();
     auto* superzahl = entry.findChild<QSpinBox*>("Edit8");
@@ -194,7 +194,7 @@ void TestUpdate::entryWindowNamesTheWrongFieldAndStaysOpen() {
     QCOMPARE(entry.result(), int(QDialog::Accepted));
     DrawEntryForm back;
     entry.read(back);
-    QCOMPARE(back.Edit8, 8);
+    QCOMPARE(back.superDigit, 8);
 }
 
 QTEST_MAIN(TestUpdate)

@@ -23,7 +23,7 @@ inline std::vector<DrawRecord> fixtureHistory(size_t count = 160, uint32_t seed 
     DayNumber date = kFixtureFirst;
     for (size_t i = 0; i < count; ++i) {
         DrawRecord r;
-        r.Date = date;
+        r.date = date;
         std::array<bool, 50> used{};
         for (size_t k = 0; k < 7; ++k) {
             uint8_t v = 0;
@@ -31,17 +31,17 @@ inline std::vector<DrawRecord> fixtureHistory(size_t count = 160, uint32_t seed 
                 v = static_cast<uint8_t>(next(49) + 1);
             } while (used[v]);
             used[v] = true;
-            (k < 6 ? r.Numbers[k] : r.Bonus) = v;
+            (k < 6 ? r.numbers[k] : r.bonus) = v;
         }
-        r.SuperDigit = static_cast<uint8_t>(next(10));
+        r.superDigit = static_cast<uint8_t>(next(10));
         if (awkward && i == 12) {
-            r.Date += 1; // a Thursday draw
+            r.date += 1; // a Thursday draw
         }
         if (awkward && i % 50 == 20) {
-            r.Numbers[3] = r.Numbers[1]; // a repeated number counts twice in the ticket check
+            r.numbers[3] = r.numbers[1]; // a repeated number counts twice in the ticket check
         }
         if (awkward && i % 50 == 31) {
-            r.Bonus = r.Numbers[2];
+            r.bonus = r.numbers[2];
         }
         draws.push_back(r);
         date += dayOfWeek(date) == 4 ? 3 : 4;

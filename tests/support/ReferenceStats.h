@@ -25,8 +25,8 @@ struct Window {
 
 /// The window a statistic of the state sees, from the given start date.
 inline Window windowOf(const MainState& state, DayNumber start, bool inclusiveStart) {
-    return {start, state.DateTimePicker1.date, inclusiveStart, state.settings.CheckBox16,
-            state.settings.CheckBox17};
+    return {start, state.chosenDatePicker.date, inclusiveStart, state.settings.saturdayDraws,
+            state.settings.wednesdayDraws};
 }
 
 inline bool counts(const Window& w, DayNumber date) {
@@ -60,11 +60,11 @@ inline bool isPrime(int n) {
 inline std::vector<int> frequency(const std::vector<DrawRecord>& draws, const Window& w) {
     std::vector<int> counters(50, 0);
     for (const DrawRecord& r : draws) {
-        if (counts(w, r.Date)) {
+        if (counts(w, r.date)) {
             for (int i = 0; i < 6; ++i) {
-                counters[r.Numbers[static_cast<size_t>(i)]] += 1;
+                counters[r.numbers[static_cast<size_t>(i)]] += 1;
             }
-            counters[r.Bonus] += 1;
+            counters[r.bonus] += 1;
         }
     }
     return counters;
@@ -74,41 +74,41 @@ inline std::vector<int> frequency(const std::vector<DrawRecord>& draws, const Wi
 inline std::vector<int> overdue(const std::vector<DrawRecord>& draws, const Window& w) {
     std::vector<int> counters(50, 1);
     for (const DrawRecord& r : draws) {
-        if (counts(w, r.Date)) {
+        if (counts(w, r.date)) {
             for (int& c : counters) {
                 c += 1;
             }
             for (int i = 0; i < 6; ++i) {
-                counters[r.Numbers[static_cast<size_t>(i)]] = 1;
+                counters[r.numbers[static_cast<size_t>(i)]] = 1;
             }
-            counters[r.Bonus] = 1;
+            counters[r.bonus] = 1;
         }
     }
     return counters;
 }
 
 /// Counters 0..49 of runs of `size` numbers starting at 1..lastStart, found by loading each
-/// draw into Zahl and running the ticket check for every run. Leaves Zahl and the check results
-/// as the last check left them.
+/// draw into currentNumbers and running the ticket check for every run. Leaves currentNumbers and
+/// the check results as the last check left them.
 inline std::vector<int> groups(MainState& state, const std::vector<DrawRecord>& draws,
                                const Window& w, int size, int lastStart) {
     std::vector<int> counters(50, 0);
     for (const DrawRecord& r : draws) {
-        if (!counts(w, r.Date)) {
+        if (!counts(w, r.date)) {
             continue;
         }
         for (int i = 0; i < 6; ++i) {
-            state.Zahl[static_cast<size_t>(i + 1)] = r.Numbers[static_cast<size_t>(i)];
+            state.currentNumbers[static_cast<size_t>(i + 1)] = r.numbers[static_cast<size_t>(i)];
         }
-        state.Zahl[7] = r.Bonus;
-        state.Zahl[8] = r.SuperDigit;
+        state.currentNumbers[7] = r.bonus;
+        state.currentNumbers[8] = r.superDigit;
         for (int n = 1; n <= lastStart; ++n) {
             std::array<std::string, 6> row{"0", "0", "0", "0", "0", "0"};
             for (int i = 0; i < size; ++i) {
                 row[static_cast<size_t>(i)] = std::to_string(n + i);
             }
-            Zettelcheck(state, row);
-            if (state.Gewinn == size) {
+            checkTipTexts(state, row);
+            if (state.mainHits == size) {
                 counters[static_cast<size_t>(n)] += 1;
             }
         }
@@ -120,10 +120,10 @@ inline std::vector<int> groups(MainState& state, const std::vector<DrawRecord>& 
 inline std::vector<int> crossSums(const std::vector<DrawRecord>& draws, const Window& w) {
     std::vector<int> counters(280, 0);
     for (const DrawRecord& r : draws) {
-        if (counts(w, r.Date)) {
+        if (counts(w, r.date)) {
             int sum = 0;
             for (int i = 0; i < 6; ++i) {
-                sum += r.Numbers[static_cast<size_t>(i)];
+                sum += r.numbers[static_cast<size_t>(i)];
             }
             counters[static_cast<size_t>(sum)] += 1;
         }
@@ -136,10 +136,10 @@ inline std::vector<int> perDraw(const std::vector<DrawRecord>& draws, const Wind
                                 bool (*property)(int)) {
     std::vector<int> counters(7, 0);
     for (const DrawRecord& r : draws) {
-        if (counts(w, r.Date)) {
+        if (counts(w, r.date)) {
             int k = 0;
             for (int i = 0; i < 6; ++i) {
-                if (property(r.Numbers[static_cast<size_t>(i)])) {
+                if (property(r.numbers[static_cast<size_t>(i)])) {
                     k += 1;
                 }
             }
@@ -153,11 +153,11 @@ inline std::vector<int> perDraw(const std::vector<DrawRecord>& draws, const Wind
 inline std::vector<int> superzahl(const std::vector<DrawRecord>& draws, const Window& w) {
     std::vector<int> counters(10, 0);
     for (const DrawRecord& r : draws) {
-        if (counts(w, r.Date)) {
+        if (counts(w, r.date)) {
             for (int& c : counters) {
                 c += 1;
             }
-            counters[r.SuperDigit] = 1;
+            counters[r.superDigit] = 1;
         }
     }
     return counters;
@@ -179,7 +179,7 @@ inline std::vector<DrawRecord> generatedHistory(size_t count, DayNumber firstDat
     DayNumber date = firstDate;
     for (size_t i = 0; i < count; ++i) {
         DrawRecord r;
-        r.Date = date;
+        r.date = date;
         std::array<bool, 50> used{};
         for (size_t k = 0; k < 7; ++k) {
             int n = 0;
@@ -188,12 +188,12 @@ inline std::vector<DrawRecord> generatedHistory(size_t count, DayNumber firstDat
             } while (used[static_cast<size_t>(n)]);
             used[static_cast<size_t>(n)] = true;
             if (k < 6) {
-                r.Numbers[k] = static_cast<uint8_t>(n);
+                r.numbers[k] = static_cast<uint8_t>(n);
             } else {
-                r.Bonus = static_cast<uint8_t>(n);
+                r.bonus = static_cast<uint8_t>(n);
             }
         }
-        r.SuperDigit = static_cast<uint8_t>(next(10));
+        r.superDigit = static_cast<uint8_t>(next(10));
         draws.push_back(r);
         if ((i + 1) % drawsPerDate != 0) {
             continue;

@@ -13,15 +13,15 @@ namespace tessaro::test {
 
 class StatsTest : public ::testing::Test {
 protected:
-    StatsTest() { state.Home = dir.home(); }
+    StatsTest() { state.dataFolder = dir.home(); }
 
     void history(const std::vector<DrawRecord>& draws) {
-        writeDraws(dir.file(state.ZahlenFile), draws);
+        writeDraws(dir.file(state.drawFileName), draws);
     }
     /// Chart start date (exclusive or inclusive by statistic) and "Datenbank" end date.
     void window(DayNumber start, DayNumber end) {
-        state.DateTimePicker2.date = start;
-        state.DateTimePicker1.date = end;
+        state.chartStartPicker.date = start;
+        state.chosenDatePicker.date = end;
     }
     /// The y values of the bars in point order.
     std::vector<int> bars() const {

@@ -126,7 +126,7 @@ public:
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
-    /// The folder with a trailing '/', as Home holds it.
+    /// The folder with a trailing '/', as dataFolder holds it.
     std::string home() const { return m_path.string() + "/"; }
     std::string file(const std::string& name) const { return (m_path / name).string(); }
 
@@ -134,14 +134,14 @@ private:
     std::filesystem::path m_path;
 };
 
-/// A live model (sortieren on) over a fresh data folder, answering through a ScriptedHost.
+/// A live model (sheetLive on) over a fresh data folder, answering through a ScriptedHost.
 struct ScriptedModel {
     TempDir dir;
     ScriptedHost host;
     MainState state{host};
     ScriptedModel() {
-        state.Home = dir.home();
-        state.sortieren = true;
+        state.dataFolder = dir.home();
+        state.sheetLive = true;
     }
 };
 
@@ -149,13 +149,13 @@ struct ScriptedModel {
 inline DrawRecord draw(DayNumber date, std::initializer_list<int> numbers, int bonus,
                        int superDigit = 0) {
     DrawRecord r;
-    r.Date = date;
+    r.date = date;
     size_t i = 0;
     for (int n : numbers) {
-        r.Numbers[i++] = static_cast<uint8_t>(n);
+        r.numbers[i++] = static_cast<uint8_t>(n);
     }
-    r.Bonus = static_cast<uint8_t>(bonus);
-    r.SuperDigit = static_cast<uint8_t>(superDigit);
+    r.bonus = static_cast<uint8_t>(bonus);
+    r.superDigit = static_cast<uint8_t>(superDigit);
     return r;
 }
 

@@ -1,7 +1,7 @@
 // The chart-page statistics as handlers: each counts through analysis/Statistics.h and then
 // shows what the window shows: the chart in Series2, the dates and fields its rule leaves, and
 // for most the "Diagramm" page.
-#include "model/Statistics.h"
+#include "model/StatisticRun.h"
 
 #include "base/Text.h"
 #include "model/Evaluation.h"
@@ -35,47 +35,47 @@ Status overSnapshot(MainState& state, const History& history, Show show) {
 }
 
 /// Makes Series2 the active series in place of Series1, shows the chart and keeps the window's
-/// start in aktDatum.
+/// start in windowStart.
 void showChart(MainState& state, StatResult& result) {
-    state.series2Active = true;
-    state.series1Active = false;
+    state.statisticSeriesActive = true;
+    state.otherSeriesActive = false;
     state.chart = std::move(result.chart);
-    state.aktDatum = result.start;
+    state.windowStart = result.start;
 }
 
 void showFrequency(MainState& state, const History& history) {
     state.valueMarks = false;
     StatResult r = numberFrequency(history.records(), statisticsWindow(state), state.messages);
     showChart(state, r);
-    state.dfb = state.DateTimePicker1.date;
+    state.windowEnd = state.chosenDatePicker.date;
 }
 
 void showOverdue(MainState& state, const History& history) {
     StatResult r = overdueNumbers(history.records(), statisticsWindow(state), state.messages);
     showChart(state, r);
-    state.dfb = state.DateTimePicker1.date;
-    state.showPage(Page::Diagramm);
+    state.windowEnd = state.chosenDatePicker.date;
+    state.showPage(Page::Chart);
 }
 
 template <GroupSize size> void showGroups(MainState& state, const History& history) {
     GroupResult r = numberGroups(history.records(), statisticsWindow(state), size, state.messages);
     showChart(state, r);
     if constexpr (size != GroupSize::Pairs) {
-        state.dfb = state.DateTimePicker1.date;
+        state.windowEnd = state.chosenDatePicker.date;
     }
     // The check results end as the ticket check of the last run tested against the last
     // counted draw leaves them; without a counted draw they keep their values.
     if (r.last) {
-        state.Zahl = drawNumbers(*r.last);
-        Zettelcheck(state, r.lastRun);
+        state.currentNumbers = drawNumbers(*r.last);
+        checkTipTexts(state, r.lastRun);
     }
-    state.showPage(Page::Diagramm);
+    state.showPage(Page::Chart);
 }
 
 void showCrossSums(MainState& state, const History& history) {
     StatResult r = crossSums(history.records(), statisticsWindow(state), state.messages);
     showChart(state, r);
-    state.dfb = state.DateTimePicker1.date;
+    state.windowEnd = state.chosenDatePicker.date;
 }
 
 template <PerDrawProperty property> void showPerDraw(MainState& state, const History& history) {
@@ -83,15 +83,15 @@ template <PerDrawProperty property> void showPerDraw(MainState& state, const His
         numbersPerDraw(history.records(), statisticsWindow(state), property, state.messages);
     showChart(state, r);
     if (r.last) {
-        state.Zahl = drawNumbers(*r.last);
+        state.currentNumbers = drawNumbers(*r.last);
     }
-    state.showPage(Page::Diagramm);
+    state.showPage(Page::Chart);
 }
 
 void showSuperzahl(MainState& state, const History& history) {
     StatResult r = superzahlOverdue(history.records(), statisticsWindow(state), state.messages);
     showChart(state, r);
-    state.showPage(Page::Diagramm);
+    state.showPage(Page::Chart);
 }
 
 /// The sheet's numbers slot by slot; the first slot that holds no whole number (an empty slot)
@@ -113,87 +113,87 @@ std::vector<int> sheetNumbers(const TipSheet& sheet) {
 } // namespace
 
 HistoryWindow statisticsWindow(const MainState& state) {
-    return {state.DateTimePicker2.date, state.DateTimePicker1.date, state.settings.CheckBox16,
-            state.settings.CheckBox17};
+    return {state.chartStartPicker.date, state.chosenDatePicker.date, state.settings.saturdayDraws,
+            state.settings.wednesdayDraws};
 }
 
-Status SpeedButton2Click(MainState& state) {
+Status frequencyChart(MainState& state) {
     state.valueMarks = false; // also when the draw file cannot be read
     return overOwnSnapshot(state, showFrequency);
 }
-Status SpeedButton2Click(MainState& state, const History& history) {
+Status frequencyChart(MainState& state, const History& history) {
     return overSnapshot(state, history, showFrequency);
 }
 
-Status Button5Click(MainState& state) {
+Status overdueChart(MainState& state) {
     return overOwnSnapshot(state, showOverdue);
 }
-Status Button5Click(MainState& state, const History& history) {
+Status overdueChart(MainState& state, const History& history) {
     return overSnapshot(state, history, showOverdue);
 }
 
-Status Button2Click(MainState& state) {
+Status pairsChart(MainState& state) {
     return overOwnSnapshot(state, showGroups<GroupSize::Pairs>);
 }
-Status Button2Click(MainState& state, const History& history) {
+Status pairsChart(MainState& state, const History& history) {
     return overSnapshot(state, history, showGroups<GroupSize::Pairs>);
 }
 
-Status Button3Click(MainState& state) {
+Status triplesChart(MainState& state) {
     return overOwnSnapshot(state, showGroups<GroupSize::Triples>);
 }
-Status Button3Click(MainState& state, const History& history) {
+Status triplesChart(MainState& state, const History& history) {
     return overSnapshot(state, history, showGroups<GroupSize::Triples>);
 }
 
-Status Button4Click(MainState& state) {
+Status quadruplesChart(MainState& state) {
     return overOwnSnapshot(state, showGroups<GroupSize::Quadruples>);
 }
-Status Button4Click(MainState& state, const History& history) {
+Status quadruplesChart(MainState& state, const History& history) {
     return overSnapshot(state, history, showGroups<GroupSize::Quadruples>);
 }
 
-Status SpeedButton9Click(MainState& state) {
+Status crossSumsChart(MainState& state) {
     return overOwnSnapshot(state, showCrossSums);
 }
-Status SpeedButton9Click(MainState& state, const History& history) {
+Status crossSumsChart(MainState& state, const History& history) {
     return overSnapshot(state, history, showCrossSums);
 }
 
-Status Button9Click(MainState& state) {
+Status primesChart(MainState& state) {
     return overOwnSnapshot(state, showPerDraw<PerDrawProperty::Prime>);
 }
-Status Button9Click(MainState& state, const History& history) {
+Status primesChart(MainState& state, const History& history) {
     return overSnapshot(state, history, showPerDraw<PerDrawProperty::Prime>);
 }
 
-Status Button10Click(MainState& state) {
+Status oddChart(MainState& state) {
     return overOwnSnapshot(state, showPerDraw<PerDrawProperty::Odd>);
 }
-Status Button10Click(MainState& state, const History& history) {
+Status oddChart(MainState& state, const History& history) {
     return overSnapshot(state, history, showPerDraw<PerDrawProperty::Odd>);
 }
 
-Status Button11Click(MainState& state) {
+Status evenChart(MainState& state) {
     return overOwnSnapshot(state, showPerDraw<PerDrawProperty::Even>);
 }
-Status Button11Click(MainState& state, const History& history) {
+Status evenChart(MainState& state, const History& history) {
     return overSnapshot(state, history, showPerDraw<PerDrawProperty::Even>);
 }
 
-Status Button8Click(MainState& state) {
+Status superzahlChart(MainState& state) {
     return overOwnSnapshot(state, showSuperzahl);
 }
-Status Button8Click(MainState& state, const History& history) {
+Status superzahlChart(MainState& state, const History& history) {
     return overSnapshot(state, history, showSuperzahl);
 }
 
-void Button6Click(MainState& state) {
+void distributionChart(MainState& state) {
     BusyCursor busy(*state.host);
-    state.series2Active = true;
-    state.series1Active = false;
+    state.statisticSeriesActive = true;
+    state.otherSeriesActive = false;
     state.chart = numberDistribution(sheetNumbers(state.sheet), state.messages);
-    state.showPage(Page::Diagramm);
+    state.showPage(Page::Chart);
 }
 
 } // namespace tessaro
