@@ -16,21 +16,21 @@ constexpr int32_t kSeed = 4711;
 /// The initial settings, the real history, the chosen date 1994-11-19.
 void prepare(MainState& state) {
     benchrun::useRealHistory(state);
-    state.chosenDatePicker.minDate = earliestPickerDate();
-    (void)state.chosenDatePicker.set(earliestPickerDate());
+    state.window.chosenDatePicker.minDate = earliestPickerDate();
+    (void)state.window.chosenDatePicker.set(earliestPickerDate());
 }
 
 /// The prepared window as plain input; the sheet is empty and nothing is locked.
 plain::PlainInput plainInput(const MainState& state, const std::string& answer) {
     plain::PlainInput in;
-    in.drawPath = state.dataFolder + state.drawFileName;
+    in.drawPath = state.files.dataFolder + state.files.drawFileName;
     for (const SettingField& f : settingFields()) {
         in.values[std::string(f.name)] =
             f.flag != nullptr ? (state.settings.*(f.flag) ? 1 : 0) : state.settings.*(f.number);
     }
-    in.seed = state.random.state();
-    in.end = state.chosenDatePicker.date;
-    in.start = state.chartStartPicker.date;
+    in.seed = state.run.random.state();
+    in.end = state.window.chosenDatePicker.date;
+    in.start = state.window.chartStartPicker.date;
     in.today = state.today();
     in.answer = answer;
     return in;

@@ -62,10 +62,10 @@ public:
 
 /// The real history as data folder, a fixed random state and its last draw chosen.
 inline void useRealHistory(MainState& state) {
-    state.dataFolder = history().dir.home();
-    state.sheetLive = true;
-    state.random.setState(20251119);
-    (void)state.chosenDatePicker.set(history().lastDate);
+    state.files.dataFolder = history().dir.home();
+    state.draw.sheetLive = true;
+    state.run.random.setState(20251119);
+    (void)state.window.chosenDatePicker.set(history().lastDate);
 }
 
 /// Settings under which every attempt scans the whole date window and none is accepted;
@@ -86,7 +86,7 @@ inline void everyAttemptScansDateWindow(MainState& state, int thousands) {
     // The date window holds every draw; what passes it fails the demand for six primes.
     s.avoidHistoryHits = true;
     s.historyHits = 4;
-    state.chartStartPicker.date = 0; // before the picker's earliest date, to hold every draw
+    state.window.chartStartPicker.date = 0; // before the picker's earliest date, to hold every draw
     s.demandPrimes = true;
     s.minPrimes = 6;
     s.editPoolFirst = true;

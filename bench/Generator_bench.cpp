@@ -26,14 +26,14 @@ void configure(MainState& state, Scenario scenario, int thousands) {
 /// The configured model as plain input for the reference run.
 plain::PlainInput plainInput(const MainState& state) {
     plain::PlainInput in;
-    in.drawFile = test::fileBytes(state.dataFolder + state.drawFileName);
+    in.drawFile = test::fileBytes(state.files.dataFolder + state.files.drawFileName);
     for (const SettingField& f : settingFields()) {
         in.values[std::string(f.name)] =
             f.flag != nullptr ? (state.settings.*(f.flag) ? 1 : 0) : state.settings.*(f.number);
     }
-    in.seed = state.random.state();
-    in.end = state.chosenDatePicker.date;
-    in.start = state.chartStartPicker.date;
+    in.seed = state.run.random.state();
+    in.end = state.window.chosenDatePicker.date;
+    in.start = state.window.chartStartPicker.date;
     in.today = state.today();
     in.listAnswer = plain::ListAnswer::Retry;
     for (int n = 13; n <= 49; ++n) {
@@ -59,8 +59,8 @@ template <bool Fast> void BM_GenerationRun(benchmark::State& bench) {
                 bench.SkipWithError(s.message().c_str());
                 return;
             }
-            attempts = state.runCounter;
-            status = state.status[1];
+            attempts = state.run.runCounter;
+            status = state.view.status[1];
         } else {
             const plain::PlainOutput o = plain::plainGenerationRun(plainInput(state));
             attempts = o.runCounter;

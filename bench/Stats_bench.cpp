@@ -82,9 +82,9 @@ Histories& histories() {
 /// A model over the history whose window takes in every draw.
 struct Model {
     explicit Model(size_t size) : state(host) {
-        state.dataFolder = histories().home(size);
-        state.chartStartPicker.date = 0;
-        state.chosenDatePicker.date = 1e7;
+        state.files.dataFolder = histories().home(size);
+        state.window.chartStartPicker.date = 0;
+        state.window.chosenDatePicker.date = 1e7;
     }
     test::ScriptedHost host;
     MainState state;
@@ -104,7 +104,7 @@ template <Status (*Handler)(MainState&)> void BM_Statistic(benchmark::State& st)
             st.SkipWithError("statistic failed");
             break;
         }
-        benchmark::DoNotOptimize(m.state.chart.points.data());
+        benchmark::DoNotOptimize(m.state.view.chart.points.data());
     }
     reportRate(st, histories().draws(size));
 }
@@ -115,7 +115,7 @@ template <class Compute> void runReference(benchmark::State& st, Compute compute
     Model m(size);
     std::vector<DrawRecord> draws;
     for (auto _ : st) {
-        if (!m.state.drawFile().readAll(draws).ok()) {
+        if (!m.state.files.drawFile().readAll(draws).ok()) {
             st.SkipWithError("cannot read the history");
             break;
         }
@@ -126,7 +126,7 @@ template <class Compute> void runReference(benchmark::State& st, Compute compute
 }
 
 reference::Window everything(const MainState& s, bool inclusive) {
-    return reference::windowOf(s, s.chartStartPicker.date, inclusive);
+    return reference::windowOf(s, s.window.chartStartPicker.date, inclusive);
 }
 
 void BM_ReferenceFrequency(benchmark::State& st) {

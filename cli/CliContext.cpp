@@ -104,9 +104,9 @@ std::shared_ptr<MainState> CliContext::makeState(FolderAccess access) {
         if (Status s = lock.acquire(dataDir, lockWaitSeconds()); !s) {
             throw CommandError{s.message()};
         }
-        removeStaleDataTemporaries(state->dataFolder);
+        removeStaleDataTemporaries(state->files.dataFolder);
     }
-    state->sheetLive = true;
+    state->draw.sheetLive = true;
     if (!language.empty()) {
         applyLanguageOption(*state, language);
     }
@@ -116,7 +116,7 @@ std::shared_ptr<MainState> CliContext::makeState(FolderAccess access) {
 size_t CliContext::damagedSkipped() const {
     size_t skipped = 0;
     for (const auto& state : m_states) {
-        skipped = std::max(skipped, state->damagedSkipped);
+        skipped = std::max(skipped, state->draw.damagedSkipped);
     }
     return skipped;
 }
@@ -165,10 +165,10 @@ void setDateWindowOptions(MainState& state, const std::string& from, const std::
         throw CommandError{"--from " + from + " is after --to " + to};
     }
     if (!from.empty()) {
-        setDatePickerOption(state.chartStartPicker, "--from", from);
+        setDatePickerOption(state.window.chartStartPicker, "--from", from);
     }
     if (!to.empty()) {
-        setDatePickerOption(state.chosenDatePicker, "--to", to);
+        setDatePickerOption(state.window.chosenDatePicker, "--to", to);
     }
 }
 

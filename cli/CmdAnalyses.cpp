@@ -44,7 +44,8 @@ void addDateOptions(Command& cmd, DateOptions& o) {
     cmd.option("--date", o.date, "Chosen date, YYYY-MM-DD: the analysis starts at its draw");
     cmd.option("--from", o.from, "Chart start date, YYYY-MM-DD");
     cmd.option("--set", o.sets,
-               "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox31=1")
+               "Setting as NAME=VALUE with its settings-store name or its name in the code "
+               "(docs/names.md), e.g. Chekcbox31=1")
         .oneValuePerUse();
 }
 
@@ -61,16 +62,16 @@ std::vector<std::string> splitList(const std::string& list) {
 
 std::shared_ptr<MainState> prepare(CliContext& ctx, const DateOptions& o) {
     auto state = ctx.makeState();
-    if (!state->drawFile().exists()) {
-        throw CommandError{"no draw file at \"" + state->drawFile().path() +
+    if (!state->files.drawFile().exists()) {
+        throw CommandError{"no draw file at \"" + state->files.drawFile().path() +
                            "\"; bring in a history with \"tessaro-cli import FILE\""};
     }
     applySets(*state, o.sets);
     if (!o.date.empty()) {
-        setDatePickerOption(state->chosenDatePicker, "--date", o.date);
+        setDatePickerOption(state->window.chosenDatePicker, "--date", o.date);
     }
     if (!o.from.empty()) {
-        setDatePickerOption(state->chartStartPicker, "--from", o.from);
+        setDatePickerOption(state->window.chartStartPicker, "--from", o.from);
     }
     return state;
 }

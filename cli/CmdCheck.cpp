@@ -43,7 +43,8 @@ void addCommonOptions(Command cmd, CommonOptions& o) {
         .oneValuePerUse()
         .required();
     cmd.option("--set", o.sets,
-               "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox17=0; "
+               "Setting as NAME=VALUE with its settings-store name or its name in the code "
+               "(docs/names.md), e.g. Chekcbox17=0; "
                "also Spiel77Ja, Super6Ja (0/1) and Losnummer")
         .takeAll();
     cmd.flag("--json", o.json, "Print JSON");
@@ -57,13 +58,13 @@ void applyCheckSets(MainState& state, const std::vector<std::string>& sets) {
         const std::string name = s.substr(0, eq);
         const std::string value = eq == std::string::npos ? "" : s.substr(eq + 1);
         if (eq != std::string::npos && name == "Losnummer") {
-            state.lotNumber = value;
+            state.options.lotNumber = value;
         } else if (eq != std::string::npos && (name == "Spiel77Ja" || name == "Super6Ja")) {
             const auto v = toInt(value);
             if (!v || *v < 0 || *v > 1) {
                 throw CommandError{"setting " + name + ": \"" + value + "\" is not 0 or 1"};
             }
-            (name == "Spiel77Ja" ? state.playsSpiel77 : state.playsSuper6) = *v;
+            (name == "Spiel77Ja" ? state.options.playsSpiel77 : state.options.playsSuper6) = *v;
         } else {
             rest.push_back(s);
         }
@@ -123,7 +124,7 @@ struct CheckedSheets {
 void printCheckJson(const MainState& state, const CheckedSheets& checked) {
     Json numbers = Json::array();
     for (size_t i = 1; i <= 6; ++i) {
-        numbers.push(state.currentNumbers[i]);
+        numbers.push(state.draw.numbers[i]);
     }
     Json rows = Json::array();
     for (const TipRow& row : checked.rows) {
@@ -141,12 +142,12 @@ void printCheckJson(const MainState& state, const CheckedSheets& checked) {
     for (const auto& counters : checked.statistik) {
         statistik.push(Json::array({counters[0], counters[1]}));
     }
-    const Json out = Json::object({{"draw", Json::object({{"date", formatIso(state.currentDate)},
+    const Json out = Json::object({{"draw", Json::object({{"date", formatIso(state.draw.date)},
                                                           {"numbers", numbers},
-                                                          {"bonus", state.currentNumbers[7]},
-                                                          {"superzahl", state.currentNumbers[8]},
-                                                          {"caption", state.navigatorCaption},
-                                                          {"position", state.currentIndex}})},
+                                                          {"bonus", state.draw.numbers[7]},
+                                                          {"superzahl", state.draw.numbers[8]},
+                                                          {"caption", state.view.navigatorCaption},
+                                                          {"position", state.draw.index}})},
                                    {"rows", rows},
                                    {"statistik", statistik},
                                    {"best", checked.best}});
@@ -154,9 +155,9 @@ void printCheckJson(const MainState& state, const CheckedSheets& checked) {
 }
 
 void printCheckText(const MainState& state, const CheckedSheets& checked) {
-    std::cout << "Draw: " << state.navigatorCaption << "   (bonus " << state.currentNumbers[7]
-              << ", Superzahl " << state.currentNumbers[8] << ", " << state.currentCrossSumCaption
-              << ", record " << state.currentIndex + 1 << ")\n";
+    std::cout << "Draw: " << state.view.navigatorCaption << "   (bonus " << state.draw.numbers[7]
+              << ", Superzahl " << state.draw.numbers[8] << ", "
+              << state.view.currentCrossSumCaption << ", record " << state.draw.index + 1 << ")\n";
     for (size_t r = 0; r < checked.rows.size(); ++r) {
         const TipRow& row = checked.rows[r];
         char head[32];
@@ -180,9 +181,9 @@ void printCheckText(const MainState& state, const CheckedSheets& checked) {
         std::cout << "  " << h << ": " << checked.statistik[h][0] << "/" << checked.statistik[h][1];
     }
     std::cout << "\nBest: " << checked.best << "\n";
-    if (!state.lotLabel.empty()) {
-        std::cout << "Lot number: " << state.lotLabel << (state.lotLabelRed ? " (win)" : "")
-                  << "\n";
+    if (!state.view.lotLabel.empty()) {
+        std::cout << "Lot number: " << state.view.lotLabel
+                  << (state.view.lotLabelRed ? " (win)" : "") << "\n";
     }
 }
 
@@ -202,18 +203,18 @@ void runCheck(CliContext& ctx, const CheckOptions& o) {
     lockRows(*state, o.lock);
     loadTipFile(*state, o.tips.front());
     if (!o.date.empty()) {
-        setDatePickerOption(state->chosenDatePicker, "--date", o.date);
+        setDatePickerOption(state->window.chosenDatePicker, "--date", o.date);
     }
     // A missing draw file is reported here: the evaluation would create an empty one, and a
     // command that only reads writes nothing into the data folder.
-    const bool hadDraws = state->drawFile().exists();
+    const bool hadDraws = state->files.drawFile().exists();
     if (hadDraws) {
         if (Status s = evaluateChosenDraw(*state); !s) {
             throw CommandError{s.message()};
         }
     }
-    if (!hadDraws || state->currentDate <= 0) {
-        throw CommandError{"no draws stored in \"" + state->drawFile().path() +
+    if (!hadDraws || state->draw.date <= 0) {
+        throw CommandError{"no draws stored in \"" + state->files.drawFile().path() +
                            "\"; bring in a history with \"tessaro-cli import FILE\""};
     }
     // Checking again gives the evaluation's best result and changes nothing; further sheets are
@@ -227,8 +228,8 @@ void runCheck(CliContext& ctx, const CheckOptions& o) {
         checked.best = std::max(checked.best, checkSheet(*state));
         checked.rows.insert(checked.rows.end(), state->sheet.rows.begin(), state->sheet.rows.end());
         for (size_t h = 0; h < checked.statistik.size(); ++h) {
-            checked.statistik[h][0] += state->hitCounts[h][0];
-            checked.statistik[h][1] += state->hitCounts[h][1];
+            checked.statistik[h][0] += state->draw.hitCounts[h][0];
+            checked.statistik[h][1] += state->draw.hitCounts[h][1];
         }
     }
     if (o.json) {
@@ -271,7 +272,7 @@ void runSearch(CliContext& ctx, const SearchOptions& o) {
         loadTipFile(*state, o.tips[file]);
         const int firstRow = static_cast<int>(file) * kRows;
         const Status s = searchHistory(*state, [&](const MainState& st, int row, int hits) {
-            finds.push_back({st.currentDate, st.navigatorCaption, firstRow + row, hits});
+            finds.push_back({st.draw.date, st.view.navigatorCaption, firstRow + row, hits});
         });
         if (!s) {
             throw CommandError{s.message()};

@@ -18,7 +18,7 @@ namespace {
 
 /// The draw file; a missing one is an error here, unlike for an import.
 DrawFile existingDrawFile(CliContext& ctx) {
-    const DrawFile file = ctx.makeState()->drawFile();
+    const DrawFile file = ctx.makeState()->files.drawFile();
     if (!file.exists()) {
         throw CommandError{"no draw file at \"" + file.path() +
                            "\"; bring in a history with \"tessaro-cli import FILE\""};
@@ -67,8 +67,9 @@ void importFile(CliContext& ctx, const std::string& csvPath) {
     }
     const auto state = ctx.makeState(FolderAccess::Write);
     ImportReport report;
-    const Status s = importDrawCsv(state->drawFile(), text,
-                                   state->dataFolder + state->drawFileName + "~", report);
+    const Status s =
+        importDrawCsv(state->files.drawFile(), text,
+                      state->files.dataFolder + state->files.drawFileName + "~", report);
     const std::string shownPath = quoteInput(csvPath, kQuotedPathChars);
     for (const CsvProblem& p : report.problems) {
         std::cerr << shownPath << ":" << p.line << ": " << p.reason << "\n";
@@ -148,7 +149,7 @@ void verifyFile(CliContext& ctx, bool json) {
 void repairFile(CliContext& ctx) {
     const auto state = ctx.makeState(FolderAccess::Write);
     RepairResult result;
-    if (Status s = repairDrawFile(state->drawFile(), ctx.host.today(), result); !s) {
+    if (Status s = repairDrawFile(state->files.drawFile(), ctx.host.today(), result); !s) {
         throw CommandError{s.message()};
     }
     if (!result.changed) {

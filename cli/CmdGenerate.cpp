@@ -33,8 +33,8 @@ void printText(const MainState& state) {
         }
         std::printf("%s\n", state.sheet.row(r).locked ? "  locked" : "");
     }
-    std::printf("status: %s\nrandom state: %u\nattempts: %d\n", state.status[1].c_str(),
-                state.random.state(), state.runCounter);
+    std::printf("status: %s\nrandom state: %u\nattempts: %d\n", state.view.status[1].c_str(),
+                state.run.random.state(), state.run.runCounter);
 }
 
 void printJson(const MainState& state) {
@@ -47,16 +47,16 @@ void printJson(const MainState& state) {
         rows.push(std::move(row));
     }
     const Json out = Json::object({{"rows", rows},
-                                   {"status", state.status[1]},
-                                   {"random_state", state.random.state()},
-                                   {"attempts", state.runCounter}});
+                                   {"status", state.view.status[1]},
+                                   {"random_state", state.run.random.state()},
+                                   {"attempts", state.run.runCounter}});
     std::cout << out.dump() << "\n";
 }
 
 void runGenerate(CliContext& ctx, const GenerateOptions& o) {
     const auto state = ctx.makeState();
-    if (!state->drawFile().exists()) {
-        throw CommandError{"no draw file at \"" + state->drawFile().path() +
+    if (!state->files.drawFile().exists()) {
+        throw CommandError{"no draw file at \"" + state->files.drawFile().path() +
                            "\"; bring in a history with \"tessaro-cli import FILE\""};
     }
     applySets(*state, o.sets);
@@ -65,12 +65,12 @@ void runGenerate(CliContext& ctx, const GenerateOptions& o) {
                            "generate runs without it"};
     }
     if (!o.date.empty()) {
-        setDatePickerOption(state->chosenDatePicker, "--date", o.date);
+        setDatePickerOption(state->window.chosenDatePicker, "--date", o.date);
     }
     if (!o.from.empty()) {
-        setDatePickerOption(state->chartStartPicker, "--from", o.from);
+        setDatePickerOption(state->window.chartStartPicker, "--from", o.from);
     }
-    state->random.setState(o.seed ? *o.seed : ctx.host.clockSeed());
+    state->run.random.setState(o.seed ? *o.seed : ctx.host.clockSeed());
     if (!o.tips.empty()) {
         loadTipFile(*state, o.tips);
     }
@@ -102,7 +102,8 @@ void registerGenerateCommands(Command program, CliContext& ctx) {
     cmd.option("--tips", o->tips, "Tip file (.qtf) to start the sheet from");
     cmd.option("--lock", o->locks, "Rows 1..12 to keep, e.g. 1,5").commaSeparated().range(1, kRows);
     cmd.option("--set", o->sets,
-               "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox15=1 or "
+               "Setting as NAME=VALUE with its settings-store name or its name in the code "
+               "(docs/names.md), e.g. Chekcbox15=1 or "
                "UpDown7=5")
         .oneValuePerUse();
     cmd.flag("--json", o->json,

@@ -29,7 +29,8 @@ void listLanguages(CliContext& ctx, bool json) {
     }
     // Only looks: the data folder is neither created nor required.
     MainState state(ctx.host);
-    state.dataFolder = withTrailingSlash(ctx.dataDir.empty() ? defaultDataFolder() : ctx.dataDir);
+    state.files.dataFolder =
+        withTrailingSlash(ctx.dataDir.empty() ? defaultDataFolder() : ctx.dataDir);
     const std::string folder = languageFolder(state);
 
     Json list = Json::array();

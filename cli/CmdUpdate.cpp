@@ -38,22 +38,22 @@ std::string statusText(const UpdateRequest& r) {
 
 void runUpdate(CliContext& ctx, const UpdateOptions& options) {
     auto state = ctx.makeState(FolderAccess::Write);
-    state->updateServer = options.server;
+    state->options.updateServer = options.server;
     if (!options.proxy.empty()) {
         const auto colon = options.proxy.rfind(':');
         if (colon == std::string::npos) {
             throw CommandError{"--proxy expects HOST:PORT, got \"" + options.proxy + "\""};
         }
-        state->proxyHost = options.proxy.substr(0, colon);
-        state->proxyPort = options.proxy.substr(colon + 1);
+        state->options.proxyHost = options.proxy.substr(0, colon);
+        state->options.proxyPort = options.proxy.substr(colon + 1);
     }
-    if (state->updateServer.empty()) {
+    if (state->options.updateServer.empty()) {
         throw CommandError{"no update server: give --server URL (e.g. http://127.0.0.1:8080)"};
     }
-    if (!state->drawFile().exists()) {
-        (void)state->drawFile().createEmpty();
+    if (!state->files.drawFile().exists()) {
+        (void)state->files.drawFile().createEmpty();
     }
-    CurlUpdateClient client(CurlUpdateOptions{.server = state->updateServer});
+    CurlUpdateClient client(CurlUpdateOptions{.server = state->options.updateServer});
     UpdateReport report;
     runOnlineUpdate(*state, client, &report);
 
@@ -102,8 +102,8 @@ void runEnter(CliContext& ctx, const std::string& dateText, const std::vector<in
     }
     // The picker chooses the anchor: the stored draw of the date, else the latest draw. The
     // command's date may lie before the window's earliest selectable date.
-    state->chosenDatePicker.minDate = 0;
-    (void)state->chosenDatePicker.set(date);
+    state->window.chosenDatePicker.minDate = 0;
+    (void)state->window.chosenDatePicker.set(date);
     EntryResult result;
     if (Status s = onEnterDraw(*state, &result); !s) {
         throw CommandError{s.message()};
@@ -125,9 +125,9 @@ void runEnter(CliContext& ctx, const std::string& dateText, const std::vector<in
 
 void runDelete(CliContext& ctx, const std::string& dateText) {
     auto state = ctx.makeState(FolderAccess::Write);
-    state->currentDate = parseDateOption("DATE", dateText);
-    state->chosenDatePicker.minDate = 0;
-    (void)state->chosenDatePicker.set(state->currentDate);
+    state->draw.date = parseDateOption("DATE", dateText);
+    state->window.chosenDatePicker.minDate = 0;
+    (void)state->window.chosenDatePicker.set(state->draw.date);
     size_t removed = 0;
     std::string backup;
     if (Status s = deleteCurrentDraw(*state, &removed, &backup); !s) {

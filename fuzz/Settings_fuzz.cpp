@@ -60,15 +60,17 @@ void checkRanges(const MainState& state, const WindowSize& size) {
             std::abort();
         }
     }
-    if (!inside(state.superzahlOption, 0, 3) || !inside(state.lotteryGamesOption, 0, 3) ||
-        !inside(state.languageIndex, 0, 8) || !inside(state.playsSpiel77, 0, 1) ||
-        !inside(state.playsSuper6, 0, 1) || !inside(state.printPositions.slipLayout, 0, 1) ||
-        size.height < 1 || size.width < 1) {
+    if (!inside(state.options.superzahlOption, 0, 3) ||
+        !inside(state.options.lotteryGamesOption, 0, 3) ||
+        !inside(state.options.languageIndex, 0, 8) || !inside(state.options.playsSpiel77, 0, 1) ||
+        !inside(state.options.playsSuper6, 0, 1) ||
+        !inside(state.options.printPositions.slipLayout, 0, 1) || size.height < 1 ||
+        size.width < 1) {
         std::abort();
     }
     // The chart start: a date the picker can show (a time of day may come with it), a week or
     // more before today.
-    const DayNumber start = state.chartStartPicker.date;
+    const DayNumber start = state.window.chartStartPicker.date;
     if (!std::isfinite(start) || start >= 2958466.0 || start < earliestPickerDate() ||
         (start > state.today() - 7 && start != earliestPickerDate())) {
         std::abort();

@@ -56,9 +56,9 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
     m_endDate->setGeometry(96, 24, 104, 24);
     m_endDate->setCalendarPopup(true);
     m_endDate->setDisplayFormat("dd.MM.yyyy");
-    m_endDate->setMinimumDate(toQDate(context.state().chosenDatePicker.minDate));
+    m_endDate->setMinimumDate(toQDate(context.state().window.chosenDatePicker.minDate));
     connect(m_endDate, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        (void)m_context.state().chosenDatePicker.set(toDayNumber(d));
+        (void)m_context.state().window.chosenDatePicker.set(toDayNumber(d));
     });
 
     auto* evaluate = new QToolButton(evaluation);
@@ -155,19 +155,19 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
 
 void DatenbankPage::render() {
     const MainState& state = m_context.state();
-    const QDate date = toQDate(state.chosenDatePicker.date);
+    const QDate date = toQDate(state.window.chosenDatePicker.date);
     if (m_endDate->date() != date) {
         const QSignalBlocker block(m_endDate);
         m_endDate->setDate(date);
     }
-    m_drawCaption->setText(qs(state.currentDrawCaption));
+    m_drawCaption->setText(qs(state.view.currentDrawCaption));
     if (m_regenerateOnlyAfterThree->isChecked() != state.settings.regenerateAfterThreeOnly) {
         const QSignalBlocker block(m_regenerateOnlyAfterThree);
         m_regenerateOnlyAfterThree->setChecked(state.settings.regenerateAfterThreeOnly);
     }
-    m_analysisStop->setEnabled(state.analysisActive);
-    m_update->setEnabled(!state.updateRunning);
-    m_stop->setVisible(state.updateStopVisible);
+    m_analysisStop->setEnabled(state.run.analysisActive);
+    m_update->setEnabled(!state.run.updateRunning);
+    m_stop->setVisible(state.run.updateStopVisible);
 }
 
 } // namespace tessaro::ui

@@ -31,10 +31,10 @@ DiagrammPage::DiagrammPage(PageContext& context, QWidget* parent)
     m_startDate->setObjectName("DateTimePicker2");
     m_startDate->setDisplayFormat("dd.MM.yyyy");
     m_startDate->setCalendarPopup(true);
-    m_startDate->setMinimumDate(toQDate(context.state().chartStartPicker.minDate));
+    m_startDate->setMinimumDate(toQDate(context.state().window.chartStartPicker.minDate));
     m_startDate->setGeometry(4, 4, 100, 22);
     connect(m_startDate, &QDateEdit::dateChanged, this, [this](const QDate& date) {
-        m_context.state().chartStartPicker.set(toDayNumber(date));
+        m_context.state().window.chartStartPicker.set(toDayNumber(date));
     });
 
     auto* frequency = new QToolButton(this);
@@ -81,9 +81,9 @@ void DiagrammPage::render() {
     const MainState& state = m_context.state();
     {
         const QSignalBlocker block(m_startDate);
-        m_startDate->setDate(toQDate(state.chartStartPicker.date));
+        m_startDate->setDate(toQDate(state.window.chartStartPicker.date));
     }
-    m_chart->setStatChart(state.chart);
+    m_chart->setStatChart(state.view.chart);
 }
 
 } // namespace tessaro::ui

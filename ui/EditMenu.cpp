@@ -31,7 +31,7 @@ EditMenu::EditMenu(QMenuBar* bar, PageContext& context) : m_context(context) {
 
 void EditMenu::render() {
     const MainState& state = m_context.state();
-    const bool idle = !state.runActive && !state.analysisActive;
+    const bool idle = !state.run.runActive && !state.run.analysisActive;
     m_undo->setEnabled(idle && state.sheetHistory.nextUndo().has_value());
     m_redo->setEnabled(idle && state.sheetHistory.nextRedo().has_value());
 }

@@ -34,7 +34,7 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     m_url->setPlaceholderText("z. B. http://127.0.0.1:8080");
     m_url->setToolTip("Adresse des Servers, der die Ziehungen Tag für Tag liefert");
     connect(m_url, &QLineEdit::textEdited, this, [this](const QString& t) {
-        m_context.state().updateServer = t.trimmed().toStdString();
+        m_context.state().options.updateServer = t.trimmed().toStdString();
     });
     auto* hostLabel = new QLabel("Proxy-Server:", proxy);
     hostLabel->setGeometry(12, 80, 90, 22);
@@ -42,14 +42,14 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     m_proxyHost->setObjectName("ProxyHostEdit");
     m_proxyHost->setGeometry(108, 80, 260, 22);
     connect(m_proxyHost, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_context.state().proxyHost = t.toStdString(); });
+            [this](const QString& t) { m_context.state().options.proxyHost = t.toStdString(); });
     auto* portLabel = new QLabel("Port:", proxy);
     portLabel->setGeometry(12, 108, 90, 22);
     m_proxyPort = new QLineEdit(proxy);
     m_proxyPort->setObjectName("ProxyPortEdit");
     m_proxyPort->setGeometry(108, 108, 60, 22);
     connect(m_proxyPort, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_context.state().proxyPort = t.toStdString(); });
+            [this](const QString& t) { m_context.state().options.proxyPort = t.toStdString(); });
 
     m_saturdayOnly =
         new QCheckBox("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)", this);
@@ -64,7 +64,7 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     prices->setGeometry(8, 214, 540, 56);
     const auto priceField = [this, prices](const char* name, const char* labelName,
                                            const char* caption, const char* hint, int left,
-                                           std::string MainState::*field) {
+                                           std::string StoredOptions::*field) {
         auto* label = new QLabel(caption, prices);
         label->setObjectName(labelName);
         label->setGeometry(left, 24, 110, 22);
@@ -74,18 +74,19 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
         edit->setGeometry(left + 114, 24, 60, 22);
         edit->setToolTip(hint);
         label->setBuddy(edit);
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, field](const QString& t) { m_context.state().*field = t.toStdString(); });
+        connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& t) {
+            m_context.state().options.*field = t.toStdString();
+        });
         return edit;
     };
     m_priceTwo = priceField("ZWEIPREIS", "LabelZweipreis", "Zweitpreis (€):",
                             "Zweiter Preis eines Tipps in Euro; wird mit den Einstellungen "
                             "gespeichert, diese Ausgabe rechnet nicht damit",
-                            12, &MainState::priceTwo);
+                            12, &StoredOptions::priceTwo);
     m_priceOne = priceField("EINPREIS", "LabelEinpreis", "Einzelpreis (€):",
                             "Preis eines Tipps in Euro; wird mit den Einstellungen gespeichert, "
                             "diese Ausgabe rechnet nicht damit",
-                            212, &MainState::priceOne);
+                            212, &StoredOptions::priceOne);
 
     // Kept between runs; the link page it switches is not part of this edition.
     m_linkPage = new QCheckBox("Linkseite aktivieren", this);
@@ -93,26 +94,26 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     m_linkPage->setGeometry(12, 184, 536, 22);
     m_linkPage->hide();
     connect(m_linkPage, &QCheckBox::toggled, this,
-            [this](bool on) { m_context.state().linkPageEnabled = on; });
+            [this](bool on) { m_context.state().options.linkPageEnabled = on; });
 }
 
 void InternetPage::render() {
     const MainState& state = m_context.state();
-    setEditText(m_url, qs(state.updateServer));
-    setEditText(m_proxyHost, qs(state.proxyHost));
-    setEditText(m_proxyPort, qs(state.proxyPort));
+    setEditText(m_url, qs(state.options.updateServer));
+    setEditText(m_proxyHost, qs(state.options.proxyHost));
+    setEditText(m_proxyPort, qs(state.options.proxyPort));
     if (m_saturdayOnly->isChecked() != state.settings.playsSaturdayOnly) {
         m_saturdayOnly->setChecked(state.settings.playsSaturdayOnly);
     }
-    setEditText(m_priceTwo, qs(state.priceTwo));
-    setEditText(m_priceOne, qs(state.priceOne));
-    if (m_linkPage->isChecked() != state.linkPageEnabled) {
-        m_linkPage->setChecked(state.linkPageEnabled);
+    setEditText(m_priceTwo, qs(state.options.priceTwo));
+    setEditText(m_priceOne, qs(state.options.priceOne));
+    if (m_linkPage->isChecked() != state.options.linkPageEnabled) {
+        m_linkPage->setChecked(state.options.linkPageEnabled);
     }
 }
 
 DrawDigitsPage::DrawDigitsPage(PageContext& context, const QString& name, const QString& labelName,
-                               std::string MainState::*caption, QWidget* parent)
+                               std::string View::*caption, QWidget* parent)
     : ModelPage(parent), m_context(context), m_caption(caption) {
     setObjectName(name);
     stepButton(this, m_context, name + "Zurueck", true, QRect(8, 8, 24, 24));
@@ -123,7 +124,7 @@ DrawDigitsPage::DrawDigitsPage(PageContext& context, const QString& name, const 
 }
 
 void DrawDigitsPage::render() {
-    m_label->setText(qs(m_context.state().*m_caption));
+    m_label->setText(qs(m_context.state().view.*m_caption));
 }
 
 } // namespace tessaro::ui

@@ -163,8 +163,9 @@ void LottotippPage::buildNavigator() {
     m_loadSample->setToolTip("Die mitgelieferten Ziehungen seit 1982 übernehmen");
     m_loadSample->hide();
     connect(m_loadSample, &QPushButton::clicked, this, [this] {
-        runHandler(m_context,
-                   [](MainState& s) { return importCsvFile(s, sampleHistoryPath(s.dataFolder)); });
+        runHandler(m_context, [](MainState& s) {
+            return importCsvFile(s, sampleHistoryPath(s.files.dataFolder));
+        });
     });
 }
 
@@ -329,9 +330,9 @@ bool LottotippPage::eventFilter(QObject* watched, QEvent* event) {
 
 void LottotippPage::render() {
     const MainState& state = m_context.state();
-    setText(m_navigator, qs(state.navigatorCaption));
-    m_updateButton->setEnabled(!state.updateRunning);
-    const bool empty = state.historyEmpty;
+    setText(m_navigator, qs(state.view.navigatorCaption));
+    m_updateButton->setEnabled(!state.run.updateRunning);
+    const bool empty = state.draw.historyEmpty;
     for (QWidget* w : {static_cast<QWidget*>(m_stepBack), static_cast<QWidget*>(m_stepForward),
                        static_cast<QWidget*>(m_navigator), static_cast<QWidget*>(m_crossSumOfDraw),
                        static_cast<QWidget*>(m_bonusOfDraw)}) {
@@ -339,10 +340,10 @@ void LottotippPage::render() {
     }
     m_emptyHint->setVisible(empty);
     m_loadSample->setVisible(empty);
-    setText(m_crossSumOfDraw, qs(state.currentCrossSumCaption));
-    setText(m_bonusOfDraw, qs(state.bonusCaption));
-    if (m_calculate->text() != qs(state.calcCaption)) {
-        m_calculate->setText(qs(state.calcCaption));
+    setText(m_crossSumOfDraw, qs(state.view.currentCrossSumCaption));
+    setText(m_bonusOfDraw, qs(state.view.bonusCaption));
+    if (m_calculate->text() != qs(state.view.calcCaption)) {
+        m_calculate->setText(qs(state.view.calcCaption));
     }
     {
         const QSignalBlocker block(m_tipCount);

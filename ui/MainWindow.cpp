@@ -133,12 +133,12 @@ void MainWindow::buildPages() {
                 {Page::Internet, internet}};
 
     // Pages whose tabs are hidden and never shown.
-    const int super6 = add(
-        new DrawDigitsPage(*this, "Super6", "Label77", &MainState::super6Caption, m_pageControl),
-        "Super6");
-    const int spiel77 = add(
-        new DrawDigitsPage(*this, "Spiel77", "Label79", &MainState::spiel77Caption, m_pageControl),
-        "Spiel 77");
+    const int super6 =
+        add(new DrawDigitsPage(*this, "Super6", "Label77", &View::super6Caption, m_pageControl),
+            "Super6");
+    const int spiel77 =
+        add(new DrawDigitsPage(*this, "Spiel77", "Label79", &View::spiel77Caption, m_pageControl),
+            "Spiel 77");
     m_pageControl->setTabVisible(super6, false);
     m_pageControl->setTabVisible(spiel77, false);
 }
@@ -237,7 +237,7 @@ void MainWindow::applyLanguage(void (*handler)(MainState&, UiTexts&)) {
     if (const UiElement* randomItem = tree.texts().find("Form6", "BitBtn4")) {
         m_selection.randomCaption = randomItem->caption;
     }
-    if (const Language* language = languageOf(m_state.languageIndex)) {
+    if (const Language* language = languageOf(m_state.options.languageIndex)) {
         m_qtLanguage.apply(*language,
                            {this, m_drawEntryDialog, m_selectionDialog, m_printPositionsDialog});
         // A new translator makes dialogs put back Qt's texts of their standard buttons; ours
@@ -256,14 +256,14 @@ void MainWindow::run(const std::function<Status()>& operation) {
     if (!status) {
         m_state.host->showMessage(status.message());
     }
-    if (m_storeAfterRun && !m_state.runActive && !m_state.analysisActive) {
+    if (m_storeAfterRun && !m_state.run.runActive && !m_state.run.analysisActive) {
         m_storeAfterRun = false;
         storeOnClose();
     }
 }
 
 void MainWindow::storeOnClose() {
-    m_state.printPositions = m_printPositionsDialog->positions();
+    m_state.options.printPositions = m_printPositionsDialog->positions();
     if (m_settings != nullptr) {
         // A store that cannot be written keeps the previous one; closing goes on quietly.
         (void)storeSettings(m_state, *m_settings, m_closingSize);
@@ -274,23 +274,24 @@ void MainWindow::renderAll() {
     for (ModelPage* page : m_pages) {
         page->render();
     }
-    m_updateItem->setEnabled(!m_state.updateRunning);
+    m_updateItem->setEnabled(!m_state.run.updateRunning);
     m_editMenu->render();
-    m_stopRunning->setEnabled(m_state.updateRunning || m_state.runActive || m_state.analysisActive);
+    m_stopRunning->setEnabled(m_state.run.updateRunning || m_state.run.runActive ||
+                              m_state.run.analysisActive);
     for (QAction* item : m_languages->actions()) {
-        item->setChecked(item->data().toInt() == m_state.languageIndex);
+        item->setChecked(item->data().toInt() == m_state.options.languageIndex);
     }
-    showStatusPanel(0, qs(m_state.status[0]));
-    showStatusPanel(1, qs(m_state.status[1]));
-    showMessageLine(qs(m_state.message));
+    showStatusPanel(0, qs(m_state.view.status[0]));
+    showStatusPanel(1, qs(m_state.view.status[1]));
+    showMessageLine(qs(m_state.view.message));
 }
 
 void MainWindow::startUpdate() {
-    if (m_state.updateRunning) {
+    if (m_state.run.updateRunning) {
         return;
     }
-    if (!m_updateClient || m_updateServer != m_state.updateServer) {
-        m_updateServer = m_state.updateServer;
+    if (!m_updateClient || m_updateServer != m_state.options.updateServer) {
+        m_updateServer = m_state.options.updateServer;
         m_updateClient =
             std::make_unique<CurlUpdateClient>(CurlUpdateOptions{.server = m_updateServer});
     }
@@ -310,9 +311,9 @@ void MainWindow::stopUpdate() {
 
 void MainWindow::stopRunning() {
     stopUpdate();
-    if (m_state.analysisActive) {
+    if (m_state.run.analysisActive) {
         requestAnalysisStop(m_state);
-    } else if (m_state.runActive) {
+    } else if (m_state.run.runActive) {
         (void)onCalculate(m_state);
     }
     renderAll();
@@ -376,7 +377,7 @@ void MainWindow::startUp() {
         m_drawFileCheck->setVisible(true);
     }
     m_host->setBusy(false);
-    m_printPositionsDialog->load(m_state.printPositions);
+    m_printPositionsDialog->load(m_state.options.printPositions);
     if (m_settings != nullptr &&
         (m_storedSize.height != height() || m_storedSize.width != width())) {
         resize(m_storedSize.width, m_storedSize.height);
@@ -407,13 +408,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     m_closingSize = {height(), width(), normal};
     // Closing while the update waits for the server ends the update first.
     stopUpdate();
-    if (m_state.runActive || m_state.analysisActive) {
+    if (m_state.run.runActive || m_state.run.analysisActive) {
         // The run or analysis ends at its next step and puts back the controls it changed; the
         // settings are stored once it has returned.
-        if (m_state.runActive) {
+        if (m_state.run.runActive) {
             (void)onCalculate(m_state);
         }
-        if (m_state.analysisActive) {
+        if (m_state.run.analysisActive) {
             requestAnalysisStop(m_state);
         }
         m_storeAfterRun = true;

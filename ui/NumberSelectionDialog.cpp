@@ -114,7 +114,7 @@ NumberSelectionDialog::NumberSelectionDialog(QWidget* parent) : QDialog(parent) 
     m_timer->setInterval(25);
     connect(m_timer, &QTimer::timeout, this, [this] {
         if (m_sel != nullptr && m_state != nullptr) {
-            animationTick(*m_sel, m_state->random);
+            animationTick(*m_sel, m_state->run.random);
             render();
         }
     });

@@ -66,7 +66,7 @@ void OddsWindow::changeEvent(QEvent* event) {
 void OddsWindow::refresh() {
     const MainState& state = m_context.state();
     // A generation run rewrites the sheet row by row; its end renders the window again.
-    if (state.runActive) {
+    if (state.run.runActive) {
         return;
     }
     setWindowTitle(qs(ownText("Chancen des Tippscheins")));

@@ -157,12 +157,12 @@ std::optional<std::string> QtHost::inputQuery(const std::string& caption, const 
 }
 
 QString QtHost::lastFolder() const {
-    return qs(m_window->state().lastFileFolder);
+    return qs(m_window->state().options.lastFileFolder);
 }
 
 void QtHost::rememberFolder(const QFileDialog& dialog) {
     // Kept with the settings, so the next run's dialogs open there too.
-    m_window->state().lastFileFolder = dialog.directory().absolutePath().toStdString();
+    m_window->state().options.lastFileFolder = dialog.directory().absolutePath().toStdString();
 }
 
 std::optional<std::string> QtHost::chooseSaveFile(const std::string& proposedName,
@@ -214,7 +214,7 @@ void QtHost::showReport(const AnalysisReport& report) {
 
 void QtHost::playSound(const std::string& fileName) {
     // A missing file or audio device must never disturb the check that asked for the sound.
-    const QString path = resolveSoundFile(fileName, m_window->state().dataFolder);
+    const QString path = resolveSoundFile(fileName, m_window->state().files.dataFolder);
     if (path.isEmpty() || QMediaDevices::defaultAudioOutput().isNull()) {
         return;
     }
@@ -261,7 +261,7 @@ void QtHost::flushStatus() {
     m_statusPending = false;
     m_window->showStatusPanel(0, qs(m_status[0]));
     m_window->showStatusPanel(1, qs(m_status[1]));
-    m_window->showMessageLine(qs(m_window->state().message));
+    m_window->showMessageLine(qs(m_window->state().view.message));
 }
 
 bool QtHost::due(QElapsedTimer& timer) const {

@@ -221,7 +221,7 @@ void WheelWindow::showWheel() {
     const int n = static_cast<int>(w.numbers.size());
     const int sheets = wheelSheetCount(w);
     std::string cost;
-    const std::string costText = wheelCost(m_state.priceOne, w.rows.size(), cost)
+    const std::string costText = wheelCost(m_state.options.priceOne, w.rows.size(), cost)
                                      ? cost + " €"
                                      : ownText("unbekannt (Preis unter Internet-Optionen)");
     const std::string rowCount = std::to_string(w.rows.size());
@@ -299,7 +299,7 @@ void WheelWindow::saveSheets() {
                                 ownText("System speichern"))) {
         return;
     }
-    if (Status s = saveWheelSheets(m_wheel, paths, m_state.lotNumber); !s) {
+    if (Status s = saveWheelSheets(m_wheel, paths, m_state.options.lotNumber); !s) {
         QMessageBox::warning(this, windowTitle(), qs(s.message()));
         return;
     }

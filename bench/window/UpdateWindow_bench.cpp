@@ -114,8 +114,8 @@ void BM_UpdateHeadless(benchmark::State& bench) {
         bench.PauseTiming();
         data.reset();
         MainState state(host);
-        state.dataFolder = data.home;
-        state.updateServer = server();
+        state.files.dataFolder = data.home;
+        state.options.updateServer = server();
         bench.ResumeTiming();
         UpdateReport r;
         runOnlineUpdate(state, client, &r);
@@ -150,7 +150,7 @@ void BM_UpdateInWindow(benchmark::State& bench) {
         bench.SkipWithError("no update button \"Tessaro\"");
         return;
     }
-    window.state().updateServer = server();
+    window.state().options.updateServer = server();
     const DayNumber days = kLastDay - kFirstDay + 1;
 
     // A zero-interval timer fires whenever the event loop is served.

@@ -70,8 +70,8 @@ void BM_Headless(benchmark::State& bench) {
             return;
         }
         seconds += took.count();
-        attempts = state.runCounter;
-        status = state.status[1];
+        attempts = state.run.runCounter;
+        status = state.view.status[1];
     }
     g_headlessPerAttempt =
         seconds / static_cast<double>(bench.iterations()) / static_cast<double>(attempts);
@@ -258,11 +258,11 @@ void BM_Window(benchmark::State& bench) {
         const double took = w.clickAndTime();
         bench.SetIterationTime(took);
         tally.add(w, took);
-        attempts = w.window->state().runCounter;
+        attempts = w.window->state().run.runCounter;
     }
     const double perAttempt =
         tally.seconds / static_cast<double>(bench.iterations()) / static_cast<double>(attempts);
-    reportAttempts(bench, attempts, w.window->state().status[1]);
+    reportAttempts(bench, attempts, w.window->state().view.status[1]);
     tally.report(bench);
     if (g_headlessPerAttempt > 0) {
         bench.counters["ratio"] = perAttempt / g_headlessPerAttempt;
@@ -291,7 +291,7 @@ void BM_WindowStop(benchmark::State& bench) {
         });
         const double took = w.clickAndTime();
         const std::chrono::duration<double> afterStop = std::chrono::steady_clock::now() - clicked;
-        if (w.window->state().runCounter >= kLongRunThousands * 1000) {
+        if (w.window->state().run.runCounter >= kLongRunThousands * 1000) {
             bench.SkipWithError("the run was not stopped");
             return;
         }

@@ -11,12 +11,12 @@ namespace tessaro {
 class AnalysisScope {
 public:
     explicit AnalysisScope(MainState& state) : m_state(state) {
-        m_state.analysisActive = true;
-        m_state.analysisStopRequested = false;
+        m_state.run.analysisActive = true;
+        m_state.run.analysisStopRequested = false;
     }
     ~AnalysisScope() {
-        m_state.analysisActive = false;
-        m_state.analysisStopRequested = false;
+        m_state.run.analysisActive = false;
+        m_state.run.analysisStopRequested = false;
     }
     AnalysisScope(const AnalysisScope&) = delete;
     AnalysisScope& operator=(const AnalysisScope&) = delete;

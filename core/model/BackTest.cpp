@@ -38,8 +38,8 @@ private:
 
 void noteAnalysisStopped(MainState& state, int passes) {
     state.sheetHistory.interruptAction();
-    state.setStatus(
-        1, ownText("Analyse abgebrochen nach %1 %2", {std::to_string(passes), state.messages[1]}));
+    state.setStatus(1, ownText("Analyse abgebrochen nach %1 %2",
+                               {std::to_string(passes), state.wording.messages[1]}));
 }
 
 Status openAndEvaluate(MainState& state, History& history) {
@@ -54,17 +54,17 @@ Status openAndEvaluate(MainState& state, History& history) {
 }
 
 void requestAnalysisStop(MainState& state) {
-    if (state.analysisActive) {
-        state.analysisStopRequested = true;
+    if (state.run.analysisActive) {
+        state.run.analysisStopRequested = true;
         // A pass of the back-test may be inside a long generation run: it ends too.
-        if (state.runActive) {
-            state.runStopRequested = true;
+        if (state.run.runActive) {
+            state.run.runStopRequested = true;
         }
     }
 }
 
 std::string backTestReportPath(const MainState& state) {
-    return state.dataFolder + "Test.txt";
+    return state.files.dataFolder + "Test.txt";
 }
 
 std::string joinCrLf(const std::vector<std::string>& lines) {
@@ -107,86 +107,87 @@ Status parameterBackTest(MainState& state, BackTestResult& result) {
     ListBoxGuard listBox(state.settings);
     const SheetChange change(state, SheetAction::BackTest);
     AnalysisScope scope(state);
-    DayNumber current = state.chosenDatePicker.date;
+    DayNumber current = state.window.chosenDatePicker.date;
 
     History history;
     if (Status st = openAndEvaluate(state, history); !st) {
         return st;
     }
 
-    const std::string proposal = std::to_string(state.random.next(99999));
-    const std::string answer =
-        state.host->inputQuery(state.messages[30] + " (1-99999999)?", state.messages[31], proposal)
-            .value_or(proposal);
+    const std::string proposal = std::to_string(state.run.random.next(99999));
+    const std::string answer = state.host
+                                   ->inputQuery(state.wording.messages[30] + " (1-99999999)?",
+                                                state.wording.messages[31], proposal)
+                                   .value_or(proposal);
     const auto seed = toInt(answer);
     if (!seed) {
-        return Status::Error(state.messages[34]);
+        return Status::Error(state.wording.messages[34]);
     }
-    state.setStatus(1, state.messages[31] + " " + std::to_string(*seed));
+    state.setStatus(1, state.wording.messages[31] + " " + std::to_string(*seed));
 
     BusyCursor busy(*state.host);
     BackTestTotals& totals = result.totals;
-    state.mainHits = 4;
+    state.draw.mainHits = 4;
     DayNumber previous = state.today();
     const int advance = state.settings.saturdayDraws && state.settings.wednesdayDraws ? 3 : 6;
     while (current != previous) {
-        if (state.analysisStopRequested) {
+        if (state.run.analysisStopRequested) {
             result.stopped = true;
             noteAnalysisStopped(state, totals.passes);
             return Status::Ok();
         }
         previous = current;
-        state.random.setState(static_cast<uint32_t>(*seed));
-        if (!state.settings.regenerateAfterThreeOnly || state.mainHits > 0) {
+        state.run.random.setState(static_cast<uint32_t>(*seed));
+        if (!state.settings.regenerateAfterThreeOnly || state.draw.mainHits > 0) {
             if (Status st = onCalculate(state, history); !st) {
-                return Status::Error(state.messages[34] + "\n" + st.message());
+                return Status::Error(state.wording.messages[34] + "\n" + st.message());
             }
         }
-        (void)state.chosenDatePicker.set(state.chosenDatePicker.date + advance);
+        (void)state.window.chosenDatePicker.set(state.window.chosenDatePicker.date + advance);
         evaluateChosenDraw(state, history);
         ++totals.passes;
         int flag = 0;
-        const bool saturday = isSaturdayDraw(state.chosenDatePicker.date);
+        const bool saturday = isSaturdayDraw(state.window.chosenDatePicker.date);
         for (size_t k = 0; k <= 6; ++k) {
             auto& c = totals.counts[k];
-            const auto& s = state.hitCounts[k];
+            const auto& s = state.draw.hitCounts[k];
             c[saturday ? 0 : 2] += s[0];
             c[saturday ? 1 : 3] += s[1];
             if (k >= 3) {
                 flag += s[0] + s[1];
             }
         }
-        state.mainHits = static_cast<uint8_t>(flag);
+        state.draw.mainHits = static_cast<uint8_t>(flag);
         int32_t rows = 0;
-        for (const auto& s : state.hitCounts) {
+        for (const auto& s : state.draw.hitCounts) {
             rows += s[0] + s[1];
         }
-        result.schedule.push_back({state.currentDate, rows});
-        current = state.chosenDatePicker.date;
+        result.schedule.push_back({state.draw.date, rows});
+        current = state.window.chosenDatePicker.date;
 
         state.setStatus(0, formatDate(current));
-        state.setStatus(1, std::to_string(totals.passes) + " " + state.messages[1]);
+        state.setStatus(1, std::to_string(totals.passes) + " " + state.wording.messages[1]);
         state.host->repaint();
         state.host->processEvents();
         // Without a draw to land on, the chosen date would advance for ever.
-        if (history.empty() || state.chosenDatePicker.date != state.currentDate) {
+        if (history.empty() || state.window.chosenDatePicker.date != state.draw.date) {
             break;
         }
     }
 
     // A stop during the last pass (its generator cut short) ends as stopped, without a report.
-    if (state.analysisStopRequested) {
+    if (state.run.analysisStopRequested) {
         result.stopped = true;
         noteAnalysisStopped(state, totals.passes);
         return Status::Ok();
     }
-    result.report = joinCrLf(backTestReport(state.messages, totals));
+    result.report = joinCrLf(backTestReport(state.wording.messages, totals));
     const std::string path = backTestReportPath(state);
     if (Status st = writeTextFile(path, toCp1252(result.report)); !st) {
-        return Status::Error(state.messages[34] + "\n" + st.message());
+        return Status::Error(state.wording.messages[34] + "\n" + st.message());
     }
     result.random = randomBaseline(history, result.schedule, static_cast<uint32_t>(*seed));
-    state.host->showReport(backTestAnalysisReport(state.messages, result, path));
+    state.host->showReport(backTestAnalysisReport(state.wording.messages, result, path));
     return Status::Ok();
 }
 

@@ -12,7 +12,7 @@ Status loadTipFileIntoSettings(MainState& state, SettingsStore& store,
                                const std::string& dataFolder, const std::string& tipFile) {
     prepareModel(state, dataFolder, false);
     // Restored tips start no checks: nothing here shows them.
-    state.sheetLive = false;
+    state.draw.sheetLive = false;
     WindowSize size;
     const StartupHooks restore = settingsRestoreHooks(store, size);
     restore.restoreSettings(state);

@@ -22,7 +22,7 @@ DayNumber wednesdayCutoff() {
 /// The history a manual change works on. A missing or empty file is an error: there is no
 /// draw to start from or to delete.
 Status loadForChange(MainState& state, History& history) {
-    const DrawFile file = state.drawFile();
+    const DrawFile file = state.files.drawFile();
     if (!file.exists()) {
         return Status::Error(ownText("Die Ziehungsdatei \"%1\" fehlt. Laden Sie zuerst Ziehungen "
                                      "(Aktualisieren, Importieren oder Beispieldaten).",
@@ -254,9 +254,10 @@ Status onEnterDraw(MainState& state, EntryResult* resultOut) {
     }
     // Damaged records stay as they are: only a repair removes them.
     const std::span<const DrawRecord> records = history.storedRecords();
-    const DrawRecord& anchor = anchorOf(records, std::nearbyint(state.chosenDatePicker.date));
+    const DrawRecord& anchor =
+        anchorOf(records, std::nearbyint(state.window.chosenDatePicker.date));
     const DayNumber anchorDate = anchor.date;
-    state.windowStart = anchorDate;
+    state.window.windowStart = anchorDate;
 
     DrawEntryForm form = formOf(anchor);
     Status status = Status::Ok();
@@ -266,7 +267,7 @@ Status onEnterDraw(MainState& state, EntryResult* resultOut) {
         status = recordOf(form, anchor, entered);
         if (status) {
             result.record = entered;
-            const DrawFile file = state.drawFile();
+            const DrawFile file = state.files.drawFile();
             std::vector<DrawRecord> next;
             if (entered.date > latestDate(records)) {
                 next.assign(records.begin(), records.end());
@@ -287,7 +288,8 @@ Status onEnterDraw(MainState& state, EntryResult* resultOut) {
                     }
                 }
                 if (status && result.change != EntryChange::None) {
-                    status = file.rewrite(next, state.dataFolder + state.drawFileName + "~");
+                    status =
+                        file.rewrite(next, state.files.dataFolder + state.files.drawFileName + "~");
                 }
             }
             if (status && result.change != EntryChange::None) {
@@ -304,8 +306,8 @@ Status onEnterDraw(MainState& state, EntryResult* resultOut) {
         }
     }
     // The view moves to the draw just stored; otherwise it goes back to the anchor.
-    if (!state.chosenDatePicker.set(shown)) {
-        (void)state.chosenDatePicker.set(anchorDate);
+    if (!state.window.chosenDatePicker.set(shown)) {
+        (void)state.window.chosenDatePicker.set(anchorDate);
     }
     evaluateChosenDraw(state, history);
     return status;
@@ -324,7 +326,7 @@ Status deleteCurrentDraw(MainState& state, size_t* removedOut, std::string* back
     kept.reserve(records.size());
     const DrawRecord* first = nullptr;
     for (const DrawRecord& r : records) {
-        if (r.date != state.currentDate) {
+        if (r.date != state.draw.date) {
             kept.push_back(r);
         } else if (first == nullptr) {
             first = &r;
@@ -332,7 +334,7 @@ Status deleteCurrentDraw(MainState& state, size_t* removedOut, std::string* back
     }
     const size_t removed = records.size() - kept.size();
     if (removed > 0) {
-        const std::string what = drawForQuestion(*first, state.weekdayNames);
+        const std::string what = drawForQuestion(*first, state.wording.weekdayNames);
         const std::string question =
             removed == 1
                 ? ownText("Die Ziehung vom %1 löschen? Die alte Datei bleibt als Kopie erhalten.",
@@ -345,11 +347,11 @@ Status deleteCurrentDraw(MainState& state, size_t* removedOut, std::string* back
             return Status::Ok();
         }
         BusyCursor busy(*state.host);
-        const DrawFile file = state.drawFile();
+        const DrawFile file = state.files.drawFile();
         std::string backup;
         Status s = backupDrawFile(file, state.today(), backup);
         if (s) {
-            s = file.rewrite(kept, state.dataFolder + "Zahlen.da~");
+            s = file.rewrite(kept, state.files.dataFolder + "Zahlen.da~");
         }
         if (!s) {
             evaluateChosenDraw(state, history);
@@ -362,7 +364,7 @@ Status deleteCurrentDraw(MainState& state, size_t* removedOut, std::string* back
             *backupOut = backup;
         }
         state.setStatus(1, ownText("Ziehung vom %1 gelöscht; Kopie der alten Datei: %2",
-                                   {formatDate(state.currentDate), backup}));
+                                   {formatDate(state.draw.date), backup}));
         history = History(std::move(kept));
     }
     evaluateChosenDraw(state, history);

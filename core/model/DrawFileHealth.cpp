@@ -8,7 +8,7 @@ namespace tessaro {
 namespace {
 
 Status readHealth(MainState& state, std::vector<DrawRecord>& records, DrawFileHealth& health) {
-    const DrawFile file = state.drawFile();
+    const DrawFile file = state.files.drawFile();
     if (!file.exists()) {
         records.clear();
         health = {};
@@ -57,7 +57,7 @@ Status showDrawFileFindings(MainState& state) {
         return s;
     }
     std::string text;
-    for (const std::string& line : describeHealth(health, 20, state.weekdayNames)) {
+    for (const std::string& line : describeHealth(health, 20, state.wording.weekdayNames)) {
         text += line + "\n";
     }
     if (health.healthy()) {
@@ -73,7 +73,7 @@ Status showDrawFileFindings(MainState& state) {
         return Status::Ok();
     }
     RepairResult result;
-    if (Status s = repairDrawFile(state.drawFile(), state.today(), result); !s) {
+    if (Status s = repairDrawFile(state.files.drawFile(), state.today(), result); !s) {
         return s;
     }
     state.setStatus(1, ownText("Ziehungsdatei repariert: %1 von %2 Einträgen behalten, Kopie: %3",

@@ -9,21 +9,21 @@
 namespace tessaro {
 
 Status openHistory(MainState& state, History& history, bool& created) {
-    const DrawFile file = state.drawFile();
+    const DrawFile file = state.files.drawFile();
     created = false;
     if (!file.exists()) {
         state.host->showMessage("Lesen Sie zuerst die Daten der Ziehungen ein");
         created = true;
         history = History();
-        state.damagedSkipped = 0;
+        state.draw.damagedSkipped = 0;
         return file.createEmpty();
     }
     return loadHistory(state, history);
 }
 
 Status loadHistory(MainState& state, History& history) {
-    const Status s = History::load(state.drawFile(), history);
-    state.damagedSkipped = history.skipped();
+    const Status s = History::load(state.files.drawFile(), history);
+    state.draw.damagedSkipped = history.skipped();
     return s;
 }
 
@@ -31,7 +31,7 @@ Status evaluateChosenDraw(MainState& state) {
     History history;
     bool created = false;
     if (Status st = openHistory(state, history, created); !st || created) {
-        state.historyEmpty = true;
+        state.draw.historyEmpty = true;
         return st;
     }
     evaluateChosenDraw(state, history);
@@ -40,9 +40,9 @@ Status evaluateChosenDraw(MainState& state) {
 
 void evaluateChosenDraw(MainState& state, const History& history) {
     const std::span<const DrawRecord> records = history.records();
-    state.historyEmpty = records.empty();
-    state.damagedSkipped = history.skipped();
-    state.windowStart = std::nearbyint(state.chosenDatePicker.date);
+    state.draw.historyEmpty = records.empty();
+    state.draw.damagedSkipped = history.skipped();
+    state.window.windowStart = std::nearbyint(state.window.chosenDatePicker.date);
 
     // The draw of the chosen date is the first record dated on or after it; the scan stops
     // there, so `last` ends as the index of the last record read. A date after the latest draw
@@ -52,15 +52,15 @@ void evaluateChosenDraw(MainState& state, const History& history) {
     bool found = false;
     for (size_t i = 0; i < records.size() && !found; ++i) {
         last = i;
-        found = records[i].date >= state.windowStart;
+        found = records[i].date >= state.window.windowStart;
     }
     if (!records.empty()) {
-        showRecord(state, records[last], CaptionRule::Evaluation);
+        showRecord(state.draw, state.view, state.wording, records[last], CaptionRule::Evaluation);
     }
-    state.currentIndex = static_cast<int32_t>(last);
+    state.draw.index = static_cast<int32_t>(last);
 
-    (void)state.chosenDatePicker.set(state.currentDate);
-    state.navigatorCaption = state.currentDrawCaption;
+    (void)state.window.chosenDatePicker.set(state.draw.date);
+    state.view.navigatorCaption = state.view.currentDrawCaption;
     (void)checkSheet(state);
 }
 

@@ -44,7 +44,7 @@ struct RelaxedSettings {
 RecentDraws::Values currentValues(const MainState& state) {
     RecentDraws::Values v{};
     for (size_t i = 0; i < v.size(); ++i) {
-        v[i] = static_cast<uint8_t>(state.currentNumbers[i + 1]);
+        v[i] = static_cast<uint8_t>(state.draw.numbers[i + 1]);
     }
     return v;
 }
@@ -62,7 +62,7 @@ void captureRecentDraws(MainState& state, const History& history, bool created,
     recent.draws[1] = currentValues(state);
     stepBack(state, history);
     recent.draws[2] = currentValues(state);
-    (void)state.chosenDatePicker.set(chosenDate); // a refused date is ignored
+    (void)state.window.chosenDatePicker.set(chosenDate); // a refused date is ignored
     evaluateChosenDraw(state, history);
 }
 
@@ -70,8 +70,8 @@ void captureRecentDraws(MainState& state, const History& history, bool created,
 class Relaxation {
 public:
     void apply(MainState& state, int row) {
-        const int64_t n = state.runCounter;
-        const int64_t max = state.maxRuns;
+        const int64_t n = state.run.runCounter;
+        const int64_t max = state.run.maxRuns;
         GenerationSettings& s = state.settings;
         if (once(0, 2 * n == max)) {
             s.demandConsecutivePair = false;
@@ -129,11 +129,11 @@ void appendNumber(std::string& text, int value) {
 
 /// "3.Tipp:  4 9  17  23  38  41    QS: 132" into panel 1, reusing the panel's buffer.
 void showAttempt(MainState& state, int row, const Candidate& c, int crossSum) {
-    std::string& text = state.status[1];
+    std::string& text = state.view.status[1];
     text.clear();
     appendNumber(text, row);
     text += '.';
-    text += state.messages.get(24);
+    text += state.wording.messages.get(24);
     text += ":  ";
     for (size_t k = 0; k < c.size(); ++k) {
         appendNumber(text, c[k]);
@@ -148,8 +148,8 @@ void showAttempt(MainState& state, int row, const Candidate& c, int crossSum) {
 
 /// The attempts so far against the run limit, in status panel 0.
 void showAttempts(MainState& state) {
-    state.setStatus(0, ownText("Versuch %1 von %2",
-                               {withThousands(state.runCounter), withThousands(state.maxRuns)}));
+    state.setStatus(0, ownText("Versuch %1 von %2", {withThousands(state.run.runCounter),
+                                                     withThousands(state.run.maxRuns)}));
 }
 
 /// Why a run gave up: the test that rejected the most candidates (the first of equals), with
@@ -207,10 +207,10 @@ std::string giveUpReason(const GenerationSettings& s, const RowAcceptance& accep
 
 /// Ends a run that never reached the rows: caption and sheet back to idle.
 Status endEarly(MainState& state, const std::string& caption, Status status) {
-    state.calcCaption = caption;
-    state.sheetLive = true;
-    state.runActive = false;
-    state.runStopRequested = false;
+    state.view.calcCaption = caption;
+    state.draw.sheetLive = true;
+    state.run.runActive = false;
+    state.run.runStopRequested = false;
     return status;
 }
 
@@ -218,45 +218,46 @@ Status endEarly(MainState& state, const std::string& caption, Status status) {
 
 void applyTrail(MainState& state, const HistoryIndex& history, const HistoryTrail& trail) {
     if (trail.chartEmptied) {
-        state.statisticSeriesActive = true;
-        state.otherSeriesActive = false;
-        state.chart.points.clear();
+        state.view.statisticSeriesActive = true;
+        state.view.otherSeriesActive = false;
+        state.view.chart.points.clear();
     }
     if (trail.endSet) {
-        state.windowEnd = trail.endDate;
+        state.window.windowEnd = trail.endDate;
     }
     if (trail.startSet) {
-        state.windowStart = trail.startDate;
+        state.window.windowStart = trail.startDate;
     }
     if (trail.lastCompared >= 0) {
         const DrawRecord& record = history.record(static_cast<size_t>(trail.lastCompared));
-        state.currentDate = record.date;
-        state.currentNumbers = drawNumbers(record);
+        state.draw.date = record.date;
+        state.draw.numbers = drawNumbers(record);
         std::array<int32_t, 6> row{};
         std::copy(trail.lastCandidate.begin(), trail.lastCandidate.end(), row.begin());
-        state.applyHits(ticketHits(state.currentNumbers, row));
+        state.draw.applyHits(ticketHits(state.draw.numbers, row));
     }
 }
 
 bool recentWindowTest(MainState& state, HistoryIndex& history, const Candidate& candidate,
                       int minHits, int drawCount) {
     HistoryTrail trail;
-    const bool clear = recentWindowClear(history, state.settings, state.chosenDatePicker.date,
-                                         candidate, minHits, drawCount, trail);
+    const bool clear =
+        recentWindowClear(history, state.settings, state.window.chosenDatePicker.date, candidate,
+                          minHits, drawCount, trail);
     applyTrail(state, history, trail);
     return clear;
 }
 
 bool dateWindowTest(MainState& state, HistoryIndex& history, const Candidate& candidate) {
     HistoryTrail trail;
-    const bool clear = dateWindowClear(history, state.settings, state.chartStartPicker.date,
-                                       state.windowEnd, candidate, trail);
+    const bool clear = dateWindowClear(history, state.settings, state.window.chartStartPicker.date,
+                                       state.window.windowEnd, candidate, trail);
     applyTrail(state, history, trail);
     return clear;
 }
 
 void updateMaxRuns(MainState& state) {
-    state.maxRuns = state.settings.maxRunsThousands * 1000;
+    state.run.maxRuns = state.settings.maxRunsThousands * 1000;
 }
 
 namespace {
@@ -276,25 +277,25 @@ Status onCalculate(MainState& state, const History& history) {
 namespace {
 
 Status generationRun(MainState& state, const History* given) {
-    if (state.runActive) {
+    if (state.run.runActive) {
         // The running loop sees the request at its next attempt and stops; the button's
         // caption goes blank until then. A back-test would start its next pass at once, so
         // the stop ends the analysis that runs the generator too.
-        state.calcCaption.clear();
-        state.runStopRequested = true;
-        if (state.analysisActive) {
-            state.analysisStopRequested = true;
+        state.view.calcCaption.clear();
+        state.run.runStopRequested = true;
+        if (state.run.analysisActive) {
+            state.run.analysisStopRequested = true;
         }
         return Status::Ok();
     }
     const SheetChange change(state, SheetAction::Generation);
-    const std::string caption = state.calcCaption;
-    state.calcCaption = state.messages.get(16);
-    state.runActive = true;
-    state.runStopRequested = false;
+    const std::string caption = state.view.calcCaption;
+    state.view.calcCaption = state.wording.messages.get(16);
+    state.run.runActive = true;
+    state.run.runStopRequested = false;
     BusyCursor busy(*state.host);
 
-    state.sheetLive = false;
+    state.draw.sheetLive = false;
     updateMaxRuns(state);
     const RelaxedSettings saved = RelaxedSettings::of(state.settings);
 
@@ -308,7 +309,7 @@ Status generationRun(MainState& state, const History* given) {
     }
     const History& snapshot = given != nullptr ? *given : own;
     RecentDraws recent;
-    captureRecentDraws(state, snapshot, created, state.chosenDatePicker.date, recent);
+    captureRecentDraws(state, snapshot, created, state.window.chosenDatePicker.date, recent);
     clearUnlockedRows(state);
     NumberPool pool;
     PoolOutcome outcome = PoolOutcome::Ready;
@@ -320,23 +321,23 @@ Status generationRun(MainState& state, const History* given) {
     }
     HistoryIndex history;
     history.assign(std::vector<DrawRecord>(snapshot.records().begin(), snapshot.records().end()));
-    state.setStatus(1, state.messages.get(23));
+    state.setStatus(1, state.wording.messages.get(23));
     state.showPage(Page::TipSheet);
-    state.runCounter = 0;
+    state.run.runCounter = 0;
 
     // A pool of fewer than six different numbers can never complete a row: the run ends as if
     // the run limit had been reached, without an attempt.
     const bool poolTooSmall = pool.distinctNumbers() < 6;
-    auto limitReached = [&] { return poolTooSmall || state.runCounter >= state.maxRuns; };
+    auto limitReached = [&] { return poolTooSmall || state.run.runCounter >= state.run.maxRuns; };
     // The dates the history tests read are those the run started with; the window may show
     // other draws meanwhile without changing the rows.
-    RowAcceptance acceptance(recent, history, state.chosenDatePicker.date,
-                             state.chartStartPicker.date);
+    RowAcceptance acceptance(recent, history, state.window.chosenDatePicker.date,
+                             state.window.chartStartPicker.date);
     Relaxation relaxation;
     std::array<StoredRow, kRows> stored{};
     Host& host = *state.host;
     // The attempts show in panel 0, unless an analysis shows its passes there.
-    const bool showProgress = !state.analysisActive;
+    const bool showProgress = !state.run.analysisActive;
 
     for (int r = 1; r <= kRows; ++r) {
         Candidate c{};
@@ -349,14 +350,14 @@ Status generationRun(MainState& state, const History* given) {
         } else {
             const bool computed = r == 1 || (!limitReached() && r <= state.settings.tipCount);
             bool accepted = false;
-            while (computed && !accepted && !limitReached() && !state.runStopRequested) {
+            while (computed && !accepted && !limitReached() && !state.run.runStopRequested) {
                 host.processEvents();
-                ++state.runCounter;
-                if (showProgress && state.runCounter % kAttemptsPerProgress == 1) {
+                ++state.run.runCounter;
+                if (showProgress && state.run.runCounter % kAttemptsPerProgress == 1) {
                     showAttempts(state);
                 }
                 relaxation.apply(state, r);
-                const int crossSum = drawCandidate(pool, state.random, c);
+                const int crossSum = drawCandidate(pool, state.run.random, c);
                 showAttempt(state, r, c, crossSum);
                 if (r >= 2) {
                     host.repaint();
@@ -381,27 +382,27 @@ Status generationRun(MainState& state, const History* given) {
     }
     applyTrail(state, history, acceptance.trail());
 
-    state.sheetLive = true;
+    state.draw.sheetLive = true;
     if (showProgress) {
         showAttempts(state);
     }
     saved.restore(state.settings);
-    if (state.runStopRequested) {
+    if (state.run.runStopRequested) {
         state.setStatus(1, ownText("Tippberechnung abgebrochen nach %1 Versuchen",
-                                   {withThousands(state.runCounter)}));
+                                   {withThousands(state.run.runCounter)}));
     } else if (limitReached()) {
         // Names the setting that refused most, with the values the user set.
         const std::string reason =
             poolTooSmall ? ownText("der Zahlenvorrat hat weniger als sechs verschiedene Zahlen")
-                         : giveUpReason(state.settings, acceptance, state.runCounter);
-        state.setStatus(1, reason.empty() ? state.messages.get(25)
-                                          : state.messages.get(25) + " – " + reason);
+                         : giveUpReason(state.settings, acceptance, state.run.runCounter);
+        state.setStatus(1, reason.empty() ? state.wording.messages.get(25)
+                                          : state.wording.messages.get(25) + " – " + reason);
     } else {
-        state.setStatus(1, state.messages.get(26));
+        state.setStatus(1, state.wording.messages.get(26));
     }
-    state.calcCaption = caption;
-    state.runActive = false;
-    state.runStopRequested = false;
+    state.view.calcCaption = caption;
+    state.run.runActive = false;
+    state.run.runStopRequested = false;
     evaluateChosenDraw(state, snapshot);
     (void)checkSheet(state);
     host.repaint();

@@ -49,8 +49,8 @@ Status importCsvFile(MainState& state, const std::string& path) {
         return s;
     }
     ImportReport report;
-    const Status s =
-        importDrawCsv(state.drawFile(), text, state.dataFolder + state.drawFileName + "~", report);
+    const Status s = importDrawCsv(state.files.drawFile(), text,
+                                   state.files.dataFolder + state.files.drawFileName + "~", report);
     if (!report.problems.empty()) {
         return Status::Error(problemList(path, report));
     }
@@ -62,9 +62,9 @@ Status importCsvFile(MainState& state, const std::string& path) {
                    {std::to_string(report.counts.added + report.counts.replaced),
                     std::to_string(report.counts.added), std::to_string(report.counts.replaced)}));
     // The evaluation shows the latest draw: a date after every stored draw selects it.
-    const bool hadNoDraw = state.historyEmpty;
-    (void)state.chosenDatePicker.set(state.today() + 1);
-    if (Status st = evaluateChosenDraw(state); !st || !hadNoDraw || state.historyEmpty) {
+    const bool hadNoDraw = state.draw.historyEmpty;
+    (void)state.window.chosenDatePicker.set(state.today() + 1);
+    if (Status st = evaluateChosenDraw(state); !st || !hadNoDraw || state.draw.historyEmpty) {
         return st;
     }
     // The chart start-up built counted no draw; the first history gets the chart start-up
@@ -82,7 +82,7 @@ Status onImportCsv(MainState& state) {
 
 Status onExportCsv(MainState& state) {
     std::vector<DrawRecord> records;
-    if (Status s = state.drawFile().readAll(records); !s) {
+    if (Status s = state.files.drawFile().readAll(records); !s) {
         return s;
     }
     const auto path = state.host->chooseSaveFile(ownText("Ziehungen.csv"), csvFilter(), "csv");

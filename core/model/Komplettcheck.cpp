@@ -32,10 +32,10 @@ bool checkRow(MainState& state, TipRow& row) {
     }
 
     // The ticket check of the rewritten texts, which read back as these numbers.
-    state.applyHits(ticketHits(state.currentNumbers, numbers, numbers.size()));
+    state.draw.applyHits(ticketHits(state.draw.numbers, numbers, numbers.size()));
     row.hint.clear();
     for (size_t k = 0; k < 6; ++k) {
-        const uint8_t t = state.positionHits[k + 1];
+        const uint8_t t = state.draw.positionHits[k + 1];
         // The numbers are sorted: a repeat stands right after its first place and scores
         // nothing.
         const bool repeat = k > 0 && numbers[k] == numbers[k - 1];
@@ -48,16 +48,16 @@ bool checkRow(MainState& state, TipRow& row) {
                                {row.slots[k]});
         }
     }
-    row.hits = std::to_string(state.mainHits);
-    row.hitsRed = state.mainHits >= 3;
+    row.hits = std::to_string(state.draw.mainHits);
+    row.hitsRed = state.draw.mainHits >= 3;
     // A draw record with a repeated main number can give more than six hits; it counts as six
     // rather than writing past the counters.
-    const size_t bucket = std::min<size_t>(state.mainHits, state.hitCounts.size() - 1);
-    ++state.hitCounts[bucket][state.bonusHit ? 1 : 0];
-    if (state.mainHits >= 3 && !state.hitSoundName.empty()) {
-        state.host->playSound(state.hitSoundName);
+    const size_t bucket = std::min<size_t>(state.draw.mainHits, state.draw.hitCounts.size() - 1);
+    ++state.draw.hitCounts[bucket][state.draw.bonusHit ? 1 : 0];
+    if (state.draw.mainHits >= 3 && !state.files.hitSoundName.empty()) {
+        state.host->playSound(state.files.hitSoundName);
     }
-    if (state.bonusHit) {
+    if (state.draw.bonusHit) {
         row.hits += " + B";
     }
     return true;
@@ -75,23 +75,23 @@ bool lotteryWin(std::string& drawn, const std::string& lot, size_t count, size_t
 }
 
 void lotteryGames(MainState& state) {
-    if (state.lotNumber.empty() || state.spiel77Number.empty()) {
+    if (state.options.lotNumber.empty() || state.draw.spiel77Number.empty()) {
         return;
     }
-    state.lotLabel = state.messages[12] + ": " + state.lotNumber;
-    state.lotLabelRed = false;
-    if (state.playsSpiel77 == 1) {
-        std::string m = state.spiel77Number;
-        if (lotteryWin(m, state.lotNumber, 7, 0)) {
-            state.lotLabel = "Spiel77: " + m;
-            state.lotLabelRed = true;
+    state.view.lotLabel = state.wording.messages[12] + ": " + state.options.lotNumber;
+    state.view.lotLabelRed = false;
+    if (state.options.playsSpiel77 == 1) {
+        std::string m = state.draw.spiel77Number;
+        if (lotteryWin(m, state.options.lotNumber, 7, 0)) {
+            state.view.lotLabel = "Spiel77: " + m;
+            state.view.lotLabelRed = true;
         }
     }
-    if (state.playsSuper6 == 1) {
-        std::string m = state.super6Number;
-        if (lotteryWin(m, state.lotNumber, 6, 1)) {
-            state.lotLabel = "Super6: " + m;
-            state.lotLabelRed = true;
+    if (state.options.playsSuper6 == 1) {
+        std::string m = state.draw.super6Number;
+        if (lotteryWin(m, state.options.lotNumber, 6, 1)) {
+            state.view.lotLabel = "Super6: " + m;
+            state.view.lotLabelRed = true;
         }
     }
 }
@@ -99,17 +99,17 @@ void lotteryGames(MainState& state) {
 } // namespace
 
 int checkSheet(MainState& state) {
-    for (auto& counters : state.hitCounts) {
+    for (auto& counters : state.draw.hitCounts) {
         counters.fill(0);
     }
-    if (!state.sheetLive) {
+    if (!state.draw.sheetLive) {
         return 0;
     }
     int best = 0;
     for (int r = 1; r <= kRows; ++r) {
         TipRow& row = state.sheet.row(r);
         if (checkRow(state, row)) {
-            best = std::max(best, static_cast<int>(state.mainHits));
+            best = std::max(best, static_cast<int>(state.draw.mainHits));
         } else {
             row.colours.fill(SlotColour::Normal);
             row.hits.clear();

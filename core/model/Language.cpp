@@ -59,14 +59,14 @@ void replaceItems(OptionGroupItems& group, std::vector<std::string> items) {
 
 /// The model keeps some captions and option indices itself; they follow what a language set.
 void followInModel(MainState& state, UiTexts& ui) {
-    if (const UiElement* calc = ui.find("Form1", "TippsBerechnen"); calc && !state.runActive) {
-        state.calcCaption = calc->caption;
+    if (const UiElement* calc = ui.find("Form1", "TippsBerechnen"); calc && !state.run.runActive) {
+        state.view.calcCaption = calc->caption;
     }
     if (const OptionGroupItems* g = ui.group("RadioGroup1"); g && g->selected >= 0) {
-        state.settings.superzahlOption = g->selected;
+        state.options.superzahlOption = g->selected;
     }
     if (const OptionGroupItems* g = ui.group("RadioGroup2"); g && g->selected >= 0) {
-        state.settings.lotteryGamesOption = g->selected;
+        state.options.lotteryGamesOption = g->selected;
     }
 }
 
@@ -86,11 +86,11 @@ void applyOwnFiles(MainState& state, const std::string& folder, const std::strin
     const std::vector<std::string> own = linesOrNone(folder + "texte.txt." + code);
     setOwnTexts(own.empty() ? own : linesOrNone(folder + "texte.txt"), own);
     const std::vector<std::string> days = linesOrNone(folder + "wochentage.txt." + code);
-    state.weekdayNames = WeekdayNames::german();
+    state.wording.weekdayNames = WeekdayNames::german();
     if (days.size() >= 14) {
         for (size_t d = 0; d < 7; ++d) {
-            state.weekdayNames.shortNames[d] = days[d];
-            state.weekdayNames.longNames[d] = days[7 + d];
+            state.wording.weekdayNames.shortNames[d] = days[d];
+            state.wording.weekdayNames.longNames[d] = days[7 + d];
         }
     }
 }
@@ -142,7 +142,7 @@ const Language* languageOfCode(const std::string& code) {
 }
 
 std::string languageFolder(const MainState& state) {
-    const std::vector<std::string> places = shippedPlaces(state.dataFolder, "land/");
+    const std::vector<std::string> places = shippedPlaces(state.files.dataFolder, "land/");
     const auto found = std::find_if(places.begin(), places.end(), isFolder);
     return found != places.end() ? *found : places.front();
 }
@@ -232,7 +232,7 @@ void applyLanguageFiles(MainState& state, UiTexts& ui, const std::string& baseFi
 
     std::vector<std::string> messages;
     if (readLanguageFile(folder + "meldungen.txt." + code, messages)) {
-        state.messages.replace(std::move(messages));
+        state.wording.messages.replace(std::move(messages));
     }
 }
 
@@ -243,13 +243,13 @@ void chooseLanguage(MainState& state, UiTexts& ui, int storedValue) {
     }
     const std::string baseFile = baseCaptionFile(state);
     applyLanguageFiles(state, ui, baseFile, language->code);
-    state.languageIndex = storedValue;
+    state.options.languageIndex = storedValue;
 
     // Beyond the captions and messages: the wording of system errors, the program's own texts
     // and the weekday names follow the language (German where it has no file of its own), and
     // the labels built from messages are rebuilt.
     applyOwnFiles(state, folderOf(baseFile), language->code);
-    state.lotLabel = lotNumberLabel(state);
+    state.view.lotLabel = lotNumberLabel(state);
     followInModel(state, ui);
 }
 
@@ -282,8 +282,8 @@ void choosePolish(MainState& state, UiTexts& ui) {
 }
 
 void applyStoredLanguage(MainState& state, UiTexts& ui) {
-    if (languageOf(state.languageIndex) != nullptr) {
-        chooseLanguage(state, ui, state.languageIndex);
+    if (languageOf(state.options.languageIndex) != nullptr) {
+        chooseLanguage(state, ui, state.options.languageIndex);
     }
 }
 

@@ -2,21 +2,10 @@
 
 namespace tessaro {
 
-MainState::MainState(Host& h) : host(&h) {
-    chosenDatePicker.minDate = earliestPickerDate();
-    chartStartPicker.minDate = earliestPickerDate();
-    const DayNumber t = host->today();
-    chosenDatePicker.date = t;
-    windowEnd = t;
-    chartStartPicker.date = dayNumber(2015, 10, 7);
-    if (chartStartPicker.date > t - 7) {
-        chartStartPicker.date = earliestPickerDate();
-    }
-    windowStart = chartStartPicker.date;
-}
+MainState::MainState(Host& h) : host(&h), window(h.today()) {}
 
 void MainState::setStatus(int panel, std::string text) {
-    auto& slot = status[static_cast<size_t>(panel)];
+    auto& slot = view.status[static_cast<size_t>(panel)];
     slot = std::move(text);
     host->statusChanged(panel, slot);
     if (panel == 1) {
@@ -25,17 +14,17 @@ void MainState::setStatus(int panel, std::string text) {
 }
 
 void MainState::setMessage(std::string text) {
-    message = std::move(text);
-    host->messageChanged(message);
+    view.message = std::move(text);
+    host->messageChanged(view.message);
 }
 
 void MainState::showPage(Page page) {
     // An analysis stays on the page it was started from, where its stop button is, however
     // often its passes run the generator and the statistics.
-    if (analysisActive) {
+    if (run.analysisActive) {
         return;
     }
-    visiblePage = page;
+    view.visiblePage = page;
     host->showPage(page);
 }
 

@@ -20,9 +20,9 @@ bool skipped(const MainState& state, const DrawRecord& record) {
 }
 
 void showStep(MainState& state, const DrawRecord& record) {
-    showRecord(state, record, CaptionRule::Navigator);
+    showRecord(state.draw, state.view, state.wording, record, CaptionRule::Navigator);
     // The picker refuses dates before its earliest date and keeps what it had.
-    (void)state.chosenDatePicker.set(state.currentDate);
+    (void)state.window.chosenDatePicker.set(state.draw.date);
 }
 
 // The record a step ends on when it ran into the end of the file on rejected records only.
@@ -39,13 +39,13 @@ int32_t turnRound(const MainState& state, std::span<const DrawRecord> records, i
 
 void step(MainState& state, const History& history, int direction) {
     const std::span<const DrawRecord> records = history.records();
-    state.damagedSkipped = history.skipped();
-    state.windowStart = state.chartStartPicker.date;
+    state.draw.damagedSkipped = history.skipped();
+    state.window.windowStart = state.window.chartStartPicker.date;
     // An empty file shows nothing; the sheet is checked against the draw it had.
     if (!records.empty()) {
         const auto last = static_cast<int32_t>(records.size()) - 1;
         auto at = [&](int32_t i) -> const DrawRecord& { return records[static_cast<size_t>(i)]; };
-        int32_t pos = std::clamp(state.currentIndex + direction, 0, last);
+        int32_t pos = std::clamp(state.draw.index + direction, 0, last);
         for (;;) {
             showStep(state, at(pos));
             if (!skipped(state, at(pos))) {
@@ -59,7 +59,7 @@ void step(MainState& state, const History& history, int direction) {
             }
             pos = next;
         }
-        state.currentIndex = pos;
+        state.draw.index = pos;
     }
     (void)checkSheet(state);
 }

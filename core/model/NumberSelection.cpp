@@ -153,14 +153,14 @@ void editRowInSelection(MainState& state, NumberSelection& sel, int firstEdit, i
     sel.calculateVisible = true;
     sel.randomVisible = false;
     sel.yellow.fill(false);
-    sel.caption = state.messages[36];
+    sel.caption = state.wording.messages[36];
 }
 
 void onEditRow(MainState& state, NumberSelection& sel, int row) {
     if (row < 1 || row > kRows) {
         return;
     }
-    sel.caption = std::to_string(row) + ". " + state.messages[24];
+    sel.caption = std::to_string(row) + ". " + state.wording.messages[24];
     editRowInSelection(state, sel, editNumber(row, 1), editNumber(row, kSlots));
 }
 

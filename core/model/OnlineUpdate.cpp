@@ -25,14 +25,14 @@ constexpr size_t kMaxAnswerLines = 2;
 class UpdateButtons {
 public:
     explicit UpdateButtons(MainState& state) : m_state(state) {
-        m_state.updateRunning = true;
-        m_state.updateStopVisible = true;
+        m_state.run.updateRunning = true;
+        m_state.run.updateStopVisible = true;
         m_state.host->repaint();
     }
     ~UpdateButtons() {
-        m_state.updateRunning = false;
-        m_state.updateStopVisible = false;
-        m_state.navigatorCaption = m_state.currentDrawCaption;
+        m_state.run.updateRunning = false;
+        m_state.run.updateStopVisible = false;
+        m_state.view.navigatorCaption = m_state.view.currentDrawCaption;
         m_state.host->repaint();
     }
     UpdateButtons(const UpdateButtons&) = delete;
@@ -84,7 +84,7 @@ DayNumber lastStoredDay(const MainState& state, std::span<const DrawRecord> reco
             return it->date;
         }
     }
-    return std::nearbyint(state.chosenDatePicker.date);
+    return std::nearbyint(state.window.chosenDatePicker.date);
 }
 
 /// Reads one day's answer into new records (at most a draw and its correction, none that
@@ -110,8 +110,9 @@ std::string readDayAnswer(MainState& state, const std::string& body, DayNumber d
             continue;
         }
         fresh.push_back(record);
-        state.currentDate = day;
-        showDrawCaption(state, day, mainNumbers(record), line.bonus, CaptionRule::Update);
+        state.draw.date = day;
+        showDrawCaption(state.view, state.wording, day, mainNumbers(record), line.bonus,
+                        CaptionRule::Update);
     }
     if (lines.size() > kMaxAnswerLines) {
         return ownText("Die Antwort für den %1 hat %2 Zeilen; ein Tag hat höchstens eine Ziehung "
@@ -127,32 +128,33 @@ std::string readDayAnswer(MainState& state, const std::string& body, DayNumber d
 std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawRecord>& records,
                     UpdateReport& report) {
     DayNumber day = lastStoredDay(state, records) + 1;
-    state.windowStart = day;
-    (void)state.chosenDatePicker.set(day);
+    state.window.windowStart = day;
+    (void)state.window.chosenDatePicker.set(day);
     const DayNumber today = std::floor(state.today());
-    const DrawFile file = state.drawFile();
+    const DrawFile file = state.files.drawFile();
     const DayNumber firstDay = day;
     const std::string days = std::to_string(static_cast<int64_t>(today - firstDay + 1));
 
     while (day <= today) {
         // The stop button is read once per day: the click arrives through the pump.
         state.host->processEvents();
-        if (!state.updateStopVisible) {
+        if (!state.run.updateStopVisible) {
             report.stopped = true;
             return {};
         }
-        const auto port = toInt(state.proxyPort);
+        const auto port = toInt(state.options.proxyPort);
         if (!port) {
-            return ownText("Der Proxy-Port \"%1\" ist keine Zahl", {quoteInput(state.proxyPort)});
+            return ownText("Der Proxy-Port \"%1\" ist keine Zahl",
+                           {quoteInput(state.options.proxyPort)});
         }
-        if (Status s = client.setProxy(state.proxyHost, *port); !s) {
+        if (Status s = client.setProxy(state.options.proxyHost, *port); !s) {
             return s.message();
         }
         state.setStatus(0, "Loading");
         const UpdateResult result = client.get(updateRequestTarget(day));
         UpdateRequest& request = report.requests.emplace_back(UpdateRequest{.date = day});
         if (!result.ok()) {
-            if (!state.updateStopVisible) {
+            if (!state.run.updateStopVisible) {
                 // The stop button aborted the request in flight: a stop, not a failure.
                 report.stopped = true;
                 return {};
@@ -177,14 +179,14 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
                 records.insert(records.end(), fresh.begin(), fresh.end());
                 request.appended += static_cast<int>(fresh.size());
                 report.appended += static_cast<int>(fresh.size());
-                state.windowStart = day;
+                state.window.windowStart = day;
             }
             if (!refused.empty()) {
                 return refused;
             }
         }
         day += 1;
-        (void)state.chosenDatePicker.set(day);
+        (void)state.window.chosenDatePicker.set(day);
         state.host->repaint();
     }
     return {};
@@ -213,7 +215,7 @@ void runOnlineUpdate(MainState& state, UpdateClient& client, UpdateReport* repor
         UpdateButtons buttons(state);
         client.resetCancel();
 
-        const DrawFile file = state.drawFile();
+        const DrawFile file = state.files.drawFile();
         Status read = file.exists() ? Status::Ok() : file.createEmpty();
         std::vector<DrawRecord> records;
         if (read) {
@@ -221,7 +223,7 @@ void runOnlineUpdate(MainState& state, UpdateClient& client, UpdateReport* repor
         }
         if (!read) {
             report.error = read.message();
-        } else if (state.updateServer.empty()) {
+        } else if (state.options.updateServer.empty()) {
             // Without a server nothing is requested; the history stays as it is.
             state.setStatus(0, ownText("Keine Internetquelle"));
         } else {
@@ -234,13 +236,13 @@ void runOnlineUpdate(MainState& state, UpdateClient& client, UpdateReport* repor
     }
     evaluateChosenDraw(state, history);
     // Said last, so it stays readable until the next operation.
-    if (!state.updateServer.empty()) {
+    if (!state.options.updateServer.empty()) {
         state.setMessage(updateSummary(report));
     }
 }
 
 void requestUpdateStop(MainState& state, UpdateClient& client) {
-    state.updateStopVisible = false;
+    state.run.updateStopVisible = false;
     client.cancel();
 }
 

@@ -26,7 +26,7 @@ int bar(const StatChart& chart, int n) {
 }
 
 void showStep(MainState& state, int message) {
-    state.setStatus(1, state.messages.get(17) + " " + state.messages.get(message));
+    state.setStatus(1, state.wording.messages.get(17) + " " + state.wording.messages.get(message));
 }
 
 /// "Min: low  Max: high  count"; some passes write " Max: " with one blank.
@@ -73,18 +73,18 @@ Status groupPreferences(MainState& state, const History& history, NumberPool& po
                 return s;
             }
         }
-        const double axisMax = state.chart.axisMax();
-        const double axisMin = state.chart.axisMin();
+        const double axisMax = state.view.chart.axisMax();
+        const double axisMin = state.view.chart.axisMin();
         if (frequent) {
             const int low = nearest(axisMax - 0.3 * (axisMax - axisMin));
             const int high = nearest(axisMax);
             showRange(state, low, high, pool, false);
-            appendGroups(state.chart, step, low, high, pool);
+            appendGroups(state.view.chart, step, low, high, pool);
         }
         if (rarest) {
             const int high = nearest(axisMin + 0.3 * (axisMax - axisMin));
             showRange(state, 0, high, pool, step.size == 4); // one blank for quadruples
-            appendGroups(state.chart, step, 0, high, pool);
+            appendGroups(state.view.chart, step, 0, high, pool);
         }
     }
     return Status::Ok();
@@ -104,15 +104,15 @@ void appendShare(const StatChart& chart, int low, int high, int times, NumberPoo
 
 /// Two passes over the top share p %: twice for the top p %, once more for the top p/2 %.
 void appendTopShare(MainState& state, int p, bool firstPassOneBlank, NumberPool& pool) {
-    const double axisMax = state.chart.axisMax();
-    const double range = axisMax - state.chart.axisMin();
+    const double axisMax = state.view.chart.axisMax();
+    const double range = axisMax - state.view.chart.axisMin();
     const int high = nearest(axisMax);
     int low = nearest(axisMax - p / 100.0 * range);
     showRange(state, low, high, pool, firstPassOneBlank);
-    appendShare(state.chart, low, high, 2, pool);
+    appendShare(state.view.chart, low, high, 2, pool);
     low = nearest(axisMax - p / 200.0 * range);
     showRange(state, low, high, pool, false);
-    appendShare(state.chart, low, high, 1, pool);
+    appendShare(state.view.chart, low, high, 1, pool);
 }
 
 Status frequencyAndOverdue(MainState& state, const History& history, NumberPool& pool) {
@@ -131,15 +131,15 @@ Status frequencyAndOverdue(MainState& state, const History& history, NumberPool&
                 return st;
             }
         }
-        const double axisMin = state.chart.axisMin();
-        const double range = state.chart.axisMax() - axisMin;
+        const double axisMin = state.view.chart.axisMin();
+        const double range = state.view.chart.axisMax() - axisMin;
         const int low = nearest(axisMin);
         int high = nearest(axisMin + s.rareSharePercent / 100.0 * range);
         showRange(state, low, high, pool, false);
-        appendShare(state.chart, low, high, 2, pool);
+        appendShare(state.view.chart, low, high, 2, pool);
         high = nearest(axisMin + s.rareSharePercent / 200.0 * range);
         showRange(state, low, high, pool, false);
-        appendShare(state.chart, low, high, 1, pool);
+        appendShare(state.view.chart, low, high, 1, pool);
     }
     if (s.preferOverdueNumbers) {
         showStep(state, 21);

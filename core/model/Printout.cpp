@@ -17,15 +17,15 @@ int daysToNextDraw(const GenerationSettings& settings, DayNumber currentDate) {
 }
 
 std::string printoutPath(const MainState& state) {
-    return state.dataFolder + "Tipp.txt";
+    return state.files.dataFolder + "Tipp.txt";
 }
 
 Status printoutText(const MainState& state, std::string& text) {
     text.clear();
     std::string out =
         "Brandels Tessaro Tipp für " +
-        formatLongWeekday(state.currentDate + daysToNextDraw(state.settings, state.currentDate),
-                          state.weekdayNames) +
+        formatLongWeekday(state.draw.date + daysToNextDraw(state.settings, state.draw.date),
+                          state.wording.weekdayNames) +
         "\r\n" + std::string(46, '~') + "\r\n\r\n";
     for (int r = 1; r <= kRows; ++r) {
         const TipRow& row = state.sheet.row(r);
@@ -34,7 +34,7 @@ Status printoutText(const MainState& state, std::string& text) {
         }
         char label[8];
         std::snprintf(label, sizeof label, "%2d. ", r);
-        out += label + state.messages[24] + ": ";
+        out += label + state.wording.messages[24] + ": ";
         for (size_t p = 0; p < row.slots.size(); ++p) {
             const auto value = toInt(row.slots[p]);
             if (!value) {

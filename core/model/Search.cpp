@@ -17,9 +17,9 @@ namespace {
 
 // The hits label as the search writes it: the row's checkTipTexts result only.
 void labelRow(const MainState& state, TipRow& row) {
-    row.hits = std::to_string(state.mainHits);
-    row.hitsRed = state.mainHits >= 3;
-    if (state.bonusHit) {
+    row.hits = std::to_string(state.draw.mainHits);
+    row.hitsRed = state.draw.mainHits >= 3;
+    if (state.draw.bonusHit) {
         row.hits += " + B";
     }
 }
@@ -33,7 +33,7 @@ Status onSearchTips(MainState& state) {
     const Status status = searchHistory(state, [&](const MainState& s, int row, int hits) {
         finds.push_back(
             ownText("%1   Tipp %2   %3 Richtige",
-                    {formatDate(s.currentDate), std::to_string(row), std::to_string(hits)}));
+                    {formatDate(s.draw.date), std::to_string(row), std::to_string(hits)}));
     });
     if (!status) {
         return status;
@@ -57,7 +57,8 @@ Status onSearchTips(MainState& state) {
 
 Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
     const std::string answer =
-        state.host->inputQuery(state.messages[4], state.messages[5], "6").value_or("6");
+        state.host->inputQuery(state.wording.messages[4], state.wording.messages[5], "6")
+            .value_or("6");
     const auto threshold = toInt(answer);
     if (!threshold) {
         return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {quoteInput(answer)}));
@@ -71,38 +72,39 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
     // The question box shows the normal cursor: the guard is dropped while it is open.
     std::optional<BusyCursor> busy;
     busy.emplace(*state.host);
-    state.windowStart = state.chartStartPicker.date;
-    state.windowEnd = state.chosenDatePicker.date;
-    state.mainHits = 0;
-    state.otherSeriesActive = false;
-    state.statisticSeriesActive = true;
-    state.chart.points.clear();
+    state.window.windowStart = state.window.chartStartPicker.date;
+    state.window.windowEnd = state.window.chosenDatePicker.date;
+    state.draw.mainHits = 0;
+    state.view.otherSeriesActive = false;
+    state.view.statisticSeriesActive = true;
+    state.view.chart.points.clear();
 
-    const HistoryWindow window{state.windowStart, state.windowEnd, state.settings.saturdayDraws,
-                               state.settings.wednesdayDraws};
+    const HistoryWindow window{state.window.windowStart, state.window.windowEnd,
+                               state.settings.saturdayDraws, state.settings.wednesdayDraws};
     for (const DrawRecord& record : records) {
         if (!HistoryFilter(record.date, window, StartRule::Inclusive, WeekdayRule::Strict)) {
             continue;
         }
-        loadDraw(state, record);
-        showDrawCaption(state, record.date, mainNumbers(record), record.bonus, CaptionRule::Search);
+        loadDraw(state.draw, record);
+        showDrawCaption(state.view, state.wording, record.date, mainNumbers(record), record.bonus,
+                        CaptionRule::Search);
         for (int r = 1; r <= kRows; ++r) {
             TipRow& row = state.sheet.row(r);
             checkTipTexts(state, row.slots);
             labelRow(state, row);
-            if (state.mainHits < *threshold) {
+            if (state.draw.mainHits < *threshold) {
                 continue;
             }
-            const int hits = state.mainHits;
+            const int hits = state.draw.mainHits;
             (void)checkSheet(state);
             if (onFind) {
                 onFind(state, r, hits);
             }
             state.host->repaint();
-            const std::string question =
-                state.messages[6] + formatDate(state.currentDate) + "   " + state.messages[7];
+            const std::string question = state.wording.messages[6] + formatDate(state.draw.date) +
+                                         "   " + state.wording.messages[7];
             busy.reset();
-            if (!state.host->askYesNo(question, state.messages[8])) {
+            if (!state.host->askYesNo(question, state.wording.messages[8])) {
                 return Status::Ok();
             }
             busy.emplace(*state.host);
@@ -111,7 +113,7 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
 
     // Ten empty bars: the counts they were meant to show were never collected.
     for (int x = 0; x <= 9; ++x) {
-        state.chart.points.push_back(ChartPoint{x, 0, std::nullopt});
+        state.view.chart.points.push_back(ChartPoint{x, 0, std::nullopt});
     }
     return Status::Ok();
 }

@@ -105,31 +105,31 @@ void restoreControls(MainState& state, SettingsStore& store, WindowSize& size) {
             s.saturdayDraws = s.wednesdayDraws = true;
         }
     });
-    one.integer("Spiel77Ja", state.playsSpiel77, 0, 1);
-    one.integer("Super6Ja", state.playsSuper6, 0, 1);
-    one.integer("GlueckJa", state.luckyNumberUsed, -kNoLimit, kNoLimit);
+    one.integer("Spiel77Ja", state.options.playsSpiel77, 0, 1);
+    one.integer("Super6Ja", state.options.playsSuper6, 0, 1);
+    one.integer("GlueckJa", state.options.luckyNumberUsed, -kNoLimit, kNoLimit);
     one.read<int32_t>(
-        &SettingsStore::readInteger, "Land", [&](const int32_t& v) { state.country = v; },
-        [&] { state.country = 1; });
+        &SettingsStore::readInteger, "Land", [&](const int32_t& v) { state.options.country = v; },
+        [&] { state.options.country = 1; });
     one.integer("height", size.height, 1, kNoLimit);
     one.integer("width", size.width, 1, kNoLimit);
     one.then([&] {
-        state.slipTop = 39;
-        state.slipLeft = 47;
+        state.options.slipTop = 39;
+        state.options.slipLeft = 47;
     });
-    one.integer("TippTop", state.slipTop, -kNoLimit, kNoLimit);
-    one.integer("TippLeft", state.slipLeft, -kNoLimit, kNoLimit);
+    one.integer("TippTop", state.options.slipTop, -kNoLimit, kNoLimit);
+    one.integer("TippLeft", state.options.slipLeft, -kNoLimit, kNoLimit);
 
     Group two(store);
-    two.integer("RadioGroup1", state.superzahlOption, 0, 3);
-    two.integer("RadioGroup2", state.lotteryGamesOption, 0, 3);
+    two.integer("RadioGroup1", state.options.superzahlOption, 0, 3);
+    two.integer("RadioGroup2", state.options.lotteryGamesOption, 0, 3);
     two.read<int32_t>(
         &SettingsStore::readInteger, "Sprache",
         [&](const int32_t& v) {
             // Only the nine languages of the menu; anything else keeps German.
-            state.languageIndex = v >= 0 && v <= 8 ? v : 0;
+            state.options.languageIndex = v >= 0 && v <= 8 ? v : 0;
         },
-        [&] { state.languageIndex = 0; });
+        [&] { state.options.languageIndex = 0; });
     for (const SettingField& f : settingFields()) {
         if (f.number != nullptr) {
             two.integer(std::string(f.name), s.*(f.number), f.minimum, f.maximum);
@@ -152,47 +152,48 @@ void restoreControls(MainState& state, SettingsStore& store, WindowSize& size) {
             state.sheet.row(r).locked = true;
         }
     });
-    later.text(kLastFolderKey, state.lastFileFolder);
+    later.text(kLastFolderKey, state.options.lastFileFolder);
 }
 
 void restoreLotNumber(MainState& state, SettingsStore& store) {
     Group g(store);
     g.read<std::string>(
-        &SettingsStore::readText, "Losnummer", [&](const std::string& v) { state.lotNumber = v; },
-        [&] { state.lotNumber.clear(); });
+        &SettingsStore::readText, "Losnummer",
+        [&](const std::string& v) { state.options.lotNumber = v; },
+        [&] { state.options.lotNumber.clear(); });
 }
 
 void restoreOutput(MainState& state, SettingsStore& store) {
     Group three(store);
-    for (size_t i = 1; i < state.printPositions.edits.size(); ++i) {
-        three.text("Edit" + std::to_string(i) + "F8", state.printPositions.edits[i]);
+    for (size_t i = 1; i < state.options.printPositions.edits.size(); ++i) {
+        three.text("Edit" + std::to_string(i) + "F8", state.options.printPositions.edits[i]);
     }
-    three.integer("RadioF8", state.printPositions.slipLayout, 0, 1);
+    three.integer("RadioF8", state.options.printPositions.slipLayout, 0, 1);
 
     Group four(store);
-    four.text("ZWEIPREIS", state.priceTwo);
-    four.text("EINPREIS", state.priceOne);
+    four.text("ZWEIPREIS", state.options.priceTwo);
+    four.text("EINPREIS", state.options.priceOne);
 
     // A store written by an older edition may hold the link option as text: a non-empty text
     // unchecks it.
     const StoredValue<bool> browser = store.readBoolean("Browser");
     if (browser.found()) {
-        state.linkPageEnabled = browser.value;
+        state.options.linkPageEnabled = browser.value;
     } else if (browser.state == ReadState::WrongKind) {
         const StoredValue<std::string> text = store.readText("Browser");
         if (text.found() && !text.value.empty()) {
-            state.linkPageEnabled = false;
+            state.options.linkPageEnabled = false;
         }
     }
 }
 
 void restoreConnection(MainState& state, SettingsStore& store) {
     Group six(store);
-    six.text("URLEdit", state.updateServer);
-    six.text("ProxyHostEdit", state.proxyHost);
-    six.text("ProxyPortEdit", state.proxyPort);
+    six.text("URLEdit", state.options.updateServer);
+    six.text("ProxyHostEdit", state.options.proxyHost);
+    six.text("ProxyPortEdit", state.options.proxyPort);
 
-    DatePicker& start = state.chartStartPicker;
+    DatePicker& start = state.window.chartStartPicker;
     const StoredValue<double> date = store.readDate("DateTimePicker2");
     if (date.found()) {
         if (!start.set(date.value)) {
@@ -217,8 +218,8 @@ StartupHooks settingsRestoreHooks(SettingsStore& store, WindowSize& size) {
 
 Status storeSettings(const MainState& state, SettingsStore& store, const WindowSize& size) {
     const GenerationSettings& s = state.settings;
-    store.writeInteger("NeuerSchein", state.newSlip);
-    store.writeText("Losnummer", state.lotNumber);
+    store.writeInteger("NeuerSchein", state.options.newSlip);
+    store.writeText("Losnummer", state.options.lotNumber);
     for (const SettingField& f : settingFields()) {
         if (f.flag != nullptr) {
             store.writeBoolean(std::string(f.name), s.*(f.flag));
@@ -228,11 +229,11 @@ Status storeSettings(const MainState& state, SettingsStore& store, const WindowS
         store.writeInteger("height", size.height);
         store.writeInteger("width", size.width);
     }
-    store.writeInteger("Sprache", state.languageIndex);
-    store.writeInteger("TippTop", state.slipTop);
-    store.writeInteger("TippLeft", state.slipLeft);
-    store.writeInteger("RadioGroup1", state.superzahlOption);
-    store.writeInteger("RadioGroup2", state.lotteryGamesOption);
+    store.writeInteger("Sprache", state.options.languageIndex);
+    store.writeInteger("TippTop", state.options.slipTop);
+    store.writeInteger("TippLeft", state.options.slipLeft);
+    store.writeInteger("RadioGroup1", state.options.superzahlOption);
+    store.writeInteger("RadioGroup2", state.options.lotteryGamesOption);
     for (const SettingField& f : settingFields()) {
         if (f.number != nullptr) {
             store.writeInteger(std::string(f.name), s.*(f.number));
@@ -248,22 +249,22 @@ Status storeSettings(const MainState& state, SettingsStore& store, const WindowS
         }
     }
     store.writeText(kLockedRowsKey, lockedRowsText(state.sheet));
-    store.writeText(kLastFolderKey, state.lastFileFolder);
-    store.writeText("ZWEIPREIS", state.priceTwo);
-    store.writeText("EINPREIS", state.priceOne);
-    store.writeBoolean("Browser", state.linkPageEnabled);
-    store.writeText("URLEdit", state.updateServer);
-    store.writeText("ProxyHostEdit", state.proxyHost);
-    store.writeText("ProxyPortEdit", state.proxyPort);
-    store.writeDate("DateTimePicker2", state.chartStartPicker.date);
-    store.writeInteger("Land", state.country);
-    store.writeInteger("Spiel77Ja", state.playsSpiel77);
-    store.writeInteger("Super6Ja", state.playsSuper6);
-    store.writeInteger("GlueckJa", state.luckyNumberUsed);
-    for (size_t i = 1; i < state.printPositions.edits.size(); ++i) {
-        store.writeText("Edit" + std::to_string(i) + "F8", state.printPositions.edits[i]);
+    store.writeText(kLastFolderKey, state.options.lastFileFolder);
+    store.writeText("ZWEIPREIS", state.options.priceTwo);
+    store.writeText("EINPREIS", state.options.priceOne);
+    store.writeBoolean("Browser", state.options.linkPageEnabled);
+    store.writeText("URLEdit", state.options.updateServer);
+    store.writeText("ProxyHostEdit", state.options.proxyHost);
+    store.writeText("ProxyPortEdit", state.options.proxyPort);
+    store.writeDate("DateTimePicker2", state.window.chartStartPicker.date);
+    store.writeInteger("Land", state.options.country);
+    store.writeInteger("Spiel77Ja", state.options.playsSpiel77);
+    store.writeInteger("Super6Ja", state.options.playsSuper6);
+    store.writeInteger("GlueckJa", state.options.luckyNumberUsed);
+    for (size_t i = 1; i < state.options.printPositions.edits.size(); ++i) {
+        store.writeText("Edit" + std::to_string(i) + "F8", state.options.printPositions.edits[i]);
     }
-    store.writeInteger("RadioF8", state.printPositions.slipLayout);
+    store.writeInteger("RadioF8", state.options.printPositions.slipLayout);
     return store.commit();
 }
 

@@ -20,7 +20,7 @@ void showNumbers(MainState& state, const SheetSlots& numbers) {
 
 /// Undo and redo wait for the end of a run or analysis, which owns the sheet meanwhile.
 bool sheetBusy(MainState& state) {
-    if (!state.runActive && !state.analysisActive) {
+    if (!state.run.runActive && !state.run.analysisActive) {
         return false;
     }
     state.setStatus(1, ownText("Rückgängig und Wiederholen gehen erst nach dem Ende der "
@@ -83,14 +83,14 @@ void clearUnlockedRows(MainState& state) {
         row.crossSum.clear();
     }
     // The cleared sheet is checked even while it is not live (during a generation run).
-    const bool wasLive = state.sheetLive;
-    state.sheetLive = true;
+    const bool wasLive = state.draw.sheetLive;
+    state.draw.sheetLive = true;
     (void)checkSheet(state);
-    state.sheetLive = wasLive;
+    state.draw.sheetLive = wasLive;
 }
 
 void onClearTips(MainState& state) {
-    if (state.host->askYesNo(state.messages[50], state.messages[51])) {
+    if (state.host->askYesNo(state.wording.messages[50], state.wording.messages[51])) {
         clearUnlockedRows(state);
     }
 }
@@ -113,7 +113,7 @@ void slotEdited(MainState& state, int row, int position, std::string_view text) 
 }
 
 void onSlotLeft(MainState& state) {
-    if (state.sheetLive) {
+    if (state.draw.sheetLive) {
         (void)checkSheet(state);
     }
     state.sheetHistory.endTyping(sheetSlots(state.sheet));

@@ -85,7 +85,7 @@ void tableLines(std::vector<std::string>& lines, const std::string& title,
 } // namespace
 
 std::string similarityReportPath(const MainState& state) {
-    return state.dataFolder + "Test.rtf";
+    return state.files.dataFolder + "Test.rtf";
 }
 
 std::vector<std::string> similarityReport(const MessageTable& messages, const SimilarityTables& t) {
@@ -173,9 +173,10 @@ Status similarityAnalysis(MainState& state, SimilarityResult& result) {
         return st;
     }
     // The analysis stays on the page it was started from, where its stop button is.
-    DayNumber limit = state.chosenDatePicker.date + 10;
+    DayNumber limit = state.window.chosenDatePicker.date + 10;
     const std::string answer =
-        state.host->inputQuery(state.messages[4], state.messages[39], "6").value_or("6");
+        state.host->inputQuery(state.wording.messages[4], state.wording.messages[39], "6")
+            .value_or("6");
     const auto threshold = toInt(answer);
     if (!threshold) {
         return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {quoteInput(answer)}));
@@ -208,35 +209,37 @@ Status similarityAnalysis(MainState& state, SimilarityResult& result) {
     std::optional<BusyCursor> busy;
     busy.emplace(*state.host);
     SimilarityTables& t = result.tables;
-    state.windowEnd = state.chosenDatePicker.date;
+    state.window.windowEnd = state.window.chosenDatePicker.date;
     int passes = 0;
-    while (limit > state.currentDate) {
-        if (state.analysisStopRequested) {
+    while (limit > state.draw.date) {
+        if (state.run.analysisStopRequested) {
             noteAnalysisStopped(state, passes);
             return Status::Ok();
         }
         ++passes;
         clearUnlockedRows(state);
         for (int p = 1; p <= kSlots; ++p) {
-            state.sheet.setValue(1, p, state.currentNumbers[static_cast<size_t>(p)]);
+            state.sheet.setValue(1, p, state.draw.numbers[static_cast<size_t>(p)]);
         }
         state.setStatus(0, formatDate(limit));
-        state.setStatus(1, formatDate(state.currentDate) + "   " + std::to_string(passes));
+        state.setStatus(1, formatDate(state.draw.date) + "   " + std::to_string(passes));
         state.host->repaint();
         state.host->processEvents();
-        state.mainHits = 0;
-        state.statisticSeriesActive = true;
-        state.otherSeriesActive = false;
-        state.chart.points.clear();
-        state.windowEnd = state.chosenDatePicker.date;
+        state.draw.mainHits = 0;
+        state.view.statisticSeriesActive = true;
+        state.view.otherSeriesActive = false;
+        state.view.chart.points.clear();
+        state.window.windowEnd = state.window.chosenDatePicker.date;
 
         const ReadRow row = readRow(state.sheet.row(1));
         std::optional<size_t> last;
-        const size_t begin = ascending ? firstFrom(state.windowStart) : 0;
-        const size_t end = ascending ? std::max(begin, firstFrom(state.windowEnd)) : records.size();
+        const size_t begin = ascending ? firstFrom(state.window.windowStart) : 0;
+        const size_t end =
+            ascending ? std::max(begin, firstFrom(state.window.windowEnd)) : records.size();
         for (size_t i = begin; i < end; ++i) {
             const DrawRecord& record = records[i];
-            if (!ascending && (record.date < state.windowStart || record.date >= state.windowEnd)) {
+            if (!ascending &&
+                (record.date < state.window.windowStart || record.date >= state.window.windowEnd)) {
                 continue;
             }
             last = i;
@@ -245,12 +248,12 @@ Status similarityAnalysis(MainState& state, SimilarityResult& result) {
                                  : ticketHits(drawNumbers(record), row.tip, row.readable).mainHits;
             count(t.earlier, hits);
             if (hits >= *threshold) {
-                loadDraw(state, record);
-                state.applyHits(ticketHits(state.currentNumbers, row.tip, row.readable));
-                const std::string question =
-                    state.messages[6] + formatDate(record.date) + "  " + state.messages[7];
+                loadDraw(state.draw, record);
+                state.draw.applyHits(ticketHits(state.draw.numbers, row.tip, row.readable));
+                const std::string question = state.wording.messages[6] + formatDate(record.date) +
+                                             "  " + state.wording.messages[7];
                 busy.reset();
-                if (!state.host->askYesNo(question, state.messages[8])) {
+                if (!state.host->askYesNo(question, state.wording.messages[8])) {
                     state.sheetHistory.interruptAction();
                     return Status::Ok();
                 }
@@ -259,31 +262,31 @@ Status similarityAnalysis(MainState& state, SimilarityResult& result) {
         }
         if (last) {
             // The scan leaves the last draw it compared as the current one.
-            loadDraw(state, records[*last]);
-            state.applyHits(ticketHits(state.currentNumbers, row.tip, row.readable));
+            loadDraw(state.draw, records[*last]);
+            state.draw.applyHits(ticketHits(state.draw.numbers, row.tip, row.readable));
         }
         if (!records.empty()) {
             limit = records.back().date;
         }
 
-        const DayNumber d0 = state.chosenDatePicker.date;
+        const DayNumber d0 = state.window.chosenDatePicker.date;
         stepForward(state, history);
-        const DayNumber d1 = state.chosenDatePicker.date;
+        const DayNumber d1 = state.window.chosenDatePicker.date;
         if (d1 > d0) {
-            count(t.next, state.mainHits);
+            count(t.next, state.draw.mainHits);
             stepForward(state, history);
-            if (state.chosenDatePicker.date > d1) {
-                count(t.afterNext, state.mainHits);
-                const DayNumber d2 = state.chosenDatePicker.date;
+            if (state.window.chosenDatePicker.date > d1) {
+                count(t.afterNext, state.draw.mainHits);
+                const DayNumber d2 = state.window.chosenDatePicker.date;
                 stepForward(state, history);
-                if (state.chosenDatePicker.date > d2) {
-                    count(t.thirdAhead, state.mainHits);
+                if (state.window.chosenDatePicker.date > d2) {
+                    count(t.thirdAhead, state.draw.mainHits);
                     stepBack(state, history);
                 }
                 stepBack(state, history);
             }
         }
-        (void)state.chosenDatePicker.set(d1);
+        (void)state.window.chosenDatePicker.set(d1);
         // A step that cannot advance (the newest draw is of a weekday that is switched off)
         // would repeat this pass for ever.
         if (!(d1 > d0)) {
@@ -292,12 +295,12 @@ Status similarityAnalysis(MainState& state, SimilarityResult& result) {
     }
     busy.reset();
     // A stop during the last pass ends the analysis as stopped, without a report.
-    if (state.analysisStopRequested) {
+    if (state.run.analysisStopRequested) {
         noteAnalysisStopped(state, passes);
         return Status::Ok();
     }
 
-    result.lines = similarityReport(state.messages, t);
+    result.lines = similarityReport(state.wording.messages, t);
     result.reported = true;
     const std::string path = similarityReportPath(state);
     if (Status st = writeTextFile(path, richTextDocument(result.lines)); !st) {

@@ -55,67 +55,68 @@ Status parseStartupArguments(const std::vector<std::string>& args, StartupOption
 }
 
 std::string lotNumberLabel(const MainState& state) {
-    return state.lotNumber.empty() ? state.messages[54]
-                                   : state.messages[12] + ": " + state.lotNumber;
+    return state.options.lotNumber.empty()
+               ? state.wording.messages[54]
+               : state.wording.messages[12] + ": " + state.options.lotNumber;
 }
 
 void prepareModel(MainState& state, const std::string& dataFolder, bool createFolder) {
     // The date formats ("dd.mm.yyyy", "DDD dd.mm.yy") and the German weekday names are fixed in
     // the core's formatters.
-    state.windowEnd = state.today();
+    state.window.windowEnd = state.today();
 
     const std::string folder = dataFolder.empty() ? defaultDataFolder() : dataFolder;
     if (createFolder) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
     }
-    state.dataFolder = withTrailingSlash(folder);
-    state.hitSoundName = "yippee.wav";
+    state.files.dataFolder = withTrailingSlash(folder);
+    state.files.hitSoundName = "yippee.wav";
     updateMaxRuns(state);
 }
 
 void startupBeforeUpdate(MainState& state, const StartupOptions& options,
                          const StartupHooks& hooks) {
     prepareModel(state, options.dataFolder);
-    state.sheetLive = false;
+    state.draw.sheetLive = false;
 
     // Tip numbers restored here must not start checks: the sheet goes live only afterwards.
     runHook(hooks.restoreSettings, state);
     runHook(hooks.switchLanguage, state);
     runHook(hooks.restoreLotNumber, state);
-    state.lotLabel = lotNumberLabel(state);
+    state.view.lotLabel = lotNumberLabel(state);
     runHook(hooks.restoreOutput, state);
-    state.sheetLive = true;
+    state.draw.sheetLive = true;
     runHook(hooks.restoreConnection, state);
 
     updateMaxRuns(state);
-    if (state.proxyHost.empty()) {
-        state.proxyPort = "80";
+    if (state.options.proxyHost.empty()) {
+        state.options.proxyPort = "80";
     }
 
-    const DrawFile drawFile = state.drawFile();
+    const DrawFile drawFile = state.files.drawFile();
     if (!drawFile.exists()) {
         report(state, drawFile.createEmpty());
     }
-    state.random.setState(state.host->clockSeed());
-    state.windowStart = state.chartStartPicker.date;
-    (void)state.chosenDatePicker.set(state.today());
+    state.run.random.setState(state.host->clockSeed());
+    state.window.windowStart = state.window.chartStartPicker.date;
+    (void)state.window.chosenDatePicker.set(state.today());
 }
 
 void showHistoryBeforeUpdate(MainState& state) {
     // The evaluation and the chart move the dates that the update and the evaluation after it
     // start from; they are put back, so the sequence goes on exactly as without this look.
-    const DayNumber chosen = state.chosenDatePicker.date;
-    const DayNumber start = state.windowStart;
-    const DayNumber end = state.windowEnd;
+    const DayNumber chosen = state.window.chosenDatePicker.date;
+    const DayNumber start = state.window.windowStart;
+    const DayNumber end = state.window.windowEnd;
     // The hits sound once, for the draw the tips are finally checked against.
-    const std::string sound = std::exchange(state.hitSoundName, std::string());
+    const std::string sound = std::exchange(state.files.hitSoundName, std::string());
     report(state, evaluateChosenDraw(state));
     report(state, frequencyChart(state));
-    state.hitSoundName = sound;
-    (void)state.chosenDatePicker.set(chosen);
-    state.windowStart = start;
-    state.windowEnd = end;
+    state.files.hitSoundName = sound;
+    (void)state.window.chosenDatePicker.set(chosen);
+    state.window.windowStart = start;
+    state.window.windowEnd = end;
 }
 
 StartupResult startupFromUpdate(MainState& state, const StartupOptions& options,
@@ -145,7 +146,7 @@ StartupResult runStartup(MainState& state, const StartupOptions& options,
 
 void openGuide(MainState& state) {
     // The guide lies in the data folder, or where the program was installed or built.
-    const std::vector<std::string> places = shippedPlaces(state.dataFolder, "Tessaro.pdf");
+    const std::vector<std::string> places = shippedPlaces(state.files.dataFolder, "Tessaro.pdf");
     for (const std::string& path : places) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) {

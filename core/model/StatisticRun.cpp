@@ -37,59 +37,63 @@ Status overSnapshot(MainState& state, const History& history, Show show) {
 /// Makes Series2 the active series in place of Series1, shows the chart and keeps the window's
 /// start in windowStart.
 void showChart(MainState& state, StatResult& result) {
-    state.statisticSeriesActive = true;
-    state.otherSeriesActive = false;
-    state.chart = std::move(result.chart);
-    state.windowStart = result.start;
+    state.view.statisticSeriesActive = true;
+    state.view.otherSeriesActive = false;
+    state.view.chart = std::move(result.chart);
+    state.window.windowStart = result.start;
 }
 
 void showFrequency(MainState& state, const History& history) {
-    state.valueMarks = false;
-    StatResult r = numberFrequency(history.records(), statisticsWindow(state), state.messages);
+    state.view.valueMarks = false;
+    StatResult r =
+        numberFrequency(history.records(), statisticsWindow(state), state.wording.messages);
     showChart(state, r);
-    state.windowEnd = state.chosenDatePicker.date;
+    state.window.windowEnd = state.window.chosenDatePicker.date;
 }
 
 void showOverdue(MainState& state, const History& history) {
-    StatResult r = overdueNumbers(history.records(), statisticsWindow(state), state.messages);
+    StatResult r =
+        overdueNumbers(history.records(), statisticsWindow(state), state.wording.messages);
     showChart(state, r);
-    state.windowEnd = state.chosenDatePicker.date;
+    state.window.windowEnd = state.window.chosenDatePicker.date;
     state.showPage(Page::Chart);
 }
 
 template <GroupSize size> void showGroups(MainState& state, const History& history) {
-    GroupResult r = numberGroups(history.records(), statisticsWindow(state), size, state.messages);
+    GroupResult r =
+        numberGroups(history.records(), statisticsWindow(state), size, state.wording.messages);
     showChart(state, r);
     if constexpr (size != GroupSize::Pairs) {
-        state.windowEnd = state.chosenDatePicker.date;
+        state.window.windowEnd = state.window.chosenDatePicker.date;
     }
     // The check results end as the ticket check of the last run tested against the last
     // counted draw leaves them; without a counted draw they keep their values.
     if (r.last) {
-        state.currentNumbers = drawNumbers(*r.last);
+        state.draw.numbers = drawNumbers(*r.last);
         checkTipTexts(state, r.lastRun);
     }
     state.showPage(Page::Chart);
 }
 
 void showCrossSums(MainState& state, const History& history) {
-    StatResult r = crossSums(history.records(), statisticsWindow(state), state.messages);
+    StatResult r = crossSums(history.records(), statisticsWindow(state), state.wording.messages);
     showChart(state, r);
-    state.windowEnd = state.chosenDatePicker.date;
+    state.window.windowEnd = state.window.chosenDatePicker.date;
 }
 
 template <PerDrawProperty property> void showPerDraw(MainState& state, const History& history) {
-    StatResult r =
-        numbersPerDraw(history.records(), statisticsWindow(state), property, state.messages);
+    StatResult r = numbersPerDraw(history.records(), statisticsWindow(state), property,
+                                  state.wording.messages);
     showChart(state, r);
     if (r.last) {
-        state.currentNumbers = drawNumbers(*r.last);
+        state.draw.numbers = drawNumbers(*r.last);
     }
     state.showPage(Page::Chart);
 }
 
 void showSuperzahl(MainState& state, const History& history) {
-    StatResult r = superzahlOverdue(history.records(), statisticsWindow(state), state.messages);
+    StatResult r =
+        superzahlOverdue(history.records(), statisticsWindow(state), state.wording.messages);
     showChart(state, r);
     state.showPage(Page::Chart);
 }
@@ -113,12 +117,12 @@ std::vector<int> sheetNumbers(const TipSheet& sheet) {
 } // namespace
 
 HistoryWindow statisticsWindow(const MainState& state) {
-    return {state.chartStartPicker.date, state.chosenDatePicker.date, state.settings.saturdayDraws,
-            state.settings.wednesdayDraws};
+    return {state.window.chartStartPicker.date, state.window.chosenDatePicker.date,
+            state.settings.saturdayDraws, state.settings.wednesdayDraws};
 }
 
 Status frequencyChart(MainState& state) {
-    state.valueMarks = false; // also when the draw file cannot be read
+    state.view.valueMarks = false; // also when the draw file cannot be read
     return overOwnSnapshot(state, showFrequency);
 }
 Status frequencyChart(MainState& state, const History& history) {
@@ -190,9 +194,9 @@ Status superzahlChart(MainState& state, const History& history) {
 
 void distributionChart(MainState& state) {
     BusyCursor busy(*state.host);
-    state.statisticSeriesActive = true;
-    state.otherSeriesActive = false;
-    state.chart = numberDistribution(sheetNumbers(state.sheet), state.messages);
+    state.view.statisticSeriesActive = true;
+    state.view.otherSeriesActive = false;
+    state.view.chart = numberDistribution(sheetNumbers(state.sheet), state.wording.messages);
     state.showPage(Page::Chart);
 }
 

@@ -25,7 +25,7 @@ std::string proposedTipFileName(DayNumber chosen, DayNumber today) {
 }
 
 std::string tipFileText(const MainState& state) {
-    return tipFileText(state.sheet, state.lotNumber);
+    return tipFileText(state.sheet, state.options.lotNumber);
 }
 
 std::string tipFileText(const TipSheet& sheet, const std::string& lotNumber) {
@@ -147,7 +147,7 @@ Status loadTips(MainState& state, const std::string& path, TipLoadReport* report
         }
     }
     if (parsed.hasLotLine) {
-        state.lotNumber = parsed.lotNumber;
+        state.options.lotNumber = parsed.lotNumber;
     }
     if (parsed.report.droppedEntries > 0) {
         state.setStatus(1, parsed.report.message());
@@ -159,9 +159,9 @@ Status loadTips(MainState& state, const std::string& path, TipLoadReport* report
 }
 
 Status onSaveTips(MainState& state) {
-    const auto path =
-        state.host->chooseSaveFile(proposedTipFileName(state.chosenDatePicker.date, state.today()),
-                                   kTipFileFilter, kTipFileExtension);
+    const auto path = state.host->chooseSaveFile(
+        proposedTipFileName(state.window.chosenDatePicker.date, state.today()), kTipFileFilter,
+        kTipFileExtension);
     if (!path) {
         return Status::Ok();
     }

@@ -16,7 +16,7 @@ void checkTipTexts(MainState& state, const std::array<std::string, 6>& tips) {
         }
         tip[readable] = *v;
     }
-    state.applyHits(ticketHits(state.currentNumbers, tip, readable));
+    state.draw.applyHits(ticketHits(state.draw.numbers, tip, readable));
 }
 
 } // namespace tessaro

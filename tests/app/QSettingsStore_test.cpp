@@ -22,9 +22,9 @@ TEST(QSettingsStore, EveryStoredValueReadsBackAsWritten) {
     test::ScriptedHost host;
     MainState state(host);
     state.sheet.setValue(3, 4, 17);
-    state.lotNumber = "0815";
-    state.updateServer = "http://127.0.0.1:8080/a b";
-    (void)state.chartStartPicker.set(test::ymd(2003, 4, 5));
+    state.options.lotNumber = "0815";
+    state.options.updateServer = "http://127.0.0.1:8080/a b";
+    (void)state.window.chartStartPicker.set(test::ymd(2003, 4, 5));
     state.settings.maxRunsThousands = 123;
     const WindowSize size{511, 622, true};
 

@@ -27,10 +27,10 @@ TEST_F(AnalysesCli, BackTestPrintsTheReportItWrote) {
     ScriptedHost host;
     host.fixedToday = today;
     MainState state(host);
-    state.dataFolder = dir.home();
-    state.sheetLive = true;
+    state.files.dataFolder = dir.home();
+    state.draw.sheetLive = true;
     state.settings.maxRunsThousands = 1;
-    (void)state.chosenDatePicker.set(ymd(2024, 1, 3));
+    (void)state.window.chosenDatePicker.set(ymd(2024, 1, 3));
     host.inputAnswers.push_back("42");
     BackTestResult result;
     ASSERT_TRUE(parameterBackTest(state, result).ok());

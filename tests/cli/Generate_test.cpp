@@ -25,11 +25,11 @@ TEST_F(GenerateCli, JsonMatchesTheCoreRunForTheSameInputs) {
     ScriptedHost host;
     host.fixedToday = today;
     MainState state(host);
-    state.dataFolder = dir.home();
-    state.sheetLive = true;
-    state.random.setState(1);
-    (void)state.chosenDatePicker.set(ymd(2024, 2, 3));
-    (void)state.chartStartPicker.set(ymd(2023, 3, 1));
+    state.files.dataFolder = dir.home();
+    state.draw.sheetLive = true;
+    state.run.random.setState(1);
+    (void)state.window.chosenDatePicker.set(ymd(2024, 2, 3));
+    (void)state.window.chartStartPicker.set(ymd(2023, 3, 1));
     state.settings.secondRecentHits = 4;
     ASSERT_TRUE(onCalculate(state).ok());
     json rows = json::array();
@@ -41,9 +41,9 @@ TEST_F(GenerateCli, JsonMatchesTheCoreRunForTheSameInputs) {
     }
     EXPECT_EQ(out, (json{{"rows", rows},
                          {"status", "Tipps wurden neu berechnet"},
-                         {"random_state", state.random.state()},
-                         {"attempts", state.runCounter}}));
-    EXPECT_GT(state.runCounter, 0);
+                         {"random_state", state.run.random.state()},
+                         {"attempts", state.run.runCounter}}));
+    EXPECT_GT(state.run.runCounter, 0);
     EXPECT_NE(rows[11][5], 0);
 }
 

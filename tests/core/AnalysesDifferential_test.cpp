@@ -71,18 +71,18 @@ plain::PlainReport outcomeOf(const test::ScriptedModel& m, const Status& st) {
         w.crossSums[r] = s.sheet.rows[r].crossSum;
         w.hits[r] = s.sheet.rows[r].hits;
     }
-    w.randomState = s.random.state();
-    std::copy(s.currentNumbers.begin(), s.currentNumbers.end(), w.Zahl.begin());
-    w.Datum1 = s.currentDate;
-    w.dfb = s.windowEnd;
-    w.aktDatum = s.windowStart;
-    w.endPicker = s.chosenDatePicker.date;
-    w.Position = s.currentIndex;
-    std::copy(s.positionHits.begin(), s.positionHits.end(), w.Treffer.begin());
-    w.Gewinn = s.mainHits;
-    w.Zusatz = s.bonusHit;
-    for (size_t k = 0; k < s.hitCounts.size(); ++k) {
-        w.Statistik[k] = {s.hitCounts[k][0], s.hitCounts[k][1]};
+    w.randomState = s.run.random.state();
+    std::copy(s.draw.numbers.begin(), s.draw.numbers.end(), w.Zahl.begin());
+    w.Datum1 = s.draw.date;
+    w.dfb = s.window.windowEnd;
+    w.aktDatum = s.window.windowStart;
+    w.endPicker = s.window.chosenDatePicker.date;
+    w.Position = s.draw.index;
+    std::copy(s.draw.positionHits.begin(), s.draw.positionHits.end(), w.Treffer.begin());
+    w.Gewinn = s.draw.mainHits;
+    w.Zusatz = s.draw.bonusHit;
+    for (size_t k = 0; k < s.draw.hitCounts.size(); ++k) {
+        w.Statistik[k] = {s.draw.hitCounts[k][0], s.draw.hitCounts[k][1]};
     }
     for (const SettingField& f : settingFields()) {
         w.values[std::string(f.name)] =
@@ -96,12 +96,12 @@ plain::PlainInput prepare(const AnalysisCase& k, const std::vector<DrawRecord>& 
                           test::ScriptedModel& m) {
     test::writeDraws(m.dir.file("ZahlenGR.dat"), draws);
     MainState& s = m.state;
-    s.chosenDatePicker.minDate = earliestPickerDate();
-    s.chartStartPicker.minDate = earliestPickerDate();
+    s.window.chosenDatePicker.minDate = earliestPickerDate();
+    s.window.chartStartPicker.minDate = earliestPickerDate();
     s.settings = k.settings;
-    s.random.setState(k.random);
-    (void)s.chosenDatePicker.set(k.end);
-    (void)s.chartStartPicker.set(k.start);
+    s.run.random.setState(k.random);
+    (void)s.window.chosenDatePicker.set(k.end);
+    (void)s.window.chartStartPicker.set(k.start);
     for (int r = 1; r <= kRows; ++r) {
         s.sheet.row(r).locked = k.locked[static_cast<size_t>(r - 1)];
         for (int p = 1; p <= kSlots; ++p) {

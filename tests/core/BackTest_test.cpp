@@ -28,13 +28,9 @@ struct BackTestLeftover {
 };
 
 BackTestLeftover backTestLeftoverOf(const MainState& s) {
-    BackTestLeftover o{{},
-                       s.hitCounts,
-                       s.random.state(),
-                       s.chosenDatePicker.date,
-                       s.currentDate,
-                       s.mainHits,
-                       s.settings.editPoolFirst};
+    BackTestLeftover o{
+        {},          s.draw.hitCounts, s.run.random.state(),    s.window.chosenDatePicker.date,
+        s.draw.date, s.draw.mainHits,  s.settings.editPoolFirst};
     for (size_t r = 0; r < kRows; ++r) {
         o.rows[r] = s.sheet.rows[r].slots;
     }
@@ -44,8 +40,8 @@ BackTestLeftover backTestLeftoverOf(const MainState& s) {
 struct BackTestModel : test::ScriptedModel {
     explicit BackTestModel(const std::vector<DrawRecord>& draws) {
         test::writeDraws(dir.file("ZahlenGR.dat"), draws);
-        state.chosenDatePicker.minDate = earliestPickerDate();
-        state.chartStartPicker.minDate = earliestPickerDate();
+        state.window.chosenDatePicker.minDate = earliestPickerDate();
+        state.window.chartStartPicker.minDate = earliestPickerDate();
     }
 };
 
@@ -72,9 +68,9 @@ TEST(BackTest, MatchesTheStepByStepFormOverRandomCases) {
         }
         auto prepare = [&](MainState& s) {
             s.settings = settings;
-            s.random.setState(static_cast<uint32_t>(pick(0, 1000)));
-            (void)s.chosenDatePicker.set(start);
-            (void)s.chartStartPicker.set(draws[40].date);
+            s.run.random.setState(static_cast<uint32_t>(pick(0, 1000)));
+            (void)s.window.chosenDatePicker.set(start);
+            (void)s.window.chartStartPicker.set(draws[40].date);
             for (int r = 1; r <= kRows; ++r) {
                 s.sheet.row(r).locked = locked[static_cast<size_t>(r - 1)];
                 for (int p = 1; p <= kSlots; ++p) {
@@ -92,7 +88,8 @@ TEST(BackTest, MatchesTheStepByStepFormOverRandomCases) {
         ASSERT_TRUE(parameterBackTest(fast.state, result).ok());
         const BackTestTotals expected = test::literalBackTest(literal.state, seed);
         EXPECT_EQ(result.totals, expected);
-        EXPECT_EQ(result.report, joinCrLf(backTestReport(literal.state.messages, expected)));
+        EXPECT_EQ(result.report,
+                  joinCrLf(backTestReport(literal.state.wording.messages, expected)));
         EXPECT_EQ(backTestLeftoverOf(fast.state), backTestLeftoverOf(literal.state));
     }
 }
@@ -124,12 +121,12 @@ ScheduleRun runSchedule(bool onlyAfterThree, bool bothDays, DayNumber start) {
     for (int p = 1; p <= kSlots; ++p) {
         m.state.sheet.setValue(1, p, p);
     }
-    (void)m.state.chosenDatePicker.set(start);
+    (void)m.state.window.chosenDatePicker.set(start);
     m.host.inputAnswers.push_back("77");
     ScheduleRun run;
     EXPECT_TRUE(parameterBackTest(m.state, run.result).ok());
     run.generations = static_cast<int>(
-        std::count(m.host.status[1].begin(), m.host.status[1].end(), m.state.messages[23]));
+        std::count(m.host.status[1].begin(), m.host.status[1].end(), m.state.wording.messages[23]));
     return run;
 }
 
@@ -163,7 +160,7 @@ TEST(BackTest, ChosenDateTodayRunsNoPassAndWritesTheZeroReport) {
     BackTestModel m(backTestDraws());
     m.state.settings.editPoolFirst = true;
     m.host.fixedToday = ymd(2025, 1, 1);
-    (void)m.state.chosenDatePicker.set(ymd(2025, 1, 1));
+    (void)m.state.window.chosenDatePicker.set(ymd(2025, 1, 1));
     m.host.inputAnswers.push_back("5");
     ASSERT_TRUE(parameterBackTest(m.state).ok());
     const std::string text = test::fileBytes(m.dir.file("Test.txt"));
@@ -278,7 +275,7 @@ TEST(BackTest, EndsWhenTheEvaluationCannotReachADraw) {
     };
     for (const auto& draws : histories) {
         BackTestModel m(draws);
-        (void)m.state.chosenDatePicker.set(ymd(2000, 1, 1));
+        (void)m.state.window.chosenDatePicker.set(ymd(2000, 1, 1));
         m.state.settings.maxRunsThousands = 1;
         m.host.inputAnswers.push_back("3");
         BackTestResult result;
@@ -289,7 +286,7 @@ TEST(BackTest, EndsWhenTheEvaluationCannotReachADraw) {
 
 TEST(BackTest, StopEndsBetweenPassesWithoutAReport) {
     BackTestModel m(backTestDraws());
-    (void)m.state.chosenDatePicker.set(ymd(2025, 1, 1));
+    (void)m.state.window.chosenDatePicker.set(ymd(2025, 1, 1));
     m.state.settings.maxRunsThousands = 1;
     m.host.inputAnswers.push_back("3");
     // "Stoppen" arrives in the message pump after the first pass.
@@ -303,8 +300,8 @@ TEST(BackTest, StopEndsBetweenPassesWithoutAReport) {
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.totals.passes, 1);
     EXPECT_TRUE(test::fileBytes(m.dir.file("Test.txt")).empty());
-    EXPECT_EQ(m.state.status[1], "Analyse abgebrochen nach 1 Ziehungen");
-    EXPECT_FALSE(m.state.analysisActive);
+    EXPECT_EQ(m.state.view.status[1], "Analyse abgebrochen nach 1 Ziehungen");
+    EXPECT_FALSE(m.state.run.analysisActive);
 }
 
 // Its generator may run long (here: cross sums no row can meet); every stop ends that run at
@@ -320,22 +317,22 @@ TEST(BackTest, StopDuringAPassEndsItsGeneratorAndTheAnalysisOnItsPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BackTestModel m(backTestDraws());
-        (void)m.state.chosenDatePicker.set(ymd(2025, 1, 1));
+        (void)m.state.window.chosenDatePicker.set(ymd(2025, 1, 1));
         m.state.settings.crossSumMin = 60;
         m.state.settings.crossSumMax = 25;
         m.state.settings.maxRunsThousands = 30000;
         m.host.inputAnswers.push_back("3");
         m.host.pumpHook = [&] {
-            if (m.state.runActive && m.state.runCounter == 50) {
+            if (m.state.run.runActive && m.state.run.runCounter == 50) {
                 c.stop(m.state);
             }
         };
         BackTestResult result;
         ASSERT_TRUE(parameterBackTest(m.state, result).ok());
         EXPECT_TRUE(result.stopped);
-        EXPECT_LT(m.state.runCounter, 100);
+        EXPECT_LT(m.state.run.runCounter, 100);
         EXPECT_TRUE(test::fileBytes(m.dir.file("Test.txt")).empty());
-        EXPECT_EQ(m.state.status[1], "Analyse abgebrochen nach 1 Ziehungen");
+        EXPECT_EQ(m.state.view.status[1], "Analyse abgebrochen nach 1 Ziehungen");
         EXPECT_TRUE(m.host.pages.empty());
     }
 }

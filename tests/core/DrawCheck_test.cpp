@@ -252,46 +252,46 @@ protected:
         draw(ymd(2013, 10, 16), {13, 14, 15, 16, 17, 18}, 19),
         withDate(draw(ymd(2013, 10, 19), {20, 21, 22, 23, 24, 25}, 26), -5),
     };
-    void SetUp() override { writeDraws(state.drawFile().path(), draws); }
+    void SetUp() override { writeDraws(state.files.drawFile().path(), draws); }
 };
 
 TEST_F(DamagedDates, TheEvaluationPassesOverThemToTheLatestSoundDraw) {
-    state.chosenDatePicker.date = ymd(2020, 1, 1);
+    state.window.chosenDatePicker.date = ymd(2020, 1, 1);
     ASSERT_TRUE(evaluateChosenDraw(state).ok());
-    EXPECT_EQ(state.currentDate, ymd(2013, 10, 16));
-    EXPECT_EQ(state.currentIndex, 1); // the place among the draws the analyses see
-    state.chosenDatePicker.date = ymd(2013, 10, 10);
+    EXPECT_EQ(state.draw.date, ymd(2013, 10, 16));
+    EXPECT_EQ(state.draw.index, 1); // the place among the draws the analyses see
+    state.window.chosenDatePicker.date = ymd(2013, 10, 10);
     ASSERT_TRUE(evaluateChosenDraw(state).ok());
-    EXPECT_EQ(state.currentDate, ymd(2013, 10, 16));
+    EXPECT_EQ(state.draw.date, ymd(2013, 10, 16));
 }
 
 TEST_F(DamagedDates, TheNavigatorStepsOverThem) {
-    state.currentIndex = 1;
+    state.draw.index = 1;
     ASSERT_TRUE(stepBack(state).ok());
-    EXPECT_EQ(state.currentIndex, 0);
-    EXPECT_EQ(state.currentDate, ymd(2013, 10, 9));
+    EXPECT_EQ(state.draw.index, 0);
+    EXPECT_EQ(state.draw.date, ymd(2013, 10, 9));
     ASSERT_TRUE(stepForward(state).ok());
-    EXPECT_EQ(state.currentIndex, 1);
+    EXPECT_EQ(state.draw.index, 1);
     ASSERT_TRUE(stepForward(state).ok());
-    EXPECT_EQ(state.currentIndex, 1); // the damaged last record is never shown
-    EXPECT_EQ(state.currentDate, ymd(2013, 10, 16));
+    EXPECT_EQ(state.draw.index, 1); // the damaged last record is never shown
+    EXPECT_EQ(state.draw.date, ymd(2013, 10, 16));
 }
 
 TEST_F(DamagedDates, TheWindowSaysSoOnceAndRepairsOnRequestKeepingABackup) {
-    const std::string before = fileBytes(state.drawFile().path());
+    const std::string before = fileBytes(state.files.drawFile().path());
     EXPECT_EQ(drawFileHealthNote(state),
               "Die Ziehungsdatei hat 2 beschädigte Einträge; alle Auswertungen lassen sie aus "
               "(Schaltfläche \"Ziehungsdatei prüfen\")");
     host.yesNoAnswers = {false};
     ASSERT_TRUE(showDrawFileFindings(state).ok());
-    EXPECT_EQ(fileBytes(state.drawFile().path()), before);
+    EXPECT_EQ(fileBytes(state.files.drawFile().path()), before);
 
     host.yesNoAnswers = {true};
     ASSERT_TRUE(showDrawFileFindings(state).ok());
-    EXPECT_EQ(fileBytes(state.drawFile().path() + ".2026-12-13.bak"), before);
-    EXPECT_EQ(std::filesystem::file_size(state.drawFile().path()), 2 * kDrawRecordSize);
+    EXPECT_EQ(fileBytes(state.files.drawFile().path() + ".2026-12-13.bak"), before);
+    EXPECT_EQ(std::filesystem::file_size(state.files.drawFile().path()), 2 * kDrawRecordSize);
     EXPECT_EQ(drawFileHealthNote(state), "");
-    EXPECT_NE(state.status[1].find("2 von 4"), std::string::npos) << state.status[1];
+    EXPECT_NE(state.view.status[1].find("2 von 4"), std::string::npos) << state.view.status[1];
 }
 
 } // namespace

@@ -19,9 +19,9 @@ struct EntryFixture : ::testing::Test {
     test::ScriptedModel m;
 
     void store(std::vector<DrawRecord> records) {
-        test::writeDraws(m.state.drawFile().path(), records);
+        test::writeDraws(m.state.files.drawFile().path(), records);
     }
-    std::vector<DrawRecord> stored() { return test::readDraws(m.state.drawFile().path()); }
+    std::vector<DrawRecord> stored() { return test::readDraws(m.state.files.drawFile().path()); }
     /// The user edits the pre-filled window and presses OK.
     void enter(std::function<void(DrawEntryForm&)> edit) {
         m.host.drawEntry = [edit](DrawEntryForm& f) {
@@ -84,7 +84,7 @@ TEST_F(EntryFixture, CorrectsInsertsAndAppendsWithNumbersSorted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         store({kA, kB, kC});
-        (void)m.state.chosenDatePicker.set(c.picker);
+        (void)m.state.window.chosenDatePicker.set(c.picker);
         enter([&c](DrawEntryForm& f) {
             f.date = c.date;
             if (c.numbers[0] != 0) {
@@ -97,7 +97,7 @@ TEST_F(EntryFixture, CorrectsInsertsAndAppendsWithNumbersSorted) {
         EXPECT_EQ(stored(), c.expected);
         EXPECT_EQ(result.change, c.change);
         // The navigator moves to the draw just stored.
-        EXPECT_EQ(m.state.currentDate, c.date);
+        EXPECT_EQ(m.state.draw.date, c.date);
     }
 }
 
@@ -108,12 +108,12 @@ TEST_F(EntryFixture, AnchorIsTheChosenDateOrTheLatestDraw) {
         seen = f;
         return ModalResult::Abort;
     };
-    (void)m.state.chosenDatePicker.set(kA.date);
+    (void)m.state.window.chosenDatePicker.set(kA.date);
     ASSERT_TRUE(onEnterDraw(m.state).ok());
     EXPECT_EQ(seen.date, kA.date);
     EXPECT_EQ(seen.superDigit, 3);
     EXPECT_EQ(seen.spiel77Digits[6], "7");
-    (void)m.state.chosenDatePicker.set(kA.date + 1); // no draw that day
+    (void)m.state.window.chosenDatePicker.set(kA.date + 1); // no draw that day
     ASSERT_TRUE(onEnterDraw(m.state).ok());
     EXPECT_EQ(seen.date, kC.date);
     EXPECT_EQ(stored(), (std::vector<DrawRecord>{kA, kB, kC})); // aborted: nothing written
@@ -124,14 +124,14 @@ TEST_F(EntryFixture, RewriteDropsOldWednesdaysAndSaysSo) {
     const DrawRecord oldSaturday = draw(ymd(1983, 6, 4), {1, 2, 3, 4, 5, 6}, 7);
     // An append leaves it alone.
     store({oldWednesday, oldSaturday, kC});
-    (void)m.state.chosenDatePicker.set(kC.date);
+    (void)m.state.window.chosenDatePicker.set(kC.date);
     enter([](DrawEntryForm& f) { f.date += 1; });
     ASSERT_TRUE(onEnterDraw(m.state).ok());
     EXPECT_EQ(stored().size(), 4u);
     // A correction would rewrite the file without it: it asks first, naming how many.
     const std::vector<DrawRecord> before = stored();
-    const std::string bytes = test::fileBytes(m.state.drawFile().path());
-    (void)m.state.chosenDatePicker.set(kC.date);
+    const std::string bytes = test::fileBytes(m.state.files.drawFile().path());
+    (void)m.state.window.chosenDatePicker.set(kC.date);
     enter([](DrawEntryForm& f) { f.bonus = 40; });
     m.host.yesNoAnswers = {false};
     ASSERT_TRUE(onEnterDraw(m.state).ok());
@@ -148,17 +148,17 @@ TEST_F(EntryFixture, RewriteDropsOldWednesdaysAndSaysSo) {
     EXPECT_EQ(stored().front(), oldSaturday);
     EXPECT_EQ(stored().size(), 3u);
     EXPECT_EQ(result.droppedWednesdays, 1u);
-    EXPECT_EQ(m.state.status[1], "Eine Mittwochsziehung vor dem 04.06.1986 entfernt");
-    EXPECT_EQ(result.backupPath, m.state.drawFile().path() + ".2026-12-13.bak");
+    EXPECT_EQ(m.state.view.status[1], "Eine Mittwochsziehung vor dem 04.06.1986 entfernt");
+    EXPECT_EQ(result.backupPath, m.state.files.drawFile().path() + ".2026-12-13.bak");
     EXPECT_EQ(test::fileBytes(result.backupPath), bytes);
 }
 
 TEST_F(EntryFixture, DeletesEveryRecordOfTheCurrentDate) {
     const DrawRecord b2 = draw(kB.date, {31, 32, 33, 34, 35, 36}, 37);
     store({kA, kB, b2, kC});
-    m.state.currentDate = kB.date;
-    (void)m.state.chosenDatePicker.set(kB.date);
-    const std::string bytes = test::fileBytes(m.state.drawFile().path());
+    m.state.draw.date = kB.date;
+    (void)m.state.window.chosenDatePicker.set(kB.date);
+    const std::string bytes = test::fileBytes(m.state.files.drawFile().path());
     size_t removed = 0;
     std::string backup;
     // It asks first, naming the draw; declined, nothing changes.
@@ -168,28 +168,28 @@ TEST_F(EntryFixture, DeletesEveryRecordOfTheCurrentDate) {
                                    "Zusatzzahl 17 löschen? Die alte Datei bleibt als Kopie "
                                    "erhalten.");
     EXPECT_EQ(removed, 0u);
-    EXPECT_EQ(test::fileBytes(m.state.drawFile().path()), bytes);
+    EXPECT_EQ(test::fileBytes(m.state.files.drawFile().path()), bytes);
 
-    m.state.currentDate = kB.date;
+    m.state.draw.date = kB.date;
     m.host.yesNoAnswers = {true};
     ASSERT_TRUE(deleteCurrentDraw(m.state, &removed, &backup).ok());
     EXPECT_EQ(removed, 2u);
     EXPECT_EQ(stored(), (std::vector<DrawRecord>{kA, kC}));
-    EXPECT_EQ(m.state.currentDate, kC.date); // the next later draw becomes current
+    EXPECT_EQ(m.state.draw.date, kC.date); // the next later draw becomes current
     EXPECT_EQ(test::fileBytes(backup), bytes);
 
     // The only record: an empty file remains and the evaluation finds no draw.
     store({kA});
-    m.state.currentDate = kA.date;
+    m.state.draw.date = kA.date;
     m.host.yesNoAnswers = {true};
     ASSERT_TRUE(deleteCurrentDraw(m.state).ok());
     EXPECT_TRUE(stored().empty());
-    EXPECT_TRUE(m.state.drawFile().exists());
+    EXPECT_TRUE(m.state.files.drawFile().exists());
 }
 
 TEST_F(EntryFixture, FailedRewriteLeavesTheFileIntact) {
     store({kA, kB, kC});
-    const std::string before = test::fileBytes(m.state.drawFile().path());
+    const std::string before = test::fileBytes(m.state.files.drawFile().path());
     // A file size limit below the history's size makes every rewrite fail, as a full disk
     // would.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -198,16 +198,16 @@ TEST_F(EntryFixture, FailedRewriteLeavesTheFileIntact) {
     rlimit tiny = old;
     tiny.rlim_cur = 40;
     setrlimit(RLIMIT_FSIZE, &tiny);
-    (void)m.state.chosenDatePicker.set(kB.date);
+    (void)m.state.window.chosenDatePicker.set(kB.date);
     enter([](DrawEntryForm& f) { f.bonus = 40; });
     const bool entered = onEnterDraw(m.state).ok();
-    m.state.currentDate = kB.date;
+    m.state.draw.date = kB.date;
     m.host.yesNoAnswers = {true};
     const bool deleted = deleteCurrentDraw(m.state).ok();
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(entered);
     EXPECT_FALSE(deleted);
-    EXPECT_EQ(test::fileBytes(m.state.drawFile().path()), before);
+    EXPECT_EQ(test::fileBytes(m.state.files.drawFile().path()), before);
 }
 
 TEST_F(EntryFixture, EmptyOrMissingFileOrBadValuesShowNoWindowAndWriteNothing) {
@@ -277,11 +277,11 @@ TEST(DrawEntryCheck, NamesTheFieldThatCannotBeStored) {
 
 TEST_F(EntryFixture, TheSuperzahlFieldIsStored) {
     store({kA, kB});
-    (void)m.state.chosenDatePicker.set(kB.date);
+    (void)m.state.window.chosenDatePicker.set(kB.date);
     enter([](DrawEntryForm& f) { f.superDigit = 8; });
     ASSERT_TRUE(onEnterDraw(m.state).ok());
     EXPECT_EQ(stored()[1].superDigit, 8);
-    EXPECT_EQ(m.state.currentNumbers[8], 8);
+    EXPECT_EQ(m.state.draw.numbers[8], 8);
 }
 
 } // namespace

@@ -42,8 +42,8 @@ protected:
     RecentDraws recent;
 
     bool accept(const Candidate& c, const std::vector<StoredRow>& earlier = {}) {
-        RowAcceptance check(recent, history, state.chosenDatePicker.date,
-                            state.chartStartPicker.date);
+        RowAcceptance check(recent, history, state.window.chosenDatePicker.date,
+                            state.window.chartStartPicker.date);
         const bool accepted =
             check.accept(state.settings, c, c[0] + c[1] + c[2] + c[3] + c[4] + c[5], earlier);
         applyTrail(state, history, check.trail());
@@ -230,9 +230,9 @@ protected:
     void SetUp() override {
         state.settings = allOff();
         state.settings.secondRecentTest = true;
-        (void)state.chosenDatePicker.set(end);
-        (void)state.chartStartPicker.set(ymd(2024, 1, 1));
-        state.chart.points.push_back({1, 1, std::nullopt});
+        (void)state.window.chosenDatePicker.set(end);
+        (void)state.window.chartStartPicker.set(ymd(2024, 1, 1));
+        state.view.chart.points.push_back({1, 1, std::nullopt});
     }
     void use(std::vector<DrawRecord> draws) { history.assign(std::move(draws)); }
 };
@@ -277,14 +277,14 @@ TEST_F(GeneratorHistoryTests, HitsCountTheBonusOnceAndRepeatedNumbersTwice) {
 
 TEST_F(GeneratorHistoryTests, DateWindowExcludesItsStartAndTheWeekdaysSwitchedOff) {
     const Candidate c = {5, 6, 7, 8, 9, 10};
-    const DayNumber start = state.chartStartPicker.date;
-    state.windowEnd = end;
+    const DayNumber start = state.window.chartStartPicker.date;
+    state.window.windowEnd = end;
     state.settings.historyHits = 5;
     use({draw(start, {5, 6, 7, 8, 9, 30}, 1), draw(end + 1, {5, 6, 7, 8, 9, 30}, 1)});
     EXPECT_TRUE(dateWindowTest(state, history, c));
     use({draw(start + 1, {5, 6, 7, 8, 9, 30}, 1)});
     EXPECT_FALSE(dateWindowTest(state, history, c));
-    EXPECT_EQ(state.windowStart, start);
+    EXPECT_EQ(state.window.windowStart, start);
 
     const DayNumber wednesday = end - 3;
     use({draw(wednesday, {5, 6, 7, 8, 9, 30}, 1)});
@@ -300,18 +300,18 @@ TEST_F(GeneratorHistoryTests, LeaveTheLastComparedDrawBehind) {
     use({draw(end - 14, {1, 2, 3, 40, 11, 12}, 41, 4), draw(end - 7, {1, 2, 3, 10, 11, 12}, 9, 5),
          draw(end - 3, {20, 21, 22, 23, 24, 25}, 26, 6)});
     EXPECT_FALSE(recentWindowTest(state, history, c, 4, 10));
-    EXPECT_EQ(state.windowEnd, end);
-    EXPECT_TRUE(state.chart.points.empty());
-    EXPECT_EQ(state.currentDate, end - 14); // the first draw reaching four hits
-    EXPECT_EQ(state.mainHits, 4);
-    EXPECT_TRUE(state.bonusHit);
-    EXPECT_EQ(state.positionHits, (std::array<uint8_t, 9>{0, 1, 1, 1, 1, 2, 0, 0, 0}));
-    EXPECT_EQ(state.currentNumbers, (std::array<int32_t, 9>{0, 1, 2, 3, 40, 11, 12, 41, 4}));
+    EXPECT_EQ(state.window.windowEnd, end);
+    EXPECT_TRUE(state.view.chart.points.empty());
+    EXPECT_EQ(state.draw.date, end - 14); // the first draw reaching four hits
+    EXPECT_EQ(state.draw.mainHits, 4);
+    EXPECT_TRUE(state.draw.bonusHit);
+    EXPECT_EQ(state.draw.positionHits, (std::array<uint8_t, 9>{0, 1, 1, 1, 1, 2, 0, 0, 0}));
+    EXPECT_EQ(state.draw.numbers, (std::array<int32_t, 9>{0, 1, 2, 3, 40, 11, 12, 41, 4}));
 
     EXPECT_TRUE(recentWindowTest(state, history, c, 5, 10));
-    EXPECT_EQ(state.currentDate, end - 3); // no draw reached five: the last one compared
-    EXPECT_EQ(state.mainHits, 0);
-    EXPECT_EQ(state.currentNumbers[8], 6);
+    EXPECT_EQ(state.draw.date, end - 3); // no draw reached five: the last one compared
+    EXPECT_EQ(state.draw.mainHits, 0);
+    EXPECT_EQ(state.draw.numbers[8], 6);
 }
 
 TEST_F(GeneratorHistoryTests, GateTheTestsThatFollowInTheirOrder) {

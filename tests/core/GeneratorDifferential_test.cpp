@@ -139,12 +139,12 @@ plain::PlainInput plainInput(const RunCase& k, const std::string& drawBytes) {
 plain::PlainOutput runProduction(const RunCase& k, const std::string& home) {
     DiffHost host;
     MainState state(host);
-    state.dataFolder = home;
-    state.sheetLive = true;
+    state.files.dataFolder = home;
+    state.draw.sheetLive = true;
     state.settings = k.settings;
-    state.random.setState(k.seed);
-    (void)state.chosenDatePicker.set(k.end);
-    (void)state.chartStartPicker.set(k.start);
+    state.run.random.setState(k.seed);
+    (void)state.window.chosenDatePicker.set(k.end);
+    (void)state.window.chartStartPicker.set(k.start);
     for (int r = 1; r <= kRows; ++r) {
         state.sheet.row(r).locked = k.locked[static_cast<size_t>(r - 1)];
         for (int p = 1; p <= kSlots; ++p) {
@@ -166,26 +166,26 @@ plain::PlainOutput runProduction(const RunCase& k, const std::string& home) {
         o.hits[r] = row.hits;
     }
     o.statusTexts = host.status[1];
-    o.status = state.status[1];
-    o.caption = state.calcCaption;
-    o.randomState = state.random.state();
-    o.runCounter = state.runCounter;
-    std::copy(state.currentNumbers.begin(), state.currentNumbers.end(), o.Zahl.begin());
-    o.Datum1 = state.currentDate;
-    o.dfb = state.windowEnd;
-    o.aktDatum = state.windowStart;
-    o.endPicker = state.chosenDatePicker.date;
-    o.Position = state.currentIndex;
-    std::copy(state.positionHits.begin(), state.positionHits.end(), o.Treffer.begin());
-    o.Gewinn = state.mainHits;
-    o.Zusatz = state.bonusHit;
-    for (const ChartPoint& p : state.chart.points) {
+    o.status = state.view.status[1];
+    o.caption = state.view.calcCaption;
+    o.randomState = state.run.random.state();
+    o.runCounter = state.run.runCounter;
+    std::copy(state.draw.numbers.begin(), state.draw.numbers.end(), o.Zahl.begin());
+    o.Datum1 = state.draw.date;
+    o.dfb = state.window.windowEnd;
+    o.aktDatum = state.window.windowStart;
+    o.endPicker = state.window.chosenDatePicker.date;
+    o.Position = state.draw.index;
+    std::copy(state.draw.positionHits.begin(), state.draw.positionHits.end(), o.Treffer.begin());
+    o.Gewinn = state.draw.mainHits;
+    o.Zusatz = state.draw.bonusHit;
+    for (const ChartPoint& p : state.view.chart.points) {
         const Rgb c = p.colour.value_or(Rgb{});
         o.chart.push_back({p.x, p.y, !p.colour.has_value(), c.r, c.g, c.b});
     }
-    o.chartAutomatic = state.chart.automatic;
-    o.chartMinimum = state.chart.minimum;
-    o.chartMaximum = state.chart.maximum;
+    o.chartAutomatic = state.view.chart.automatic;
+    o.chartMinimum = state.view.chart.minimum;
+    o.chartMaximum = state.view.chart.maximum;
     for (const SettingField& f : settingFields()) {
         o.values[std::string(f.name)] =
             f.flag != nullptr ? (state.settings.*(f.flag) ? 1 : 0) : state.settings.*(f.number);

@@ -222,16 +222,16 @@ protected:
     NumberPool pool;
 
     void SetUp() override {
-        state.dataFolder = dir.home();
+        state.files.dataFolder = dir.home();
         state.settings = plainSettings();
         state.settings.onlyPreferredNumbers = true;
-        (void)state.chartStartPicker.set(ymd(2020, 1, 1));
-        (void)state.chosenDatePicker.set(ymd(2021, 1, 1));
+        (void)state.window.chartStartPicker.set(ymd(2020, 1, 1));
+        (void)state.window.chosenDatePicker.set(ymd(2021, 1, 1));
     }
     void build() {
         PoolOutcome outcome;
         History history;
-        ASSERT_TRUE(History::load(state.drawFile(), history).ok());
+        ASSERT_TRUE(History::load(state.files.drawFile(), history).ok());
         ASSERT_TRUE(buildNumberPool(state, history, {}, pool, outcome).ok());
         ASSERT_EQ(outcome, PoolOutcome::Ready);
     }
@@ -308,7 +308,7 @@ TEST_F(GeneratorPoolBuild, NeighboursOfTheLastDrawIncludeBonusAndDigit) {
     recent.draws[0] = {1, 10, 20, 30, 40, 49, 25, 0};
     PoolOutcome outcome;
     History history;
-    (void)History::load(state.drawFile(), history); // a missing file: no draws
+    (void)History::load(state.files.drawFile(), history); // a missing file: no draws
     ASSERT_TRUE(buildNumberPool(state, history, recent, pool, outcome).ok());
     EXPECT_EQ(pool.weight(2), 4);  // only above 1
     EXPECT_EQ(pool.weight(48), 4); // only below 49

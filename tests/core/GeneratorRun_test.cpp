@@ -54,11 +54,11 @@ protected:
 
     void SetUp() override {
         test::writeDraws(dir.file("ZahlenGR.dat"), test::fixtureHistory());
-        state.dataFolder = dir.home();
-        state.sheetLive = true;
-        (void)state.chosenDatePicker.set(test::kFixtureFirst + 400);
-        (void)state.chartStartPicker.set(test::kFixtureFirst);
-        state.random.setState(4711);
+        state.files.dataFolder = dir.home();
+        state.draw.sheetLive = true;
+        (void)state.window.chosenDatePicker.set(test::kFixtureFirst + 400);
+        (void)state.window.chartStartPicker.set(test::kFixtureFirst);
+        state.run.random.setState(4711);
     }
 
     std::vector<std::array<int, 6>> rows() const {
@@ -77,9 +77,9 @@ protected:
         return std::all_of(slots.begin(), slots.end(), [](const auto& s) { return s.empty(); });
     }
     void expectIdleAfterRun() const {
-        EXPECT_EQ(state.calcCaption, "Tipps &berechnen");
-        EXPECT_FALSE(state.runActive);
-        EXPECT_TRUE(state.sheetLive);
+        EXPECT_EQ(state.view.calcCaption, "Tipps &berechnen");
+        EXPECT_FALSE(state.run.runActive);
+        EXPECT_TRUE(state.draw.sheetLive);
     }
 };
 
@@ -90,7 +90,7 @@ TEST_F(GeneratorRun, SameLuckyNumberGivesTheSameTwelveRows) {
         onLuckyNumber(state);
         ASSERT_TRUE(onCalculate(state).ok());
         sheets.push_back(rows());
-        EXPECT_EQ(state.status[1], "Tipps wurden neu berechnet");
+        EXPECT_EQ(state.view.status[1], "Tipps wurden neu berechnet");
         expectIdleAfterRun();
     }
     EXPECT_EQ(sheets[0], sheets[1]);
@@ -123,7 +123,7 @@ TEST_F(GeneratorRun, OnlyTheFirstNRowsAreComputed) {
     // incomplete rows again.
     std::vector<std::string> crossSums;
     host.onRepaint = [&] {
-        if (state.runActive) {
+        if (state.run.runActive) {
             crossSums.clear();
             for (const TipRow& row : state.sheet.rows) {
                 crossSums.push_back(row.crossSum);
@@ -225,13 +225,13 @@ TEST_F(GeneratorRun, RelaxationsHappenAtTheirAttemptsInRowsThreeOnAndAreUndone) 
         };
         ASSERT_TRUE(onCalculate(state).ok());
         EXPECT_EQ(seen, c.atPump);
-        EXPECT_EQ(state.runCounter, c.maxRunsThousands * 1000);
-        EXPECT_EQ(state.status[1].rfind(std::string("Ändern Sie die Parameter um 12 Tipps "
-                                                    "zuberechnen – ") +
-                                            c.reason,
-                                        0),
+        EXPECT_EQ(state.run.runCounter, c.maxRunsThousands * 1000);
+        EXPECT_EQ(state.view.status[1].rfind(std::string("Ändern Sie die Parameter um 12 Tipps "
+                                                         "zuberechnen – ") +
+                                                 c.reason,
+                                             0),
                   0u)
-            << state.status[1];
+            << state.view.status[1];
         EXPECT_EQ(
             (Seen{s.demandConsecutivePair, s.lastDrawLimit, s.secondLastDrawLimit, s.historyHits}),
             initial);
@@ -247,8 +247,8 @@ TEST_F(GeneratorRun, StopDuringRowFiveLeavesTheLaterRowsEmpty) {
             // The second click meets an empty caption and must not start a run of its own.
             for (clicks = 1; clicks <= 2; ++clicks) {
                 ASSERT_TRUE(onCalculate(state).ok());
-                EXPECT_EQ(state.calcCaption, "");
-                EXPECT_TRUE(state.runActive);
+                EXPECT_EQ(state.view.calcCaption, "");
+                EXPECT_TRUE(state.run.runActive);
             }
         }
     };
@@ -261,8 +261,8 @@ TEST_F(GeneratorRun, StopDuringRowFiveLeavesTheLaterRowsEmpty) {
         EXPECT_TRUE(rowEmpty(r)) << r;
     }
     // Not "Tipps wurden neu berechnet" over the rows the stop left empty.
-    EXPECT_EQ(state.status[1],
-              "Tippberechnung abgebrochen nach " + withThousands(state.runCounter) + " Versuchen");
+    EXPECT_EQ(state.view.status[1], "Tippberechnung abgebrochen nach " +
+                                        withThousands(state.run.runCounter) + " Versuchen");
     EXPECT_EQ(std::count(host.status[1].begin(), host.status[1].end(), "Beginn der Tippberechnung"),
               1);
     expectIdleAfterRun();
@@ -294,7 +294,7 @@ TEST_F(GeneratorRun, GivingUpNamesTheTestThatRejectedMost) {
         std::smatch m;
         const std::regex sentence("Ändern Sie die Parameter um 12 Tipps zuberechnen – (.*?)"
                                   "(\\d+) % der Versuche");
-        ASSERT_TRUE(std::regex_match(state.status[1], m, sentence)) << state.status[1];
+        ASSERT_TRUE(std::regex_match(state.view.status[1], m, sentence)) << state.view.status[1];
         EXPECT_EQ(m[1].str(), c.test);
         EXPECT_GE(std::stoi(m[2].str()), c.atLeast);
         EXPECT_LE(std::stoi(m[2].str()), 100);
@@ -305,7 +305,8 @@ TEST_F(GeneratorRun, AttemptsShowInTheFirstPanelWhileItRuns) {
     ASSERT_TRUE(onCalculate(state).ok());
     ASSERT_GE(host.status[0].size(), 2u);
     EXPECT_EQ(host.status[0].front(), "Versuch 1 von 50.000");
-    EXPECT_EQ(host.status[0].back(), "Versuch " + withThousands(state.runCounter) + " von 50.000");
+    EXPECT_EQ(host.status[0].back(),
+              "Versuch " + withThousands(state.run.runCounter) + " von 50.000");
     // A long run shows its count as it grows.
     host.status[0].clear();
     state.settings.maxRunsThousands = 1;
@@ -340,12 +341,12 @@ TEST_F(GeneratorRun, PoolWithFewerThanSixNumbersEndsAsAtTheLimit) {
         c.set(state.settings);
         host.listAnswer = ModalResult::Retry;
         host.editList = c.edit;
-        state.runCounter = 99;
+        state.run.runCounter = 99;
         ASSERT_TRUE(onCalculate(state).ok());
-        EXPECT_EQ(state.runCounter, 0);
-        EXPECT_EQ(state.random.state(), 4711u);
-        EXPECT_EQ(state.status[1], "Ändern Sie die Parameter um 12 Tipps zuberechnen – der "
-                                   "Zahlenvorrat hat weniger als sechs verschiedene Zahlen");
+        EXPECT_EQ(state.run.runCounter, 0);
+        EXPECT_EQ(state.run.random.state(), 4711u);
+        EXPECT_EQ(state.view.status[1], "Ändern Sie die Parameter um 12 Tipps zuberechnen – der "
+                                        "Zahlenvorrat hat weniger als sechs verschiedene Zahlen");
         for (int r = 1; r <= kRows; ++r) {
             EXPECT_TRUE(rowEmpty(r)) << r;
         }
@@ -357,7 +358,7 @@ TEST_F(GeneratorRun, ListWindowAnswers) {
     // OK keeps the pool: the same rows as without the window.
     ASSERT_TRUE(onCalculate(state).ok());
     const auto withoutList = rows();
-    state.random.setState(4711);
+    state.run.random.setState(4711);
     state.settings.editPoolFirst = true;
     ASSERT_TRUE(onCalculate(state).ok());
     EXPECT_EQ(host.listShown, 1);
@@ -382,10 +383,10 @@ TEST_F(GeneratorRun, ListWindowAnswers) {
     // Any other answer abandons the run with the unlocked rows cleared.
     host.listAnswer = ModalResult::Cancel;
     state.sheet.row(1).locked = true;
-    const uint32_t before = state.random.state();
+    const uint32_t before = state.run.random.state();
     const auto row1 = state.sheet.row(1).slots;
     ASSERT_TRUE(onCalculate(state).ok());
-    EXPECT_EQ(state.random.state(), before);
+    EXPECT_EQ(state.run.random.state(), before);
     EXPECT_EQ(state.sheet.row(1).slots, row1);
     EXPECT_TRUE(rowEmpty(2));
     expectIdleAfterRun();

@@ -27,20 +27,21 @@ TEST(HistoryTransfer, ImportIntoAnEmptyHistoryDrawsTheFrequencyChart) {
         // has opened the pairs chart since.
         ASSERT_TRUE(evaluateChosenDraw(m.state).ok());
         ASSERT_TRUE((c.before.empty() ? frequencyChart(m.state) : pairsChart(m.state)).ok());
-        const StatChart shown = m.state.chart;
+        const StatChart shown = m.state.view.chart;
         test::writeFile(m.dir.file("draws.csv"), "date,n1,n2,n3,n4,n5,n6,bonus\n"
                                                  "2024-01-06,1,2,3,4,5,6,7\n"
                                                  "2024-01-10,3,4,5,6,7,20,9\n");
 
         ASSERT_TRUE(importCsvFile(m.state, m.dir.file("draws.csv")).ok());
 
-        EXPECT_FALSE(m.state.historyEmpty);
+        EXPECT_FALSE(m.state.draw.historyEmpty);
         if (c.chartRebuilt) {
             // (21 + 45) / 2 = 33
-            EXPECT_EQ(m.state.chart.caption, "Zahlenverteilung     Ziehungen: 2    Quersumme: 33");
-            EXPECT_EQ(m.state.chart.points[2].y, 2); // number 3 in both draws
+            EXPECT_EQ(m.state.view.chart.caption,
+                      "Zahlenverteilung     Ziehungen: 2    Quersumme: 33");
+            EXPECT_EQ(m.state.view.chart.points[2].y, 2); // number 3 in both draws
         } else {
-            EXPECT_EQ(m.state.chart, shown);
+            EXPECT_EQ(m.state.view.chart, shown);
         }
     }
 }

@@ -43,7 +43,7 @@ struct LanguageFolder {
     MainState state{host};
 
     LanguageFolder() {
-        state.dataFolder = dir.home();
+        state.files.dataFolder = dir.home();
         std::filesystem::create_directory(dir.file("land"));
     }
     std::string path(const std::string& name) const { return dir.home() + "land/" + name; }
@@ -158,13 +158,13 @@ TEST(Language, OptionItemsAndMessagesComeFromTheirOwnFiles) {
     EXPECT_EQ(ui.optionGroups[1].selected, -1) << "an empty list selects nothing";
     EXPECT_EQ(ui.optionGroups[2].items[0], "how often");
     EXPECT_EQ(ui.optionGroups[2].selected, 0);
-    EXPECT_EQ(f.state.messages[9], "message 9");
-    EXPECT_EQ(f.state.messages[12], "") << "the table is replaced whole, not merged";
+    EXPECT_EQ(f.state.wording.messages[9], "message 9");
+    EXPECT_EQ(f.state.wording.messages[12], "") << "the table is replaced whole, not merged";
 
     // A language without files changes none of it, and nothing reverts.
     applyLanguageFiles(f.state, ui, f.base(), "fr");
     EXPECT_EQ(ui.optionGroups[0].items[0], "random");
-    EXPECT_EQ(f.state.messages[9], "message 9");
+    EXPECT_EQ(f.state.wording.messages[9], "message 9");
 }
 
 TEST(Language, WithoutTheBaseFileOnlySpracheChanges) {
@@ -173,10 +173,10 @@ TEST(Language, WithoutTheBaseFileOnlySpracheChanges) {
     ui.elements = {element("Form1", "Label1")};
     ui.optionGroups = {{"RadioGroup1", {"a"}, 0}};
     chooseEnglish(m.state, ui);
-    EXPECT_EQ(m.state.languageIndex, 1);
+    EXPECT_EQ(m.state.options.languageIndex, 1);
     EXPECT_EQ(ui.elements[0].caption, "alt Label1");
     EXPECT_EQ(ui.optionGroups[0].items[0], "a");
-    EXPECT_EQ(m.state.messages[12], "Schein Nr ");
+    EXPECT_EQ(m.state.wording.messages[12], "Schein Nr ");
 }
 
 TEST(Language, MenuHandlersSetSpracheAndTheModelFollows) {
@@ -189,26 +189,26 @@ TEST(Language, MenuHandlersSetSpracheAndTheModelFollows) {
     std::vector<std::string> errors(germanSystemErrorTexts().size());
     errors[0] = "Nie znaleziono pliku ani folderu";
     f.write("systemfehler.txt.pl", errors);
-    f.state.lotNumber = "42";
+    f.state.options.lotNumber = "42";
 
     UiTexts ui;
     ui.elements = {element("Form1", "TippsBerechnen", ElementKind::Button)};
     choosePolish(f.state, ui);
-    EXPECT_EQ(f.state.languageIndex, 8);
-    EXPECT_EQ(f.state.calcCaption, "&Oblicz typy");
-    EXPECT_EQ(f.state.lotLabel, "Kupon nr : 42");
+    EXPECT_EQ(f.state.options.languageIndex, 8);
+    EXPECT_EQ(f.state.view.calcCaption, "&Oblicz typy");
+    EXPECT_EQ(f.state.view.lotLabel, "Kupon nr : 42");
     EXPECT_EQ(systemErrorText(ENOENT), "Nie znaleziono pliku ani folderu");
     EXPECT_EQ(systemErrorText(EACCES), "Zugriff verweigert") << "an empty line keeps German";
 
     chooseGerman(f.state, ui);
-    EXPECT_EQ(f.state.languageIndex, 0);
-    EXPECT_EQ(f.state.calcCaption, "Tipps &berechnen");
-    EXPECT_EQ(f.state.messages[12], "Kupon nr ") << "no German message file: messages stay";
+    EXPECT_EQ(f.state.options.languageIndex, 0);
+    EXPECT_EQ(f.state.view.calcCaption, "Tipps &berechnen");
+    EXPECT_EQ(f.state.wording.messages[12], "Kupon nr ") << "no German message file: messages stay";
     EXPECT_EQ(systemErrorText(ENOENT), "Datei oder Ordner nicht gefunden");
 
-    f.state.languageIndex = 9;
+    f.state.options.languageIndex = 9;
     applyStoredLanguage(f.state, ui);
-    EXPECT_EQ(f.state.languageIndex, 9) << "a stored value outside 0..8 applies nothing";
+    EXPECT_EQ(f.state.options.languageIndex, 9) << "a stored value outside 0..8 applies nothing";
 }
 
 TEST(OwnText, PlaceholdersTakeTheValuesInTheTranslationsOrder) {

@@ -25,23 +25,23 @@ TEST(LuckyNumber, ProposalInputAndErrors) {
     test::ScriptedHost host;
     MainState state(host);
     for (const Case& c : cases) {
-        state.random.setState(99);
+        state.run.random.setState(99);
         RandomGenerator expected(99);
         const uint32_t proposal = expected.next(99999);
         host.inputAnswers = {c.answer};
         host.messages.clear();
-        const std::string statusBefore = state.status[1];
+        const std::string statusBefore = state.view.status[1];
         onLuckyNumber(state);
         EXPECT_EQ(host.prompts.back(), "Ihre Glückszahl (1-99999999)?");
         if (c.error) {
             EXPECT_EQ(host.messages,
                       std::vector<std::string>{"Fehler bei Eingabe der Zufallszahl"});
-            EXPECT_EQ(state.random.state(), expected.state());
+            EXPECT_EQ(state.run.random.state(), expected.state());
         } else {
             EXPECT_TRUE(host.messages.empty());
-            EXPECT_EQ(state.random.state(), c.state.value_or(proposal));
+            EXPECT_EQ(state.run.random.state(), c.state.value_or(proposal));
         }
-        EXPECT_EQ(state.status[1], statusBefore);
+        EXPECT_EQ(state.view.status[1], statusBefore);
     }
 }
 

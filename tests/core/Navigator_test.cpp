@@ -23,31 +23,31 @@ protected:
         draw(ymd(2013, 10, 19), {19, 20, 21, 22, 23, 24}, 25),
     };
 
-    void SetUp() override { writeDraws(state.drawFile().path(), draws); }
+    void SetUp() override { writeDraws(state.files.drawFile().path(), draws); }
 };
 
 TEST_F(Navigator, StepShowsTheRecordWithTwoBlankCaptionsAndChecksTheSheet) {
     DrawRecord& shown = draws[2];
     shown.spiel77Digits = {1, 2, 3, 4, 5, 6, 7};
     shown.super6Digits = {6, 5, 4, 3, 2, 1};
-    writeDraws(state.drawFile().path(), draws);
+    writeDraws(state.files.drawFile().path(), draws);
     state.sheet.row(1).slots = {"44", "3", "11", "1", "2", "4"};
-    state.currentIndex = 3;
+    state.draw.index = 3;
 
     ASSERT_TRUE(stepBack(state).ok());
 
-    EXPECT_EQ(state.currentIndex, 2);
-    EXPECT_EQ(state.currentDate, ymd(2013, 10, 12));
-    EXPECT_EQ(state.currentNumbers, (std::array<int32_t, 9>{0, 3, 11, 19, 27, 35, 44, 8, 4}));
-    EXPECT_EQ(state.currentDrawCaption, "Sa 12.10.13    3  11  19  27  35  44");
-    EXPECT_EQ(state.navigatorCaption, state.currentDrawCaption);
-    EXPECT_EQ(state.currentCrossSumCaption, "QS: 139");
-    EXPECT_EQ(state.bonusCaption, "ZZ: 8");
-    EXPECT_EQ(state.spiel77Number, "1234567");
-    EXPECT_EQ(state.spiel77Caption, "Sa 12.10.13    1  2  3  4  5  6  7");
-    EXPECT_EQ(state.super6Number, "654321");
-    EXPECT_EQ(state.super6Caption, "Sa 12.10.13    6  5  4  3  2  1");
-    EXPECT_EQ(state.chosenDatePicker.date, ymd(2013, 10, 12));
+    EXPECT_EQ(state.draw.index, 2);
+    EXPECT_EQ(state.draw.date, ymd(2013, 10, 12));
+    EXPECT_EQ(state.draw.numbers, (std::array<int32_t, 9>{0, 3, 11, 19, 27, 35, 44, 8, 4}));
+    EXPECT_EQ(state.view.currentDrawCaption, "Sa 12.10.13    3  11  19  27  35  44");
+    EXPECT_EQ(state.view.navigatorCaption, state.view.currentDrawCaption);
+    EXPECT_EQ(state.view.currentCrossSumCaption, "QS: 139");
+    EXPECT_EQ(state.view.bonusCaption, "ZZ: 8");
+    EXPECT_EQ(state.draw.spiel77Number, "1234567");
+    EXPECT_EQ(state.view.spiel77Caption, "Sa 12.10.13    1  2  3  4  5  6  7");
+    EXPECT_EQ(state.draw.super6Number, "654321");
+    EXPECT_EQ(state.view.super6Caption, "Sa 12.10.13    6  5  4  3  2  1");
+    EXPECT_EQ(state.window.chosenDatePicker.date, ymd(2013, 10, 12));
     EXPECT_EQ(state.sheet.row(1).hits, "3");
     EXPECT_EQ(state.sheet.row(1).slots[0], "1");
 }
@@ -81,41 +81,41 @@ TEST_F(Navigator, StepsClampAtBothEndsAndFollowTheSkipRule) {
         SCOPED_TRACE(c.name);
         state.settings.saturdayDraws = c.saturday;
         state.settings.wednesdayDraws = c.wednesday;
-        state.currentIndex = c.from;
+        state.draw.index = c.from;
         ASSERT_TRUE((c.direction < 0 ? stepBack(state) : stepForward(state)).ok());
-        EXPECT_EQ(state.currentIndex, c.to);
-        EXPECT_EQ(state.currentDate, draws[static_cast<size_t>(c.to)].date);
-        EXPECT_EQ(state.chosenDatePicker.date, state.currentDate);
+        EXPECT_EQ(state.draw.index, c.to);
+        EXPECT_EQ(state.draw.date, draws[static_cast<size_t>(c.to)].date);
+        EXPECT_EQ(state.window.chosenDatePicker.date, state.draw.date);
     }
 }
 
 TEST_F(Navigator, OneRecordFileKeepsShowingItEvenWhenItIsSkipped) {
-    writeDraws(state.drawFile().path(), {draws[2]});
+    writeDraws(state.files.drawFile().path(), {draws[2]});
     state.settings.saturdayDraws = false;
     using Step = Status (*)(MainState&);
     for (Step stepper : {Step{&stepBack}, Step{&stepForward}}) {
-        state.currentIndex = 0;
-        state.navigatorCaption.clear();
+        state.draw.index = 0;
+        state.view.navigatorCaption.clear();
         ASSERT_TRUE(stepper(state).ok());
-        EXPECT_EQ(state.currentIndex, 0);
-        EXPECT_EQ(state.navigatorCaption, "Sa 12.10.13    3  11  19  27  35  44");
+        EXPECT_EQ(state.draw.index, 0);
+        EXPECT_EQ(state.view.navigatorCaption, "Sa 12.10.13    3  11  19  27  35  44");
     }
 }
 
 TEST_F(Navigator, EmptyFileKeepsTheDrawAndStillChecks) {
-    writeDraws(state.drawFile().path(), {});
-    state.currentNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 0};
-    state.currentIndex = 3;
-    state.navigatorCaption = "before";
+    writeDraws(state.files.drawFile().path(), {});
+    state.draw.numbers = {0, 1, 2, 3, 4, 5, 6, 7, 0};
+    state.draw.index = 3;
+    state.view.navigatorCaption = "before";
     state.sheet.row(1).slots = {"1", "2", "3", "4", "5", "6"};
     ASSERT_TRUE(stepForward(state).ok());
-    EXPECT_EQ(state.currentIndex, 3);
-    EXPECT_EQ(state.navigatorCaption, "before");
+    EXPECT_EQ(state.draw.index, 3);
+    EXPECT_EQ(state.view.navigatorCaption, "before");
     EXPECT_EQ(state.sheet.row(1).hits, "6");
 }
 
 TEST_F(Navigator, MissingFileIsAnError) {
-    std::filesystem::remove(state.drawFile().path());
+    std::filesystem::remove(state.files.drawFile().path());
     EXPECT_FALSE(stepBack(state).ok());
 }
 

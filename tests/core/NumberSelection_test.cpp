@@ -200,8 +200,8 @@ TEST_F(RowEditTest, OkWritesTheSixSmallestTickedAndUndoesTheMode) {
 }
 
 TEST_F(RowEditTest, OkChecksTheEditedRowAtOnce) {
-    state.sheetLive = true;
-    state.currentNumbers = {0, 5, 10, 15, 20, 25, 30, 44, 0};
+    state.draw.sheetLive = true;
+    state.draw.numbers = {0, 5, 10, 15, 20, 25, 30, 44, 0};
     fillRow(2, {5, 10, 15, 1, 2, 3});
     tickOnly({5, 10, 44, 2, 3, 4});
     onEditRow(state, sel, 2);

@@ -24,10 +24,10 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
     test::writeDraws(dir.file("ZahlenGR.dat"), test::fixtureHistory());
     test::ScriptedHost host;
     MainState state(host);
-    state.dataFolder = dir.home();
-    state.sheetLive = true;
-    (void)state.chosenDatePicker.set(test::kFixtureFirst + 400);
-    (void)state.chartStartPicker.set(test::kFixtureFirst);
+    state.files.dataFolder = dir.home();
+    state.draw.sheetLive = true;
+    (void)state.window.chosenDatePicker.set(test::kFixtureFirst + 400);
+    (void)state.window.chartStartPicker.set(test::kFixtureFirst);
     // Every statistic the pool can use, and the history tests.
     GenerationSettings& s = state.settings;
     s.preferFrequentPairs = s.preferFrequentTriples = s.preferFrequentQuadruples =
@@ -74,7 +74,7 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
          }},
         {"update",
          [&] {
-             state.updateServer = "http://127.0.0.1:1";
+             state.options.updateServer = "http://127.0.0.1:1";
              runOnlineUpdate(state, client);
              return Status::Ok();
          }},

@@ -61,13 +61,13 @@ struct UpdateRig {
 
     UpdateRig() {
         m.host.fixedToday = kToday;
-        m.state.updateServer = "http://127.0.0.1:1";
-        (void)m.state.chosenDatePicker.set(kToday);
+        m.state.options.updateServer = "http://127.0.0.1:1";
+        (void)m.state.window.chosenDatePicker.set(kToday);
     }
     void store(std::vector<DrawRecord> records) {
-        test::writeDraws(m.state.drawFile().path(), records);
+        test::writeDraws(m.state.files.drawFile().path(), records);
     }
-    std::vector<DrawRecord> stored() { return test::readDraws(m.state.drawFile().path()); }
+    std::vector<DrawRecord> stored() { return test::readDraws(m.state.files.drawFile().path()); }
     void run() { runOnlineUpdate(m.state, client, &report); }
 };
 
@@ -77,9 +77,9 @@ TEST_F(UpdateFixture, LatestDrawTodaySendsNothingAndEvaluates) {
     store({draw(kToday - 7, {1, 2, 3, 4, 5, 6}, 7), draw(kToday, {8, 9, 10, 11, 12, 13}, 14)});
     run();
     EXPECT_TRUE(client.targets.empty());
-    EXPECT_EQ(m.state.currentDate, kToday);
-    EXPECT_FALSE(m.state.updateRunning);
-    EXPECT_FALSE(m.state.updateStopVisible);
+    EXPECT_EQ(m.state.draw.date, kToday);
+    EXPECT_FALSE(m.state.run.updateRunning);
+    EXPECT_FALSE(m.state.run.updateStopVisible);
     EXPECT_TRUE(m.host.messages.empty());
 }
 
@@ -107,19 +107,19 @@ TEST_F(UpdateFixture, RequestsEachMissingDayInOrderAndAppendsEveryLine) {
                                                           "13.12.2026 noch nicht da!"}));
     EXPECT_EQ(m.host.status[1].back(), "Not guarantee the accuracy of the numbers!");
     // The evaluation makes the latest appended draw the current one.
-    EXPECT_EQ(m.state.currentDate, kToday - 1);
-    EXPECT_EQ(m.state.currentNumbers[1], 44); // stored in the order the server sent them
+    EXPECT_EQ(m.state.draw.date, kToday - 1);
+    EXPECT_EQ(m.state.draw.numbers[1], 44); // stored in the order the server sent them
 }
 
 TEST_F(UpdateFixture, EmptyFileStartsTheDayAfterThePickersDate) {
-    (void)m.state.chosenDatePicker.set(kToday - 2);
+    (void)m.state.window.chosenDatePicker.set(kToday - 2);
     run();
     ASSERT_EQ(client.targets.size(), 2u);
     EXPECT_TRUE(client.targets[0].ends_with("20261212"));
 
     // At start-up the picker shows today: tomorrow is the first day, nothing is asked.
     client.targets.clear();
-    (void)m.state.chosenDatePicker.set(kToday);
+    (void)m.state.window.chosenDatePicker.set(kToday);
     run();
     EXPECT_TRUE(client.targets.empty());
 }
@@ -163,8 +163,8 @@ TEST_F(UpdateFixture, FailuresEndTheUpdateAndKeepEarlierDraws) {
          "x,1,2,3,4,5,50,7;"},
         {"repeated number", [](UpdateRig& f) { f.client.answer(kToday - 3, "x,1,2,3,4,5,5,7;"); },
          1, 1, "x,1,2,3,4,5,5,7;"},
-        {"proxy port not a number", [](UpdateRig& f) { f.m.state.proxyPort = "8o8o"; }, 0, 1,
-         "8o8o"},
+        {"proxy port not a number", [](UpdateRig& f) { f.m.state.options.proxyPort = "8o8o"; }, 0,
+         1, "8o8o"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,8 +179,8 @@ TEST_F(UpdateFixture, FailuresEndTheUpdateAndKeepEarlierDraws) {
             << f.m.host.messages[0];
         EXPECT_FALSE(f.report.error.empty());
         // The clean-up and the evaluation run on every way out.
-        EXPECT_FALSE(f.m.state.updateRunning);
-        EXPECT_EQ(f.m.state.currentDate, f.stored().back().date);
+        EXPECT_FALSE(f.m.state.run.updateRunning);
+        EXPECT_EQ(f.m.state.draw.date, f.stored().back().date);
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(UpdateFixture, ADamagedLastRecordDoesNotStopTheUpdateAsking) {
     ASSERT_EQ(client.targets.size(), 2u);
     EXPECT_TRUE(client.targets[0].ends_with(formatCompact(kToday - 1)));
     EXPECT_EQ(stored().size(), 3u);
-    EXPECT_EQ(m.state.currentDate, kToday);
+    EXPECT_EQ(m.state.draw.date, kToday);
 }
 
 TEST_F(UpdateFixture, ServerTextInMessagesHasItsControlCharactersQuoted) {
@@ -261,11 +261,11 @@ TEST_F(UpdateFixture, StopEndsTheLoopBeforeTheNextDayAndAbortsTheRequest) {
 
 TEST_F(UpdateFixture, WithoutServerAddressNothingIsSent) {
     store({draw(kToday - 5, {1, 2, 3, 4, 5, 6}, 7)});
-    m.state.updateServer.clear();
+    m.state.options.updateServer.clear();
     run();
     EXPECT_TRUE(client.targets.empty());
-    EXPECT_EQ(m.state.status[0], "Keine Internetquelle");
-    EXPECT_EQ(m.state.currentDate, kToday - 5);
+    EXPECT_EQ(m.state.view.status[0], "Keine Internetquelle");
+    EXPECT_EQ(m.state.draw.date, kToday - 5);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST(Printout, HeaderNamesTheNextDraw) {
     };
     for (const HeaderCase& c : cases) {
         test::ScriptedModel m;
-        m.state.currentDate = c.current;
+        m.state.draw.date = c.current;
         m.state.settings.saturdayDraws = c.saturday;
         m.state.settings.wednesdayDraws = c.wednesday;
         ASSERT_TRUE(onPrintTips(m.state).ok());
@@ -48,7 +48,7 @@ TEST(Printout, HeaderNamesTheNextDraw) {
 
 TEST(Printout, RowsInSheetOrderWithLabelsAndGaps) {
     test::ScriptedModel m;
-    m.state.currentDate = ymd(2015, 10, 10);
+    m.state.draw.date = ymd(2015, 10, 10);
     fillPrintedRow(m.state, 1, {7, 3, 12, 25, 33, 49});
     fillPrintedRow(m.state, 3, {1, 2, 3, 4, 5, 6});
     fillPrintedRow(m.state, 10, {10, 20, 30, 40, 41, 42});

@@ -31,10 +31,10 @@ const DayNumber kWed2 = ymd(2013, 10, 16);
 class Search : public ::testing::Test, protected ScriptedModel {
 protected:
     void SetUp() override {
-        state.chartStartPicker.date = kWed;
-        state.chosenDatePicker.date = ymd(2013, 10, 31);
-        state.currentIndex = 5;
-        writeDraws(state.drawFile().path(),
+        state.window.chartStartPicker.date = kWed;
+        state.window.chosenDatePicker.date = ymd(2013, 10, 31);
+        state.draw.index = 5;
+        writeDraws(state.files.drawFile().path(),
                    {draw(kWed, {1, 2, 3, 4, 5, 6}, 7), draw(kThu, {1, 2, 3, 4, 5, 6}, 7),
                     draw(kSat, {3, 11, 19, 27, 35, 44}, 8),
                     draw(kWed2, {10, 20, 30, 40, 41, 42}, 1)});
@@ -48,7 +48,7 @@ protected:
         host.yesNoAnswers.assign(100, true);
         std::vector<Find> finds;
         EXPECT_TRUE(searchHistory(state, [&](const MainState& s, int row, int hits) {
-                        finds.push_back({s.currentDate, row, hits});
+                        finds.push_back({s.draw.date, row, hits});
                     }).ok());
         return finds;
     }
@@ -90,8 +90,8 @@ TEST_F(Search, FindsEveryRowThatReachesTheThresholdInTheWindow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state.chartStartPicker.date = c.start;
-        state.chosenDatePicker.date = c.end;
+        state.window.chartStartPicker.date = c.start;
+        state.window.chosenDatePicker.date = c.end;
         state.settings.wednesdayDraws = c.wednesday;
         EXPECT_EQ(searchAnsweringYes(c.threshold), c.finds);
         EXPECT_EQ(host.questions.size(), c.finds.size());
@@ -113,9 +113,9 @@ TEST_F(Search, AnsweringNoLeavesTheFindOnTheSheet) {
               (std::vector<std::string>{"Bei wievielen Zahlen Übereinstellung stoppen?"}));
     EXPECT_EQ(host.questions,
               (std::vector<std::string>{"Ein Treffer gefunden am :12.10.2013   Weiter?"}));
-    EXPECT_EQ(state.currentDate, kSat);
-    EXPECT_EQ(state.navigatorCaption, "Sa 12.10.13    3  11  19  27  35  44 B:8");
-    EXPECT_EQ(state.currentCrossSumCaption, "QS: 139");
+    EXPECT_EQ(state.draw.date, kSat);
+    EXPECT_EQ(state.view.navigatorCaption, "Sa 12.10.13    3  11  19  27  35  44 B:8");
+    EXPECT_EQ(state.view.currentCrossSumCaption, "QS: 139");
     const TipRow& row = state.sheet.row(1);
     EXPECT_EQ(row.slots, (std::array<std::string, 6>{"3", "11", "19", "27", "35", "44"}));
     EXPECT_EQ(row.colours,
@@ -123,33 +123,34 @@ TEST_F(Search, AnsweringNoLeavesTheFindOnTheSheet) {
                                          SlotColour::Lime, SlotColour::Lime, SlotColour::Lime}));
     EXPECT_EQ(row.hits, "6");
     EXPECT_EQ(host.sounds.size(), 1u);
-    EXPECT_EQ(state.currentIndex, 5);
+    EXPECT_EQ(state.draw.index, 5);
     // Stopped before the end of the file: the chart stays empty.
-    EXPECT_TRUE(state.chart.points.empty());
-    EXPECT_FALSE(state.otherSeriesActive);
-    EXPECT_TRUE(state.statisticSeriesActive);
+    EXPECT_TRUE(state.view.chart.points.empty());
+    EXPECT_FALSE(state.view.otherSeriesActive);
+    EXPECT_TRUE(state.view.statisticSeriesActive);
 }
 
 TEST_F(Search, RunToTheEndLabelsTheLastDrawAndAddsTenEmptyBars) {
-    state.chart.points = {ChartPoint{5, 17, std::nullopt}};
-    state.otherSeriesActive = true;
+    state.view.chart.points = {ChartPoint{5, 17, std::nullopt}};
+    state.view.otherSeriesActive = true;
     state.sheet.row(4).slots = {"1", "2", "", "4", "5", "6"};
     EXPECT_TRUE(searchAnsweringYes("7").empty());
 
-    EXPECT_EQ(state.currentDate, kWed2);
-    EXPECT_EQ(state.navigatorCaption, "Mi 16.10.13    10  20  30  40  41  42 B:1");
+    EXPECT_EQ(state.draw.date, kWed2);
+    EXPECT_EQ(state.view.navigatorCaption, "Mi 16.10.13    10  20  30  40  41  42 B:1");
     EXPECT_EQ(state.sheet.row(1).hits, "0");
     EXPECT_EQ(state.sheet.row(2).hits, "3 + B");
     EXPECT_TRUE(state.sheet.row(2).hitsRed);
     // Only the search's own labels: no sorting or colours without a find.
     EXPECT_EQ(state.sheet.row(2).colours[0], SlotColour::Normal);
     EXPECT_EQ(state.sheet.row(4).hits, "0");
-    ASSERT_EQ(state.chart.points.size(), 10u);
+    ASSERT_EQ(state.view.chart.points.size(), 10u);
     for (int x = 0; x < 10; ++x) {
-        EXPECT_EQ(state.chart.points[static_cast<size_t>(x)], (ChartPoint{x, 0, std::nullopt}));
+        EXPECT_EQ(state.view.chart.points[static_cast<size_t>(x)],
+                  (ChartPoint{x, 0, std::nullopt}));
     }
-    EXPECT_FALSE(state.otherSeriesActive);
-    EXPECT_TRUE(state.statisticSeriesActive);
+    EXPECT_FALSE(state.view.otherSeriesActive);
+    EXPECT_TRUE(state.view.statisticSeriesActive);
 }
 
 TEST_F(Search, ThresholdAnswers) {
@@ -157,14 +158,14 @@ TEST_F(Search, ThresholdAnswers) {
     host.yesNoAnswers = {false};
     ASSERT_TRUE(onSearchTips(state).ok());
     EXPECT_EQ(host.questions.size(), 1u);
-    EXPECT_EQ(state.currentDate, kSat);
+    EXPECT_EQ(state.draw.date, kSat);
 
-    state.chart.points = {ChartPoint{5, 17, std::nullopt}};
+    state.view.chart.points = {ChartPoint{5, 17, std::nullopt}};
     host.inputAnswers = {"drei"};
     const Status st = onSearchTips(state);
     EXPECT_FALSE(st.ok());
     EXPECT_NE(st.message().find("drei"), std::string::npos);
-    EXPECT_EQ(state.chart.points.size(), 1u);
+    EXPECT_EQ(state.view.chart.points.size(), 1u);
 }
 
 TEST_F(Search, EndsWithOneListOfItsFindsOrSaysThereWasNone) {
@@ -199,16 +200,16 @@ TEST_F(Search, EndsWithOneListOfItsFindsOrSaysThereWasNone) {
         ASSERT_TRUE(onSearchTips(state).ok());
         EXPECT_EQ(host.questions.size(), c.answers.size());
         EXPECT_EQ(host.messages, c.messages);
-        EXPECT_EQ(state.message, c.status);
+        EXPECT_EQ(state.view.message, c.status);
     }
 }
 
 TEST_F(Search, EmptyFileAsksNothingAndAddsTenBars) {
-    writeDraws(state.drawFile().path(), {});
+    writeDraws(state.files.drawFile().path(), {});
     host.inputAnswers = {"1"};
     ASSERT_TRUE(onSearchTips(state).ok());
     EXPECT_TRUE(host.questions.empty());
-    EXPECT_EQ(state.chart.points.size(), 10u);
+    EXPECT_EQ(state.view.chart.points.size(), 10u);
 }
 
 } // namespace

@@ -31,17 +31,17 @@ protected:
 TEST_F(Settings, EmptyStoreKeepsTheDesignStates) {
     host.fixedToday = ymd(2026, 12, 13);
     MainState design(host);
-    state.slipTop = 1;
-    state.country = 7;
+    state.options.slipTop = 1;
+    state.options.country = 7;
     restore();
     EXPECT_EQ(state.settings.maxRunsThousands, design.settings.maxRunsThousands);
     EXPECT_TRUE(state.settings.saturdayDraws && state.settings.wednesdayDraws);
-    EXPECT_EQ(state.country, 1);
-    EXPECT_EQ(state.slipTop, 39);
-    EXPECT_EQ(state.slipLeft, 47);
-    EXPECT_EQ(state.chartStartPicker.date, ymd(2015, 10, 7));
-    EXPECT_EQ(state.proxyPort, "80");
-    EXPECT_EQ(state.printPositions.edits[14], "schein.jpg");
+    EXPECT_EQ(state.options.country, 1);
+    EXPECT_EQ(state.options.slipTop, 39);
+    EXPECT_EQ(state.options.slipLeft, 47);
+    EXPECT_EQ(state.window.chartStartPicker.date, ymd(2015, 10, 7));
+    EXPECT_EQ(state.options.proxyPort, "80");
+    EXPECT_EQ(state.options.printPositions.edits[14], "schein.jpg");
     EXPECT_EQ(size.height, 482);
 }
 
@@ -51,18 +51,18 @@ TEST_F(Settings, WeekdayBoxesAndChartStartDateRules) {
     store.writeDate("DateTimePicker2", host.fixedToday - 1);
     restore();
     EXPECT_TRUE(state.settings.saturdayDraws && state.settings.wednesdayDraws);
-    EXPECT_EQ(state.chartStartPicker.date, ymd(1994, 11, 19));
+    EXPECT_EQ(state.window.chartStartPicker.date, ymd(1994, 11, 19));
 
     store.writeBoolean("Chekcbox17", true);
     store.writeText("DateTimePicker2", "gestern");
     state.settings.saturdayDraws = true;
     restore();
     EXPECT_FALSE(state.settings.saturdayDraws);
-    EXPECT_EQ(state.chartStartPicker.date, ymd(1994, 11, 19));
+    EXPECT_EQ(state.window.chartStartPicker.date, ymd(1994, 11, 19));
 
     store.writeDate("DateTimePicker2", ymd(2020, 5, 2));
     restore();
-    EXPECT_EQ(state.chartStartPicker.date, ymd(2020, 5, 2));
+    EXPECT_EQ(state.window.chartStartPicker.date, ymd(2020, 5, 2));
 }
 
 TEST_F(Settings, WrongKindEndsItsGroupOnly) {
@@ -76,7 +76,7 @@ TEST_F(Settings, WrongKindEndsItsGroupOnly) {
     EXPECT_EQ(state.settings.crossSumMin, 60);
     EXPECT_EQ(state.settings.maxOverlap, designMaxOverlap);
     EXPECT_EQ(state.sheet.row(1).slots[0], "");
-    EXPECT_EQ(state.priceOne, "2,00");
+    EXPECT_EQ(state.options.priceOne, "2,00");
 }
 
 TEST_F(Settings, ValuesOutOfRangeAreClampedAndBadTipsCleared) {
@@ -88,7 +88,7 @@ TEST_F(Settings, ValuesOutOfRangeAreClampedAndBadTipsCleared) {
     restore();
     EXPECT_EQ(state.settings.maxRunsThousands, 30000);
     EXPECT_EQ(state.settings.historyHits, 4);
-    EXPECT_EQ(state.languageIndex, 0);
+    EXPECT_EQ(state.options.languageIndex, 0);
     EXPECT_EQ(state.sheet.row(1).slots[1], "");
     EXPECT_EQ(state.sheet.row(1).slots[2], "7");
 }
@@ -122,7 +122,7 @@ TEST_F(Settings, RowLocksFromAStoreWithAndWithoutThem) {
         }
         EXPECT_EQ(locked, c.locked);
         EXPECT_EQ(fresh.sheet.row(1).slots[0], "5");
-        EXPECT_EQ(fresh.lastFileFolder, "");
+        EXPECT_EQ(fresh.options.lastFileFolder, "");
     }
     state.sheet.row(3).locked = state.sheet.row(10).locked = true;
     ASSERT_TRUE(storeSettings(state, store, size).ok());
@@ -130,14 +130,14 @@ TEST_F(Settings, RowLocksFromAStoreWithAndWithoutThem) {
 }
 
 TEST_F(Settings, LinkOptionStoredAsText) {
-    state.linkPageEnabled = true;
+    state.options.linkPageEnabled = true;
     store.writeText("Browser", "ja");
     restore();
-    EXPECT_FALSE(state.linkPageEnabled);
-    state.linkPageEnabled = true;
+    EXPECT_FALSE(state.options.linkPageEnabled);
+    state.options.linkPageEnabled = true;
     store.writeText("Browser", "");
     restore();
-    EXPECT_TRUE(state.linkPageEnabled);
+    EXPECT_TRUE(state.options.linkPageEnabled);
 }
 
 TEST_F(Settings, MaximisedWindowKeepsTheLastNormalSize) {
@@ -163,24 +163,24 @@ TEST_F(Settings, EveryValueSurvivesARoundTrip) {
             state.sheet.setValue(r, p, (r + p) % 3 == 0 ? 0 : r * 4 - p + 1); // some empty
         }
     }
-    state.lotNumber = "1234567";
-    state.playsSpiel77 = 1;
-    state.languageIndex = 5;
-    state.updateServer = "http://127.0.0.1:8080";
-    state.proxyHost = "proxy";
-    state.proxyPort = "3128";
-    state.priceTwo = "0,75";
-    state.linkPageEnabled = true;
-    state.lotteryGamesOption = 1;
-    state.country = 4;
-    state.slipTop = 12;
-    state.printPositions.edits[14] = "mein.jpg";
-    state.printPositions.slipLayout = 1;
-    (void)state.chartStartPicker.set(ymd(2001, 2, 3));
+    state.options.lotNumber = "1234567";
+    state.options.playsSpiel77 = 1;
+    state.options.languageIndex = 5;
+    state.options.updateServer = "http://127.0.0.1:8080";
+    state.options.proxyHost = "proxy";
+    state.options.proxyPort = "3128";
+    state.options.priceTwo = "0,75";
+    state.options.linkPageEnabled = true;
+    state.options.lotteryGamesOption = 1;
+    state.options.country = 4;
+    state.options.slipTop = 12;
+    state.options.printPositions.edits[14] = "mein.jpg";
+    state.options.printPositions.slipLayout = 1;
+    (void)state.window.chartStartPicker.set(ymd(2001, 2, 3));
     for (int r : {2, 7, 12}) {
         state.sheet.row(r).locked = true;
     }
-    state.lastFileFolder = "/home/anna/Tipps";
+    state.options.lastFileFolder = "/home/anna/Tipps";
     ASSERT_TRUE(storeSettings(state, store, {500, 640, true}).ok());
 
     test::ScriptedHost otherHost;
@@ -204,21 +204,21 @@ TEST_F(Settings, EveryValueSurvivesARoundTrip) {
         EXPECT_EQ(restored.sheet.row(r).slots, state.sheet.row(r).slots) << r;
         EXPECT_EQ(restored.sheet.row(r).locked, state.sheet.row(r).locked) << r;
     }
-    EXPECT_EQ(restored.lastFileFolder, "/home/anna/Tipps");
-    EXPECT_EQ(restored.lotNumber, "1234567");
-    EXPECT_EQ(restored.playsSpiel77, 1);
-    EXPECT_EQ(restored.languageIndex, 5);
-    EXPECT_EQ(restored.updateServer, state.updateServer);
-    EXPECT_EQ(restored.proxyHost, "proxy");
-    EXPECT_EQ(restored.proxyPort, "3128");
-    EXPECT_EQ(restored.priceTwo, "0,75");
-    EXPECT_TRUE(restored.linkPageEnabled);
-    EXPECT_EQ(restored.lotteryGamesOption, 1);
-    EXPECT_EQ(restored.country, 4);
-    EXPECT_EQ(restored.slipTop, 12);
-    EXPECT_EQ(restored.printPositions.edits, state.printPositions.edits);
-    EXPECT_EQ(restored.printPositions.slipLayout, 1);
-    EXPECT_EQ(restored.chartStartPicker.date, ymd(2001, 2, 3));
+    EXPECT_EQ(restored.options.lastFileFolder, "/home/anna/Tipps");
+    EXPECT_EQ(restored.options.lotNumber, "1234567");
+    EXPECT_EQ(restored.options.playsSpiel77, 1);
+    EXPECT_EQ(restored.options.languageIndex, 5);
+    EXPECT_EQ(restored.options.updateServer, state.options.updateServer);
+    EXPECT_EQ(restored.options.proxyHost, "proxy");
+    EXPECT_EQ(restored.options.proxyPort, "3128");
+    EXPECT_EQ(restored.options.priceTwo, "0,75");
+    EXPECT_TRUE(restored.options.linkPageEnabled);
+    EXPECT_EQ(restored.options.lotteryGamesOption, 1);
+    EXPECT_EQ(restored.options.country, 4);
+    EXPECT_EQ(restored.options.slipTop, 12);
+    EXPECT_EQ(restored.options.printPositions.edits, state.options.printPositions.edits);
+    EXPECT_EQ(restored.options.printPositions.slipLayout, 1);
+    EXPECT_EQ(restored.window.chartStartPicker.date, ymd(2001, 2, 3));
     EXPECT_EQ(restoredSize.height, 500);
     EXPECT_EQ(restoredSize.width, 640);
 }

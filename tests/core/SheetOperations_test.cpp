@@ -16,7 +16,7 @@ protected:
     MainState state{host};
 
     void SetUp() override {
-        state.currentNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 0};
+        state.draw.numbers = {0, 1, 2, 3, 4, 5, 6, 7, 0};
         // Stale labels that clearing must empty.
         const std::string hits = "1";
         const std::string crossSum = "99";
@@ -33,7 +33,7 @@ protected:
 TEST_F(SheetOperations, ClearingKeepsLockedRowsAndChecksTheSheetOnce) {
     toggleRowLock(state, 4);
     state.sheet.row(4).slots = {"6", "5", "4", "3", "2", "1"};
-    state.sheetLive = false;
+    state.draw.sheetLive = false;
     clearUnlockedRows(state);
 
     for (int r = 1; r <= kRows; ++r) {
@@ -50,8 +50,8 @@ TEST_F(SheetOperations, ClearingKeepsLockedRowsAndChecksTheSheetOnce) {
     EXPECT_TRUE(kept.locked);
     EXPECT_EQ(kept.slots, (std::array<std::string, 6>{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(kept.hits, "6");
-    EXPECT_EQ(state.hitCounts[6][0], 1);
-    EXPECT_FALSE(state.sheetLive);
+    EXPECT_EQ(state.draw.hitCounts[6][0], 1);
+    EXPECT_FALSE(state.draw.sheetLive);
 }
 
 TEST_F(SheetOperations, ClearingAfterTheQuestionOnlyOnYes) {
@@ -74,10 +74,10 @@ TEST_F(SheetOperations, LockToggles) {
 
 TEST_F(SheetOperations, LeavingASlotChecksOnlyWhileTheSheetIsLive) {
     state.sheet.row(1).slots = {"3", "2", "1", "40", "41", "42"};
-    state.sheetLive = false;
+    state.draw.sheetLive = false;
     onSlotLeft(state);
     EXPECT_EQ(state.sheet.row(1).slots[0], "3");
-    state.sheetLive = true;
+    state.draw.sheetLive = true;
     onSlotLeft(state);
     EXPECT_EQ(state.sheet.row(1).slots[0], "1");
     EXPECT_EQ(state.sheet.row(1).hits, "3");

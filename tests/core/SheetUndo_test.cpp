@@ -38,12 +38,12 @@ protected:
 
     void SetUp() override {
         test::writeDraws(dir.file("ZahlenGR.dat"), test::fixtureHistory());
-        state.dataFolder = dir.home();
-        state.sheetLive = true;
+        state.files.dataFolder = dir.home();
+        state.draw.sheetLive = true;
         state.sheetHistory = {};
-        (void)state.chosenDatePicker.set(test::kFixtureFirst + 400);
-        (void)state.chartStartPicker.set(test::kFixtureFirst);
-        state.random.setState(4711);
+        (void)state.window.chosenDatePicker.set(test::kFixtureFirst + 400);
+        (void)state.window.chartStartPicker.set(test::kFixtureFirst);
+        state.run.random.setState(4711);
         state.settings = GenerationSettings{};
         for (int r = 1; r <= kRows; ++r) {
             state.sheet.row(r).locked = r == 3;
@@ -72,13 +72,13 @@ TEST_F(SheetUndo, EveryOverwritingActionCanBeTakenBackAndDoneAgain) {
         {"parameter back-test", "Historische Analyse der Parameter",
          [this] {
              state.settings.maxRunsThousands = 1;
-             (void)state.chosenDatePicker.set(test::kFixtureFirst + 530);
+             (void)state.window.chosenDatePicker.set(test::kFixtureFirst + 530);
              host.inputAnswers.push_back("3");
              (void)parameterBackTest(state);
          }},
         {"similarity analysis leaving one row", "Historische Analyse der Ziehungen",
          [this] {
-             (void)state.chosenDatePicker.set(test::kFixtureFirst + 530);
+             (void)state.window.chosenDatePicker.set(test::kFixtureFirst + 530);
              host.inputAnswers.push_back("7");
              (void)similarityAnalysis(state);
          }},
@@ -121,7 +121,7 @@ TEST_F(SheetUndo, EveryOverwritingActionCanBeTakenBackAndDoneAgain) {
         state.sheet.row(9).locked = true;
         undoSheet(state);
         EXPECT_EQ(slots(), before);
-        EXPECT_EQ(state.status[1],
+        EXPECT_EQ(state.view.status[1],
                   std::string("Rückgängig: die Tipps sind wieder wie vor „") + c.name + "“");
         EXPECT_FALSE(state.sheet.row(3).locked);
         EXPECT_TRUE(state.sheet.row(9).locked);
@@ -129,12 +129,12 @@ TEST_F(SheetUndo, EveryOverwritingActionCanBeTakenBackAndDoneAgain) {
 
         redoSheet(state);
         EXPECT_EQ(slots(), after);
-        EXPECT_EQ(state.status[1],
+        EXPECT_EQ(state.view.status[1],
                   std::string("Wiederholt: die Tipps sind wieder wie nach „") + c.name + "“");
         undoSheet(state);
         undoSheet(state);
         EXPECT_EQ(slots(), before);
-        EXPECT_EQ(state.status[1], "Nichts rückgängig zu machen");
+        EXPECT_EQ(state.view.status[1], "Nichts rückgängig zu machen");
     }
 }
 
@@ -151,11 +151,11 @@ TEST_F(SheetUndo, StepsAreTenDeepAndANewActionForgetsTheRedo) {
     }
     undoSheet(state);
     EXPECT_EQ(slots(), sheets[2]);
-    EXPECT_EQ(state.status[1], "Nichts rückgängig zu machen");
+    EXPECT_EQ(state.view.status[1], "Nichts rückgängig zu machen");
 
     slotEdited(state, 2, 1, "1");
     redoSheet(state);
-    EXPECT_EQ(state.status[1], "Nichts zu wiederholen");
+    EXPECT_EQ(state.view.status[1], "Nichts zu wiederholen");
     EXPECT_EQ(state.sheet.row(2).slots[0], "1");
 }
 
@@ -236,7 +236,7 @@ TEST_F(SheetUndo, ClosingAfterAnInterruptedAnalysisKeepsTheSheetFromBeforeIt) {
         SCOPED_TRACE(c.what);
         SetUp();
         state.settings.maxRunsThousands = 1;
-        (void)state.chosenDatePicker.set(test::kFixtureFirst + 500);
+        (void)state.window.chosenDatePicker.set(test::kFixtureFirst + 500);
         host.pumpHook = nullptr;
         const SheetSlots before = slots();
         c.interrupt();
@@ -257,7 +257,7 @@ TEST_F(SheetUndo, ClosingAfterAnInterruptedAnalysisKeepsTheSheetFromBeforeIt) {
 
     // A completed analysis is kept as it ends.
     SetUp();
-    (void)state.chosenDatePicker.set(test::kFixtureFirst + 530);
+    (void)state.window.chosenDatePicker.set(test::kFixtureFirst + 530);
     host.inputAnswers.push_back("7");
     ASSERT_TRUE(similarityAnalysis(state).ok());
     MemorySettingsStore store;

@@ -33,9 +33,13 @@ struct SimilarityLeftover {
 };
 
 SimilarityLeftover similarityLeftoverOf(const MainState& s) {
-    SimilarityLeftover o{
-        {},         s.chosenDatePicker.date, s.currentDate, s.windowStart, s.windowEnd,
-        s.mainHits, s.currentNumbers};
+    SimilarityLeftover o{{},
+                         s.window.chosenDatePicker.date,
+                         s.draw.date,
+                         s.window.windowStart,
+                         s.window.windowEnd,
+                         s.draw.mainHits,
+                         s.draw.numbers};
     for (size_t r = 0; r < kRows; ++r) {
         o.rows[r] = s.sheet.rows[r].slots;
     }
@@ -61,8 +65,8 @@ TEST(Similarity, MatchesTheStepByStepFormOverRandomCases) {
         auto prepare = [&](SimilarityModel& m) {
             m.state.settings.saturdayDraws = saturday;
             m.state.settings.wednesdayDraws = wednesday;
-            (void)m.state.chosenDatePicker.set(start);
-            (void)m.state.chartStartPicker.set(chartStart);
+            (void)m.state.window.chosenDatePicker.set(start);
+            (void)m.state.window.chartStartPicker.set(chartStart);
             for (int r = 1; r <= kRows; ++r) {
                 m.state.sheet.row(r).locked = locked[static_cast<size_t>(r - 1)];
                 for (int p = 1; p <= kSlots; ++p) {
@@ -101,7 +105,7 @@ std::vector<DrawRecord> similarityDraws() {
 }
 
 SimilarityResult runSimilarity(SimilarityModel& m, DayNumber chosen, const char* threshold = "7") {
-    (void)m.state.chosenDatePicker.set(chosen);
+    (void)m.state.window.chosenDatePicker.set(chosen);
     m.host.inputAnswers.push_back(threshold);
     SimilarityResult result;
     EXPECT_TRUE(similarityAnalysis(m.state, result).ok());

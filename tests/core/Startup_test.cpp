@@ -35,25 +35,25 @@ TEST(Startup, FirstStartOnACleanFolder) {
     ScriptedHost host;
     host.seed = 0xCAFEF00Du;
     MainState state(host);
-    state.chosenDatePicker.date = ymd(2000, 1, 1);
-    state.windowEnd = 0;
+    state.window.chosenDatePicker.date = ymd(2000, 1, 1);
+    state.window.windowEnd = 0;
     const std::string folder = dir.file("not/yet/there");
 
     const StartupResult result = runStartup(state, inFolder(folder));
 
     EXPECT_FALSE(result.closeWindow);
-    EXPECT_EQ(state.dataFolder, folder + "/");
+    EXPECT_EQ(state.files.dataFolder, folder + "/");
     ASSERT_TRUE(std::filesystem::exists(folder + "/ZahlenGR.dat"));
     EXPECT_EQ(std::filesystem::file_size(folder + "/ZahlenGR.dat"), 0u);
-    EXPECT_EQ(state.windowEnd, host.fixedToday);
-    EXPECT_EQ(state.chosenDatePicker.date, host.fixedToday);
-    EXPECT_EQ(state.windowStart, state.chartStartPicker.date);
-    EXPECT_EQ(state.random.state(), 0xCAFEF00Du);
-    EXPECT_TRUE(state.sheetLive);
-    EXPECT_EQ(state.maxRuns, state.settings.maxRunsThousands * 1000);
-    EXPECT_EQ(state.hitSoundName, "yippee.wav");
-    EXPECT_EQ(state.lotLabel, "Scheinnummer?");
-    EXPECT_EQ(state.proxyPort, "80");
+    EXPECT_EQ(state.window.windowEnd, host.fixedToday);
+    EXPECT_EQ(state.window.chosenDatePicker.date, host.fixedToday);
+    EXPECT_EQ(state.window.windowStart, state.window.chartStartPicker.date);
+    EXPECT_EQ(state.run.random.state(), 0xCAFEF00Du);
+    EXPECT_TRUE(state.draw.sheetLive);
+    EXPECT_EQ(state.run.maxRuns, state.settings.maxRunsThousands * 1000);
+    EXPECT_EQ(state.files.hitSoundName, "yippee.wav");
+    EXPECT_EQ(state.view.lotLabel, "Scheinnummer?");
+    EXPECT_EQ(state.options.proxyPort, "80");
     // The evaluation finds no draw, and nothing asks the user anything.
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(host.questions.empty());
@@ -65,34 +65,34 @@ TEST(Startup, StepsRunInOrderAndTheSheetGoesLiveOnlyAfterTheOutputSettings) {
     MainState state(host);
     std::vector<std::pair<std::string, bool>> seen;
     auto step = [&](const char* name) {
-        return [&seen, name](MainState& s) { seen.emplace_back(name, s.sheetLive); };
+        return [&seen, name](MainState& s) { seen.emplace_back(name, s.draw.sheetLive); };
     };
     StartupHooks hooks;
     hooks.restoreSettings = [&](MainState& s) {
-        seen.emplace_back("settings", s.sheetLive);
+        seen.emplace_back("settings", s.draw.sheetLive);
         s.settings.maxRunsThousands = 3;
     };
     hooks.switchLanguage = [&](MainState& s) {
-        seen.emplace_back("language", s.sheetLive);
+        seen.emplace_back("language", s.draw.sheetLive);
         auto lines = MessageTable::germanDefaults();
         lines[12] = "Lot no ";
-        s.messages.replace(lines);
+        s.wording.messages.replace(lines);
     };
     hooks.restoreLotNumber = [&](MainState& s) {
-        seen.emplace_back("lot", s.sheetLive);
-        s.lotNumber = "1234567";
+        seen.emplace_back("lot", s.draw.sheetLive);
+        s.options.lotNumber = "1234567";
     };
     hooks.restoreOutput = step("output");
     hooks.restoreConnection = [&](MainState& s) {
-        seen.emplace_back("connection", s.sheetLive);
-        s.proxyHost = "proxy.local";
-        s.proxyPort = "3128";
+        seen.emplace_back("connection", s.draw.sheetLive);
+        s.options.proxyHost = "proxy.local";
+        s.options.proxyPort = "3128";
     };
     hooks.onlineUpdate = [&](MainState& s) {
-        seen.emplace_back("update", s.sheetLive);
+        seen.emplace_back("update", s.draw.sheetLive);
         // The update runs on a draw file that exists and with the date window set.
-        EXPECT_TRUE(s.drawFile().exists());
-        EXPECT_EQ(s.chosenDatePicker.date, host.fixedToday);
+        EXPECT_TRUE(s.files.drawFile().exists());
+        EXPECT_EQ(s.window.chosenDatePicker.date, host.fixedToday);
     };
 
     (void)runStartup(state, inFolder(dir.home()), hooks);
@@ -102,9 +102,9 @@ TEST(Startup, StepsRunInOrderAndTheSheetGoesLiveOnlyAfterTheOutputSettings) {
         {"output", false},   {"connection", true}, {"update", true}};
     EXPECT_EQ(seen, expected);
     // The label is built after the language and the lot number were restored.
-    EXPECT_EQ(state.lotLabel, "Lot no : 1234567");
-    EXPECT_EQ(state.maxRuns, 3000);
-    EXPECT_EQ(state.proxyPort, "3128");
+    EXPECT_EQ(state.view.lotLabel, "Lot no : 1234567");
+    EXPECT_EQ(state.run.maxRuns, 3000);
+    EXPECT_EQ(state.options.proxyPort, "3128");
 }
 
 TEST(Startup, EvaluatesTheLatestDrawAndBuildsTheFrequencyChart) {
@@ -114,14 +114,14 @@ TEST(Startup, EvaluatesTheLatestDrawAndBuildsTheFrequencyChart) {
                       test::draw(ymd(2024, 1, 10), {3, 11, 19, 27, 35, 44}, 8)});
     ScriptedHost host;
     MainState state(host);
-    state.chartStartPicker.date = ymd(2024, 1, 1);
+    state.window.chartStartPicker.date = ymd(2024, 1, 1);
 
     (void)runStartup(state, inFolder(dir.home()));
 
-    EXPECT_EQ(state.currentDate, ymd(2024, 1, 10));
-    EXPECT_EQ(state.currentIndex, 1);
-    EXPECT_EQ(state.currentCrossSumCaption, "QS: 139");
-    EXPECT_EQ(state.chart.points.size(), 49u);
+    EXPECT_EQ(state.draw.date, ymd(2024, 1, 10));
+    EXPECT_EQ(state.draw.index, 1);
+    EXPECT_EQ(state.view.currentCrossSumCaption, "QS: 139");
+    EXPECT_EQ(state.view.chart.points.size(), 49u);
 }
 
 namespace {
@@ -161,8 +161,8 @@ Shown startUp(const std::vector<DrawRecord>& stored, const FeedClient& feed, boo
     test::writeDraws(dir.file("ZahlenGR.dat"), stored);
     ScriptedHost host;
     MainState state(host);
-    state.chartStartPicker.date = ymd(2026, 1, 1);
-    state.updateServer = "http://127.0.0.1:1";
+    state.window.chartStartPicker.date = ymd(2026, 1, 1);
+    state.options.updateServer = "http://127.0.0.1:1";
     state.sheet.row(1).slots = {"3", "11", "19", "27", "35", "44"};
     state.sheet.row(2).slots = {"1", "2", "3", "4", "5", "6"};
     FeedClient client = feed;
@@ -175,20 +175,20 @@ Shown startUp(const std::vector<DrawRecord>& stored, const FeedClient& feed, boo
     } else {
         (void)runStartup(state, inFolder(dir.home()), hooks);
     }
-    Shown shown{state.currentDate,
-                state.chosenDatePicker.date,
-                state.windowStart,
-                state.windowEnd,
-                state.currentIndex,
-                state.currentDrawCaption,
-                state.navigatorCaption,
-                state.currentCrossSumCaption,
-                state.message,
-                state.status,
-                state.historyEmpty,
+    Shown shown{state.draw.date,
+                state.window.chosenDatePicker.date,
+                state.window.windowStart,
+                state.window.windowEnd,
+                state.draw.index,
+                state.view.currentDrawCaption,
+                state.view.navigatorCaption,
+                state.view.currentCrossSumCaption,
+                state.view.message,
+                state.view.status,
+                state.draw.historyEmpty,
                 {},
                 {},
-                state.chart,
+                state.view.chart,
                 host.sounds};
     for (int r = 1; r <= kRows; ++r) {
         shown.hits.push_back(state.sheet.row(r).hits);
@@ -283,7 +283,7 @@ TEST(Startup, HelpOpensTheDocumentInTheDataFolder) {
     test::TempDir dir;
     ScriptedHost host;
     MainState state(host);
-    state.dataFolder = dir.home();
+    state.files.dataFolder = dir.home();
     // Without the guide the user learns where it was looked for.
     openGuide(state);
     EXPECT_TRUE(host.opened.empty());

@@ -59,8 +59,8 @@ protected:
     }
     /// What the handler left must be what the analysis returns for these records.
     void expectShows(const StatResult& expected) const {
-        EXPECT_EQ(state.chart, expected.chart);
-        EXPECT_EQ(state.windowStart, expected.start);
+        EXPECT_EQ(state.view.chart, expected.chart);
+        EXPECT_EQ(state.window.windowStart, expected.start);
     }
 
     std::vector<DrawRecord> onFile;
@@ -73,14 +73,14 @@ TEST_F(AnalysisTest, HandlersShowTheAnalysisOfTheFileOrOfTheSnapshotTheyAreHande
         SCOPED_TRACE(s.name);
         const HistoryWindow w = statisticsWindow(state);
         ASSERT_TRUE(s.ownSnapshot(state).ok());
-        expectShows(s.analysis(onFile, w, state.messages));
+        expectShows(s.analysis(onFile, w, state.wording.messages));
 
         const uint64_t loads = DrawFile::reads();
         ASSERT_TRUE(s.givenSnapshot(state, handed).ok());
         EXPECT_EQ(DrawFile::reads(), loads);
-        const StatResult fromHanded = s.analysis(handed.records(), w, state.messages);
+        const StatResult fromHanded = s.analysis(handed.records(), w, state.wording.messages);
         expectShows(fromHanded);
-        EXPECT_NE(fromHanded.chart, s.analysis(onFile, w, state.messages).chart);
+        EXPECT_NE(fromHanded.chart, s.analysis(onFile, w, state.wording.messages).chart);
     }
 }
 

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_P(CrossCheckTest, FrequencyAndOverdue) {
-    const DayNumber start = state.chartStartPicker.date;
+    const DayNumber start = state.window.chartStartPicker.date;
     ASSERT_TRUE(frequencyChart(state).ok());
     EXPECT_EQ(bars(), slice(reference::frequency(draws, from(start, true)), 1, 49));
     ASSERT_TRUE(overdueChart(state).ok());
@@ -61,25 +61,25 @@ TEST_P(CrossCheckTest, RunsAndTheCheckStateTheyLeave) {
         ScriptedHost refHost;
         MainState ref(refHost);
         const auto counters = reference::groups(
-            ref, draws, from(state.chartStartPicker.date, false), k.size, k.lastStart);
+            ref, draws, from(state.window.chartStartPicker.date, false), k.size, k.lastStart);
         ASSERT_TRUE(k.run(state).ok());
         EXPECT_EQ(bars(), slice(counters, 1, k.bars));
-        EXPECT_EQ(state.currentNumbers, ref.currentNumbers);
-        EXPECT_EQ(state.positionHits, ref.positionHits);
-        EXPECT_EQ(state.mainHits, ref.mainHits);
-        EXPECT_EQ(state.bonusHit, ref.bonusHit);
+        EXPECT_EQ(state.draw.numbers, ref.draw.numbers);
+        EXPECT_EQ(state.draw.positionHits, ref.draw.positionHits);
+        EXPECT_EQ(state.draw.mainHits, ref.draw.mainHits);
+        EXPECT_EQ(state.draw.bonusHit, ref.draw.bonusHit);
     }
 }
 
 TEST_P(CrossCheckTest, CrossSumsAndCountsPerDraw) {
-    const auto window = from(state.chartStartPicker.date, false);
+    const auto window = from(state.window.chartStartPicker.date, false);
     ASSERT_TRUE(crossSumsChart(state).ok());
     const auto sums = reference::crossSums(draws, window);
-    ASSERT_FALSE(state.chart.points.empty());
-    const auto first = static_cast<size_t>(state.chart.points.front().x);
-    EXPECT_EQ(bars(), slice(sums, first, state.chart.points.size()));
+    ASSERT_FALSE(state.view.chart.points.empty());
+    const auto first = static_cast<size_t>(state.view.chart.points.front().x);
+    EXPECT_EQ(bars(), slice(sums, first, state.view.chart.points.size()));
     EXPECT_NE(sums[first], 0);
-    EXPECT_NE(sums[first + state.chart.points.size() - 1], 0);
+    EXPECT_NE(sums[first + state.view.chart.points.size() - 1], 0);
 
     const struct {
         Status (*run)(MainState&);
@@ -95,7 +95,7 @@ TEST_P(CrossCheckTest, CrossSumsAndCountsPerDraw) {
 
 TEST_P(CrossCheckTest, SuperzahlDigits) {
     ASSERT_TRUE(superzahlChart(state).ok());
-    EXPECT_EQ(bars(), reference::superzahl(draws, from(state.chartStartPicker.date, false)));
+    EXPECT_EQ(bars(), reference::superzahl(draws, from(state.window.chartStartPicker.date, false)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Weekdays, CrossCheckTest,

@@ -27,14 +27,14 @@ const Handler kHandlers[] = {
 TEST_F(StatsTest, AMissingDrawFileStopsEveryStatisticWithAnErrorAndLeavesTheChart) {
     for (const Handler& h : kHandlers) {
         SCOPED_TRACE(h.name);
-        state.chart.caption = "before";
-        state.windowStart = 1;
+        state.view.chart.caption = "before";
+        state.window.windowStart = 1;
         host.busy.clear();
         const Status s = h.run(state);
         EXPECT_FALSE(s.ok());
-        EXPECT_NE(s.message().find(state.drawFileName), std::string::npos) << s.message();
-        EXPECT_EQ(state.chart.caption, "before");
-        EXPECT_EQ(state.windowStart, 1);
+        EXPECT_NE(s.message().find(state.files.drawFileName), std::string::npos) << s.message();
+        EXPECT_EQ(state.view.chart.caption, "before");
+        EXPECT_EQ(state.window.windowStart, 1);
         EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
     }
     EXPECT_TRUE(host.pages.empty());
@@ -43,7 +43,7 @@ TEST_F(StatsTest, AMissingDrawFileStopsEveryStatisticWithAnErrorAndLeavesTheChar
 TEST_F(StatsTest, ATrailingPartialRecordIsIgnored) {
     history({draw(ymd(2024, 1, 6), {1, 2, 3, 4, 5, 6}, 7),
              draw(ymd(2024, 1, 10), {1, 2, 3, 4, 5, 6}, 7)});
-    std::FILE* f = std::fopen(dir.file(state.drawFileName).c_str(), "ab");
+    std::FILE* f = std::fopen(dir.file(state.files.drawFileName).c_str(), "ab");
     ASSERT_NE(f, nullptr);
     std::fputc(0x42, f); // 65 bytes in all
     std::fclose(f);

@@ -65,7 +65,7 @@ protected:
             draw(ymd(2024, 1, 13), {7, 8, 9, 10, 11, 12}, 13),       // after the end date
         });
         window(ymd(2024, 1, 3), ymd(2024, 1, 10));
-        state.windowEnd = 1;
+        state.window.windowEnd = 1;
     }
 };
 
@@ -73,45 +73,45 @@ TEST_P(GroupsTest, CountsRunsOfMainNumbersInTheWindow) {
     const GroupCase& c = GetParam();
     ASSERT_TRUE(c.run(state).ok());
 
-    ASSERT_EQ(state.chart.points.size(), c.bars);
+    ASSERT_EQ(state.view.chart.points.size(), c.bars);
     for (size_t i = 0; i < c.bars; ++i) {
         const int n = static_cast<int>(i) + 1;
-        EXPECT_EQ(state.chart.points[i].x, n);
+        EXPECT_EQ(state.view.chart.points[i].x, n);
         const bool run = std::find(c.runsFrom.begin(), c.runsFrom.end(), n) != c.runsFrom.end();
-        EXPECT_EQ(state.chart.points[i].y, run ? 1 : 0) << "run from " << n;
-        EXPECT_EQ(state.chart.points[i].colour, std::nullopt);
+        EXPECT_EQ(state.view.chart.points[i].y, run ? 1 : 0) << "run from " << n;
+        EXPECT_EQ(state.view.chart.points[i].colour, std::nullopt);
     }
-    EXPECT_EQ(state.chart.automatic, c.automatic);
-    EXPECT_EQ(state.chart.axisMin(), 0);
-    EXPECT_EQ(state.chart.axisMax(), 1);
-    EXPECT_EQ(state.chart.caption, c.caption);
-    EXPECT_EQ(state.visiblePage, Page::Chart);
-    EXPECT_EQ(state.windowStart, ymd(2024, 1, 3));
-    EXPECT_EQ(state.windowEnd, c.storesEnd ? ymd(2024, 1, 10) : 1);
+    EXPECT_EQ(state.view.chart.automatic, c.automatic);
+    EXPECT_EQ(state.view.chart.axisMin(), 0);
+    EXPECT_EQ(state.view.chart.axisMax(), 1);
+    EXPECT_EQ(state.view.chart.caption, c.caption);
+    EXPECT_EQ(state.view.visiblePage, Page::Chart);
+    EXPECT_EQ(state.window.windowStart, ymd(2024, 1, 3));
+    EXPECT_EQ(state.window.windowEnd, c.storesEnd ? ymd(2024, 1, 10) : 1);
 }
 
 TEST_P(GroupsTest, LeavesTheLastCountedDrawAndItsLastCheck) {
     const GroupCase& c = GetParam();
     ASSERT_TRUE(c.run(state).ok());
-    EXPECT_EQ(state.currentNumbers, (std::array<int32_t, 9>{0, 10, 22, 24, 26, 30, 48, 49, 7}));
-    EXPECT_EQ(state.positionHits, c.treffer);
-    EXPECT_EQ(state.mainHits, 1);
-    EXPECT_TRUE(state.bonusHit);
+    EXPECT_EQ(state.draw.numbers, (std::array<int32_t, 9>{0, 10, 22, 24, 26, 30, 48, 49, 7}));
+    EXPECT_EQ(state.draw.positionHits, c.treffer);
+    EXPECT_EQ(state.draw.mainHits, 1);
+    EXPECT_TRUE(state.draw.bonusHit);
 }
 
 TEST_P(GroupsTest, AnEmptyWindowGivesZeroBarsAndKeepsTheCheckState) {
     const GroupCase& c = GetParam();
     window(ymd(2025, 1, 1), ymd(2025, 2, 1));
-    state.currentNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    state.mainHits = 6;
+    state.draw.numbers = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    state.draw.mainHits = 6;
     ASSERT_TRUE(c.run(state).ok());
     EXPECT_EQ(bars(), std::vector<int>(c.bars, 0));
-    EXPECT_EQ(state.chart.axisMin(), 0);
-    EXPECT_EQ(state.chart.axisMax(), 0);
-    EXPECT_NE(state.chart.caption.find("Ziehungen: 0     "), std::string::npos);
-    EXPECT_EQ(state.chart.caption.substr(state.chart.caption.size() - 4), " : 0");
-    EXPECT_EQ(state.currentNumbers, (std::array<int32_t, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(state.mainHits, 6);
+    EXPECT_EQ(state.view.chart.axisMin(), 0);
+    EXPECT_EQ(state.view.chart.axisMax(), 0);
+    EXPECT_NE(state.view.chart.caption.find("Ziehungen: 0     "), std::string::npos);
+    EXPECT_EQ(state.view.chart.caption.substr(state.view.chart.caption.size() - 4), " : 0");
+    EXPECT_EQ(state.draw.numbers, (std::array<int32_t, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(state.draw.mainHits, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, GroupsTest, ::testing::ValuesIn(kGroups),

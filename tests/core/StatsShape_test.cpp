@@ -36,28 +36,28 @@ TEST_F(StatsTest, CrossSumsSpanFromTheSmallestToTheLargestSumSeen) {
         window(ymd(2024, 1, 3), ymd(2024, 1, 10));
         ASSERT_TRUE(crossSumsChart(state).ok());
 
-        ASSERT_EQ(state.chart.points.size(), c.points);
-        EXPECT_EQ(state.chart.points.front().x, c.first);
-        EXPECT_EQ(state.chart.points.back().x, c.first + static_cast<int>(c.points) - 1);
-        EXPECT_EQ(state.chart.points.front().y, 1);
-        EXPECT_EQ(state.chart.points.back().y, 1);
+        ASSERT_EQ(state.view.chart.points.size(), c.points);
+        EXPECT_EQ(state.view.chart.points.front().x, c.first);
+        EXPECT_EQ(state.view.chart.points.back().x, c.first + static_cast<int>(c.points) - 1);
+        EXPECT_EQ(state.view.chart.points.front().y, 1);
+        EXPECT_EQ(state.view.chart.points.back().y, 1);
         const std::vector<int> ys = bars();
         EXPECT_EQ(std::count(ys.begin(), ys.end(), 0), static_cast<long>(c.points - 2));
-        EXPECT_EQ(state.chart.points.front().colour, std::nullopt);
-        EXPECT_TRUE(state.chart.automatic);
-        EXPECT_EQ(state.chart.axisMax(), 1);
-        EXPECT_EQ(state.chart.caption, c.caption);
+        EXPECT_EQ(state.view.chart.points.front().colour, std::nullopt);
+        EXPECT_TRUE(state.view.chart.automatic);
+        EXPECT_EQ(state.view.chart.axisMax(), 1);
+        EXPECT_EQ(state.view.chart.caption, c.caption);
     }
-    EXPECT_EQ(state.windowEnd, ymd(2024, 1, 10));
-    EXPECT_EQ(state.visiblePage, Page::TipSheet);
+    EXPECT_EQ(state.window.windowEnd, ymd(2024, 1, 10));
+    EXPECT_EQ(state.view.visiblePage, Page::TipSheet);
 }
 
 TEST_F(StatsTest, CrossSumsOfAnEmptyWindowPlotNothing) {
     history({draw(ymd(2024, 1, 6), {1, 2, 3, 4, 5, 6}, 7)});
     window(ymd(2024, 1, 6), ymd(2024, 1, 31));
     ASSERT_TRUE(crossSumsChart(state).ok());
-    EXPECT_TRUE(state.chart.points.empty());
-    EXPECT_EQ(state.chart.caption, "Quersummenverteilung     Ziehungen: 0    Quersumme: -");
+    EXPECT_TRUE(state.view.chart.points.empty());
+    EXPECT_EQ(state.view.chart.caption, "Quersummenverteilung     Ziehungen: 0    Quersumme: -");
 }
 
 struct PerDrawCase {
@@ -100,14 +100,14 @@ TEST_P(PerDrawTest, CountsMainNumbersOfEachDrawAndLeavesTheLastDrawInZahl) {
     ASSERT_TRUE(c.run(state).ok());
 
     EXPECT_EQ(bars(), c.bars);
-    EXPECT_EQ(state.chart.points.front().x, 0);
-    EXPECT_EQ(state.chart.points.front().colour, std::nullopt);
-    EXPECT_FALSE(state.chart.automatic);
-    EXPECT_EQ(state.chart.minimum, 0);
-    EXPECT_EQ(state.chart.maximum, 1);
-    EXPECT_EQ(state.chart.caption, c.caption);
-    EXPECT_EQ(state.currentNumbers, (std::array<int32_t, 9>{0, 1, 4, 6, 8, 9, 10, 2, 3}));
-    EXPECT_EQ(state.visiblePage, Page::Chart);
+    EXPECT_EQ(state.view.chart.points.front().x, 0);
+    EXPECT_EQ(state.view.chart.points.front().colour, std::nullopt);
+    EXPECT_FALSE(state.view.chart.automatic);
+    EXPECT_EQ(state.view.chart.minimum, 0);
+    EXPECT_EQ(state.view.chart.maximum, 1);
+    EXPECT_EQ(state.view.chart.caption, c.caption);
+    EXPECT_EQ(state.draw.numbers, (std::array<int32_t, 9>{0, 1, 4, 6, 8, 9, 10, 2, 3}));
+    EXPECT_EQ(state.view.visiblePage, Page::Chart);
 }
 
 TEST_P(PerDrawTest, AnEmptyWindowGivesSevenZeroBars) {
@@ -115,9 +115,9 @@ TEST_P(PerDrawTest, AnEmptyWindowGivesSevenZeroBars) {
     history({});
     ASSERT_TRUE(c.run(state).ok());
     EXPECT_EQ(bars(), std::vector<int>(7, 0));
-    EXPECT_EQ(state.chart.maximum, 0);
-    EXPECT_NE(state.chart.caption.find(" 0 Ziehungen."), std::string::npos);
-    EXPECT_NE(state.chart.caption.find(" -% "), std::string::npos);
+    EXPECT_EQ(state.view.chart.maximum, 0);
+    EXPECT_NE(state.view.chart.caption.find(" 0 Ziehungen."), std::string::npos);
+    EXPECT_NE(state.view.chart.caption.find(" -% "), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PerDrawTest, ::testing::ValuesIn(kPerDraw),
@@ -135,11 +135,11 @@ TEST_F(StatsTest, OddAndEvenMirrorEachOther) {
 
     ASSERT_TRUE(oddChart(state).ok());
     const std::vector<int> odd = bars();
-    EXPECT_EQ(state.chart.caption,
+    EXPECT_EQ(state.view.chart.caption,
               "Anzahl der ungeraden Zahlen pro Tipp bei 10 Ziehungen.  20% waren Ungerade.");
     ASSERT_TRUE(evenChart(state).ok());
     const std::vector<int> even = bars();
-    EXPECT_EQ(state.chart.caption,
+    EXPECT_EQ(state.view.chart.caption,
               "Anzahl der geraden Zahlen pro Tipp bei 10 Ziehungen.  80% waren Gerade.");
     EXPECT_EQ(odd, std::vector<int>(even.rbegin(), even.rend()));
 }

@@ -35,7 +35,7 @@ TEST_F(StatsTest, SuperzahlDigitsCountFromTheDayAfterFirstOfAugust1995) {
         window(c.start, ymd(1995, 12, 31));
         ASSERT_TRUE(superzahlChart(state).ok());
         EXPECT_EQ(bars(), c.bars);
-        EXPECT_EQ(state.windowStart, std::max(c.start, ymd(1995, 8, 1)));
+        EXPECT_EQ(state.window.windowStart, std::max(c.start, ymd(1995, 8, 1)));
     }
 }
 
@@ -43,23 +43,23 @@ TEST_F(StatsTest, SuperzahlChartShowsTenBarsWithTheirRange) {
     history({draw(ymd(1996, 1, 3), {1, 2, 3, 4, 5, 6}, 7, 3),
              draw(ymd(1996, 1, 6), {1, 2, 3, 4, 5, 6}, 7, 7)});
     window(earliestPickerDate(), ymd(1996, 1, 6));
-    state.windowEnd = 1;
+    state.window.windowEnd = 1;
     ASSERT_TRUE(superzahlChart(state).ok());
 
     EXPECT_EQ(bars(), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 1, 2, 2}));
-    EXPECT_EQ(state.chart.points.front().x, 0);
-    EXPECT_EQ(state.chart.points.back().x, 9);
-    EXPECT_FALSE(state.chart.automatic);
-    EXPECT_EQ(state.chart.minimum, 1);
-    EXPECT_EQ(state.chart.maximum, 2);
-    EXPECT_EQ(state.chart.caption, "Welche Superzahl wurde am längsten nicht gezogen?");
-    EXPECT_EQ(state.visiblePage, Page::Chart);
-    EXPECT_EQ(state.windowEnd, 1); // the end date is read, not stored
+    EXPECT_EQ(state.view.chart.points.front().x, 0);
+    EXPECT_EQ(state.view.chart.points.back().x, 9);
+    EXPECT_FALSE(state.view.chart.automatic);
+    EXPECT_EQ(state.view.chart.minimum, 1);
+    EXPECT_EQ(state.view.chart.maximum, 2);
+    EXPECT_EQ(state.view.chart.caption, "Welche Superzahl wurde am längsten nicht gezogen?");
+    EXPECT_EQ(state.view.visiblePage, Page::Chart);
+    EXPECT_EQ(state.window.windowEnd, 1); // the end date is read, not stored
 
     window(ymd(1996, 2, 1), ymd(1996, 3, 1));
     ASSERT_TRUE(superzahlChart(state).ok());
     EXPECT_EQ(bars(), std::vector<int>(10, 0));
-    EXPECT_EQ(state.chart.maximum, 0);
+    EXPECT_EQ(state.view.chart.maximum, 0);
 }
 
 TEST_F(StatsTest, SuperzahlChartSaysSoWhenNoDrawHasOne) {
@@ -78,9 +78,9 @@ TEST_F(StatsTest, SuperzahlChartSaysSoWhenNoDrawHasOne) {
                  draw(ymd(1996, 1, 6), {1, 2, 3, 4, 5, 6}, 7, c.secondDigit)});
         window(earliestPickerDate(), ymd(1996, 1, 6));
         ASSERT_TRUE(superzahlChart(state).ok());
-        EXPECT_EQ(state.chart.notice, c.notice);
+        EXPECT_EQ(state.view.chart.notice, c.notice);
         // The bars stay as counted; only the chart shows the notice in their place.
-        EXPECT_EQ(state.chart.points.size(), 10u);
+        EXPECT_EQ(state.view.chart.points.size(), 10u);
         EXPECT_EQ(bar(0), c.secondDigit == 0 ? 1 : 2);
     }
 }
@@ -106,16 +106,16 @@ protected:
 TEST_F(DistributionTest, AFullSheetCountsAll72Numbers) {
     fillSheet();
     distributionChart(state);
-    ASSERT_EQ(state.chart.points.size(), 49u);
+    ASSERT_EQ(state.view.chart.points.size(), 49u);
     EXPECT_EQ(total(), 72);
     EXPECT_EQ(bar(1), 2); // numbers 1..23 occur twice (72 = 49 + 23)
     EXPECT_EQ(bar(24), 1);
-    EXPECT_EQ(state.chart.points[1].colour, kRed);   // 2
-    EXPECT_EQ(state.chart.points[3].colour, kGreen); // 4
-    EXPECT_EQ(state.chart.minimum, 1);
-    EXPECT_EQ(state.chart.maximum, 2);
-    EXPECT_EQ(state.chart.caption, "Zahlenverteilung des Tippes");
-    EXPECT_EQ(state.visiblePage, Page::Chart);
+    EXPECT_EQ(state.view.chart.points[1].colour, kRed);   // 2
+    EXPECT_EQ(state.view.chart.points[3].colour, kGreen); // 4
+    EXPECT_EQ(state.view.chart.minimum, 1);
+    EXPECT_EQ(state.view.chart.maximum, 2);
+    EXPECT_EQ(state.view.chart.caption, "Zahlenverteilung des Tippes");
+    EXPECT_EQ(state.view.visiblePage, Page::Chart);
     EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
 }
 
@@ -128,7 +128,7 @@ TEST_F(DistributionTest, TheFirstEmptySlotEndsTheCount) {
     state.sheet.row(1).slots.fill("");
     distributionChart(state);
     EXPECT_EQ(bars(), std::vector<int>(49, 0));
-    EXPECT_EQ(state.chart.maximum, 0);
+    EXPECT_EQ(state.view.chart.maximum, 0);
 }
 
 } // namespace

@@ -23,8 +23,8 @@ protected:
     MainState state{host};
 
     void SetUp() override {
-        state.currentNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 3};
-        state.sheetLive = true;
+        state.draw.numbers = {0, 1, 2, 3, 4, 5, 6, 7, 3};
+        state.draw.sheetLive = true;
     }
     void setRow(int r, const std::array<std::string, 6>& texts) {
         state.sheet.row(r).slots = texts;
@@ -51,17 +51,17 @@ TEST_F(TicketCheck, ZettelcheckCountsHitsAndStopsAtAnUnreadableText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state.positionHits.fill(9);
-        state.mainHits = 99;
-        state.bonusHit = true;
+        state.draw.positionHits.fill(9);
+        state.draw.mainHits = 99;
+        state.draw.bonusHit = true;
         checkTipTexts(state, c.tips);
-        EXPECT_EQ(state.mainHits, c.gewinn);
-        EXPECT_EQ(state.bonusHit, c.zusatz);
+        EXPECT_EQ(state.draw.mainHits, c.gewinn);
+        EXPECT_EQ(state.draw.bonusHit, c.zusatz);
         for (size_t k = 0; k < 6; ++k) {
-            EXPECT_EQ(state.positionHits[k + 1], c.treffer[k]) << "position " << k + 1;
+            EXPECT_EQ(state.draw.positionHits[k + 1], c.treffer[k]) << "position " << k + 1;
         }
-        EXPECT_EQ(state.positionHits[7], 0);
-        EXPECT_EQ(state.positionHits[8], 0);
+        EXPECT_EQ(state.draw.positionHits[7], 0);
+        EXPECT_EQ(state.draw.positionHits[8], 0);
     }
 }
 
@@ -146,8 +146,8 @@ TEST_F(TicketCheck, KomplettcheckSortsColoursLabelsAndCountsEachRow) {
             for (size_t z = 0; z < 2; ++z) {
                 const bool expected =
                     static_cast<int>(h) == c.gewinn && static_cast<int>(z) == c.zusatz;
-                EXPECT_EQ(state.hitCounts[h][z], expected ? 1 : 0) << h << "/" << z;
-                counted += state.hitCounts[h][z];
+                EXPECT_EQ(state.draw.hitCounts[h][z], expected ? 1 : 0) << h << "/" << z;
+                counted += state.draw.hitCounts[h][z];
             }
         }
         EXPECT_EQ(counted, c.gewinn >= 0 ? 1 : 0);
@@ -162,26 +162,26 @@ TEST_F(TicketCheck, KomplettcheckOverTheWholeSheet) {
     setRow(12, {"40", "41", "42", "43", "44", "45"});
     EXPECT_EQ(checkSheet(state), 4);
     EXPECT_EQ(host.sounds, (std::vector<std::string>{"yippee.wav", "yippee.wav"}));
-    EXPECT_EQ(state.hitCounts[3][0], 1);
-    EXPECT_EQ(state.hitCounts[4][0], 1);
-    EXPECT_EQ(state.hitCounts[1][0], 1);
-    EXPECT_EQ(state.hitCounts[0][0], 1);
+    EXPECT_EQ(state.draw.hitCounts[3][0], 1);
+    EXPECT_EQ(state.draw.hitCounts[4][0], 1);
+    EXPECT_EQ(state.draw.hitCounts[1][0], 1);
+    EXPECT_EQ(state.draw.hitCounts[0][0], 1);
     // checkTipTexts's fields hold the last checked row's result.
-    EXPECT_EQ(state.mainHits, 0);
+    EXPECT_EQ(state.draw.mainHits, 0);
     EXPECT_EQ(state.sheet.row(1).hits, "");
 }
 
 TEST_F(TicketCheck, KomplettcheckOnAnEmptySheetOrWhileNotLiveCountsNothing) {
     EXPECT_EQ(checkSheet(state), 0);
-    for (const auto& counters : state.hitCounts) {
+    for (const auto& counters : state.draw.hitCounts) {
         EXPECT_EQ(counters[0] + counters[1], 0);
     }
 
     setRow(1, {"6", "5", "4", "3", "2", "1"});
-    state.hitCounts[6][0] = 42;
-    state.sheetLive = false;
+    state.draw.hitCounts[6][0] = 42;
+    state.draw.sheetLive = false;
     EXPECT_EQ(checkSheet(state), 0);
-    EXPECT_EQ(state.hitCounts[6][0], 0);
+    EXPECT_EQ(state.draw.hitCounts[6][0], 0);
     EXPECT_EQ(state.sheet.row(1).slots[0], "6");
     EXPECT_EQ(state.sheet.row(1).hits, "");
     EXPECT_TRUE(host.sounds.empty());
@@ -190,17 +190,17 @@ TEST_F(TicketCheck, KomplettcheckOnAnEmptySheetOrWhileNotLiveCountsNothing) {
 TEST_F(TicketCheck, ARepeatedNumberInTheDrawCountsAsSixHitsAtMost) {
     // A damaged record: the same main number six times. Every tip 5 then hits six times; a
     // second 5 in the row scores nothing.
-    state.currentNumbers = {0, 5, 5, 5, 5, 5, 5, 7, 0};
+    state.draw.numbers = {0, 5, 5, 5, 5, 5, 5, 7, 0};
     setRow(1, {"5", "6", "8", "9", "10", "11"});
     setRow(2, {"5", "5", "8", "9", "10", "11"});
     EXPECT_EQ(checkSheet(state), 6);
-    EXPECT_EQ(state.hitCounts[6][0], 2);
+    EXPECT_EQ(state.draw.hitCounts[6][0], 2);
     EXPECT_EQ(state.sheet.row(2).hits, "6");
 }
 
 TEST_F(TicketCheck, ARepeatedNumberInTheRowCountsOnce) {
     // A row holding 7 six times hits once; its repeats are marked and explained.
-    state.currentNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 3};
+    state.draw.numbers = {0, 1, 2, 3, 4, 5, 6, 7, 3};
     setRow(1, {"1", "1", "1", "1", "1", "1"});
     setRow(2, {"7", "7", "2", "3", "4", "5"});
     EXPECT_EQ(checkSheet(state), 4);
@@ -209,8 +209,8 @@ TEST_F(TicketCheck, ARepeatedNumberInTheRowCountsOnce) {
     EXPECT_NE(state.sheet.row(1).hint.find("zählt nur einmal"), std::string::npos);
     EXPECT_EQ(state.sheet.row(2).hits, "4 + B");
     EXPECT_EQ(state.sheet.row(2).colours, (std::array<SlotColour, 6>{L, L, L, L, Y, R}));
-    EXPECT_EQ(state.hitCounts[1][0], 1);
-    EXPECT_EQ(state.hitCounts[4][1], 1);
+    EXPECT_EQ(state.draw.hitCounts[1][0], 1);
+    EXPECT_EQ(state.draw.hitCounts[4][1], 1);
 }
 
 struct LotCase {
@@ -231,22 +231,22 @@ TEST_F(TicketCheck, LotNumberGames) {
         {"Super 6 wins over Spiel 77", "1234567", 1, 1, "Super6: --4--7", true},
         {"short lot number never wins", "123456", 1, 1, "Schein Nr : 123456", false},
     };
-    state.spiel77Number = "1234567";
-    state.super6Number = "654327";
+    state.draw.spiel77Number = "1234567";
+    state.draw.super6Number = "654327";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state.lotNumber = c.losNr;
-        state.playsSpiel77 = c.spiel77;
-        state.playsSuper6 = c.super6;
+        state.options.lotNumber = c.losNr;
+        state.options.playsSpiel77 = c.spiel77;
+        state.options.playsSuper6 = c.super6;
         (void)checkSheet(state);
-        EXPECT_EQ(state.lotLabel, c.label);
-        EXPECT_EQ(state.lotLabelRed, c.red);
+        EXPECT_EQ(state.view.lotLabel, c.label);
+        EXPECT_EQ(state.view.lotLabelRed, c.red);
     }
 
-    state.lotLabel = "kept";
-    state.lotNumber.clear();
+    state.view.lotLabel = "kept";
+    state.options.lotNumber.clear();
     (void)checkSheet(state);
-    EXPECT_EQ(state.lotLabel, "kept");
+    EXPECT_EQ(state.view.lotLabel, "kept");
 }
 
 } // namespace

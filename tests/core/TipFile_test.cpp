@@ -24,7 +24,7 @@ class TipFile : public ::testing::Test, protected ScriptedModel {};
 
 TEST_F(TipFile, WritesTwelveRowsAndTheLotNumberWithCrLf) {
     state.sheet.row(1).slots = {"3", "11", "19", "27", "38", "45"};
-    state.lotNumber = "1234567";
+    state.options.lotNumber = "1234567";
     std::string expected = "3,11,19,27,38,45\r\n";
     for (int r = 2; r <= 12; ++r) {
         expected += ",,,,,\r\n";
@@ -59,7 +59,7 @@ TEST_F(TipFile, LoadingAShortFileClearsUnlockedRowsAndKeepsTheLotNumber) {
     }
     state.sheet.row(2).locked = true; // a line of the file replaces it anyway
     state.sheet.row(7).locked = true; // past the end of the file: kept
-    state.lotNumber = "7654321";
+    state.options.lotNumber = "7654321";
     const std::string path = dir.file("short.qtf");
     writeFile(path, "3,11,19,27,38,45:Wort\r\n1,2,3\n07,50,x,-4,49,0\r\n\r\n,,,,,9");
 
@@ -74,7 +74,7 @@ TEST_F(TipFile, LoadingAShortFileClearsUnlockedRowsAndKeepsTheLotNumber) {
     EXPECT_EQ(state.sheet.row(7).slots, (Slots{"40", "41", "42", "43", "44", "45"}));
     EXPECT_EQ(state.sheet.row(12).slots, Slots{});
     EXPECT_TRUE(state.sheet.row(2).locked);
-    EXPECT_EQ(state.lotNumber, "7654321");
+    EXPECT_EQ(state.options.lotNumber, "7654321");
 }
 
 TEST_F(TipFile, LineThirteenIsTheLotNumber) {
@@ -87,11 +87,11 @@ TEST_F(TipFile, LineThirteenIsTheLotNumber) {
     writeFile(path, text);
     ASSERT_TRUE(loadTips(state, path).ok());
     EXPECT_EQ(state.sheet.row(12).slots[0], "12");
-    EXPECT_EQ(state.lotNumber, "1234567");
+    EXPECT_EQ(state.options.lotNumber, "1234567");
 
     writeFile(path, text.substr(0, text.find("1234567")) + "\r\n");
     ASSERT_TRUE(loadTips(state, path).ok());
-    EXPECT_EQ(state.lotNumber, "");
+    EXPECT_EQ(state.options.lotNumber, "");
 }
 
 TEST_F(TipFile, AFileThatIsNoTipFileIsRefusedBeforeTheSheetIsCleared) {
@@ -148,9 +148,9 @@ TEST_F(TipFile, LeftOutEntriesAreCountedAndSaid) {
     ASSERT_TRUE(loadTips(state, path, &report).ok());
     EXPECT_EQ(report.droppedEntries, 6); // x, 50, -1, the lot number, two extra lines
     EXPECT_EQ(state.sheet.row(2).slots, (Slots{"7", "", "9", "", "", "12"}));
-    EXPECT_EQ(state.lotNumber, "");
-    EXPECT_EQ(state.status[1], "6 Einträge der Tippdatei wurden nicht übernommen (keine Zahl "
-                               "1..49 oder überzählig)");
+    EXPECT_EQ(state.options.lotNumber, "");
+    EXPECT_EQ(state.view.status[1], "6 Einträge der Tippdatei wurden nicht übernommen (keine Zahl "
+                                    "1..49 oder überzählig)");
 }
 
 TEST(TipFileName, ProposesTheNextDrawDayAfterTheChosenDate) {
@@ -172,10 +172,11 @@ TEST(TipFileName, ProposesTheNextDrawDayAfterTheChosenDate) {
 }
 
 TEST_F(TipFile, SaveAndLoadButtonsRoundTripAndLoadingEvaluates) {
-    writeDraws(state.drawFile().path(), {draw(ymd(2013, 10, 12), {3, 11, 19, 27, 35, 44}, 8)});
+    writeDraws(state.files.drawFile().path(),
+               {draw(ymd(2013, 10, 12), {3, 11, 19, 27, 35, 44}, 8)});
     state.sheet.row(1).slots = {"3", "11", "19", "27", "38", "45"};
     state.sheet.row(9).slots = {"1", "2", "44", "4", "5", "6"};
-    state.lotNumber = "1234567";
+    state.options.lotNumber = "1234567";
     const std::string path = dir.file("20131016.qtf");
 
     ASSERT_TRUE(onSaveTips(state).ok()); // cancelled: nothing written
@@ -185,22 +186,22 @@ TEST_F(TipFile, SaveAndLoadButtonsRoundTripAndLoadingEvaluates) {
     EXPECT_EQ(fileBytes(path), tipFileText(state));
 
     MainState loaded{host};
-    loaded.dataFolder = state.dataFolder;
-    loaded.sheetLive = true;
+    loaded.files.dataFolder = state.files.dataFolder;
+    loaded.draw.sheetLive = true;
     host.fileAnswers = {path};
     ASSERT_TRUE(onLoadTips(loaded).ok());
-    EXPECT_EQ(loaded.lotNumber, "1234567");
+    EXPECT_EQ(loaded.options.lotNumber, "1234567");
     EXPECT_EQ(loaded.sheet.row(1).slots, state.sheet.row(1).slots);
     EXPECT_EQ(loaded.sheet.row(1).hits, "4");
     EXPECT_EQ(loaded.sheet.row(9).slots, (Slots{"1", "2", "4", "5", "6", "44"}));
-    EXPECT_EQ(loaded.navigatorCaption, "Sa 12.10.13     3  11  19  27  35  44");
+    EXPECT_EQ(loaded.view.navigatorCaption, "Sa 12.10.13     3  11  19  27  35  44");
 
     // Cancelling the open dialog still evaluates.
     MainState cancelled{host};
-    cancelled.dataFolder = state.dataFolder;
-    cancelled.sheetLive = true;
+    cancelled.files.dataFolder = state.files.dataFolder;
+    cancelled.draw.sheetLive = true;
     ASSERT_TRUE(onLoadTips(cancelled).ok());
-    EXPECT_EQ(cancelled.currentDate, ymd(2013, 10, 12));
+    EXPECT_EQ(cancelled.draw.date, ymd(2013, 10, 12));
 }
 
 } // namespace

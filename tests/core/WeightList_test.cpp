@@ -121,7 +121,7 @@ TEST(WeightList, BinaryFilesAreRefusedAndOddWeightsSaid) {
     std::ofstream(odd, std::ios::binary) << "abc\r\n2\r\n-1\r\n";
     host.fileAnswers = {odd};
     ASSERT_TRUE(selectionWindow::onLoadList(state, sel).ok());
-    EXPECT_EQ(state.status[1], "2 Zeilen der Werteliste sind kein Gewicht (ganze Zahl ab 0)");
+    EXPECT_EQ(state.view.status[1], "2 Zeilen der Werteliste sind kein Gewicht (ganze Zahl ab 0)");
 }
 
 } // namespace

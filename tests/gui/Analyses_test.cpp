@@ -50,7 +50,7 @@ private Q_SLOTS:
     void backTestShowsProgressAndStops() {
         StartedWindow w(realHistory());
         w.window->switchToPage(Page::History);
-        (void)w.state().chosenDatePicker.set(earliestPickerDate());
+        (void)w.state().window.chosenDatePicker.set(earliestPickerDate());
         w.window->renderAll();
         auto* stop = w.find<QPushButton>("AnalyseStoppen");
         QVERIFY(stop != nullptr);
@@ -61,10 +61,10 @@ private Q_SLOTS:
         auto* poll = new QTimer(w.window.get());
         connect(poll, &QTimer::timeout, w.window.get(), [&] {
             const MainState& s = w.state();
-            if (!s.analysisActive || ++ticks < 3) {
+            if (!s.run.analysisActive || ++ticks < 3) {
                 return;
             }
-            sawProgress = stop->isEnabled() && !s.status[0].empty();
+            sawProgress = stop->isEnabled() && !s.view.status[0].empty();
             if (const QString path = shotPath("backtest-running.png"); !path.isEmpty()) {
                 w.window->grab().save(path);
                 // The page with the analysis' buttons and its stop button, as it stands
@@ -77,7 +77,7 @@ private Q_SLOTS:
         poll->start(5);
         QTest::mouseClick(w.find<QPushButton>("BitBtn9"), Qt::LeftButton);
         QVERIFY(sawProgress);
-        QCOMPARE(w.state().status[1].rfind("Analyse abgebrochen nach ", 0), size_t{0});
+        QCOMPARE(w.state().view.status[1].rfind("Analyse abgebrochen nach ", 0), size_t{0});
         QVERIFY(w.host->opened.empty());
         QVERIFY(!stop->isEnabled());
     }
@@ -102,7 +102,7 @@ private Q_SLOTS:
         const std::vector<DrawRecord> draws = test::fixtureHistory(40);
         StartedWindow w(draws);
         w.window->switchToPage(Page::History);
-        (void)w.state().chosenDatePicker.set(draws[30].date);
+        (void)w.state().window.chosenDatePicker.set(draws[30].date);
         w.window->renderAll();
         QTest::mouseClick(w.find<QPushButton>(button), Qt::LeftButton);
 

@@ -162,13 +162,17 @@ private Q_SLOTS:
         QVERIFY(s.preferLastDrawNeighbours);
         find<QSpinBox>("UpDown21")->setValue(250);
         QCOMPARE(s.firstRecentDraws, 250);
+        // The option groups write the one copy that is stored with the settings.
         find<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>()[2]->click();
-        QCOMPARE(s.superzahlOption, 2);
+        QCOMPARE(m_ctx->model.options.superzahlOption, 2);
+        m_ctx->model.options.lotteryGamesOption = 1;
+        m_page->render();
+        QVERIFY(find<QGroupBox>("RadioGroup2")->findChildren<QRadioButton*>()[1]->isChecked());
 
         // The run limit follows the position before the change.
         find<QSpinBox>("UpDown7")->setValue(80);
         QCOMPARE(s.maxRunsThousands, 80);
-        QCOMPARE(m_ctx->model.maxRuns, 50000);
+        QCOMPARE(m_ctx->model.run.maxRuns, 50000);
 
         // What the generator changes during a run shows after the next render.
         s.demandConsecutivePair = true;
@@ -206,7 +210,7 @@ private Q_SLOTS:
             QCOMPARE(std::string(c.spinner) == "UpDown1" ? s.crossSumMin : s.crossSumMax, c.shown);
             if (*c.refusal != 0) {
                 QCOMPARE(QToolTip::text(), QString(c.refusal));
-                QCOMPARE(m_ctx->model.status[1], std::string(c.refusal));
+                QCOMPARE(m_ctx->model.view.status[1], std::string(c.refusal));
             }
         }
         // The arrow stops there too.
@@ -289,13 +293,13 @@ private Q_SLOTS:
         auto* widget = m_page->findChild<QWidget*>(control);
         QVERIFY(widget);
         find<QTabWidget>("PageControl2")->setCurrentWidget(widget->parentWidget());
-        m_ctx->model.visiblePage = Page::Conditions;
+        m_ctx->model.view.visiblePage = Page::Conditions;
         QTest::mouseClick(widget, Qt::LeftButton);
         QCOMPARE(m_ctx->runs, 1);
         QVERIFY2(m_ctx->errors.empty(), m_ctx->errors.empty() ? "" : m_ctx->errors[0].c_str());
-        QVERIFY2(QString::fromStdString(m_ctx->model.chart.caption).contains(captionPart),
-                 m_ctx->model.chart.caption.c_str());
-        QCOMPARE(m_ctx->model.visiblePage == Page::Chart, chartPageShown);
+        QVERIFY2(QString::fromStdString(m_ctx->model.view.chart.caption).contains(captionPart),
+                 m_ctx->model.view.chart.caption.c_str());
+        QCOMPARE(m_ctx->model.view.visiblePage == Page::Chart, chartPageShown);
     }
 };
 

@@ -142,7 +142,7 @@ void TestChances::aFullWheelSheetGoesOnTheTipSheet() {
 void TestChances::aWheelWithAGuaranteeIsProvedAndShown() {
     test::ScriptedHost host;
     MainState state(host);
-    state.priceOne = "0,50";
+    state.options.priceOne = "0,50";
     ui::WheelWindow wheel({1, 5, 9, 14, 20, 27, 33, 40, 48}, state, nullptr);
     QTimer::singleShot(0, &wheel, [&] {
         wheel.findChild<QSpinBox*>("WheelHits")->setValue(4);

@@ -52,7 +52,7 @@ private Q_SLOTS:
         auto* view = w.find<ui::ChartView>("Chart1");
         QVERIFY(view != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
-        QCOMPARE(w.state().chart.points.size(), size_t{49}); // the start-up frequency chart
+        QCOMPARE(w.state().view.chart.points.size(), size_t{49}); // the start-up frequency chart
 
         QVERIFY2(movePointer(barCentre(view, 9)), "xdotool is needed");
         QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), view->barText(9), 3000);

@@ -55,7 +55,7 @@ private Q_SLOTS:
     }
 
     void rendersBarsInTheirColoursOverTheXValues() {
-        StatChart& c = m_ctx->model.chart;
+        StatChart& c = m_ctx->model.view.chart;
         c.points = {{1, 5, kRed}, {2, 7, std::nullopt}, {3, 9, kGreen}, {4, 2, Rgb{0, 0, 255}}};
         c.automatic = false;
         c.minimum = 2;
@@ -123,18 +123,18 @@ private Q_SLOTS:
         QFETCH(StatChart, chart);
         QFETCH(double, low);
         QFETCH(double, high);
-        m_ctx->model.chart = chart;
+        m_ctx->model.view.chart = chart;
         m_page->render();
         QCOMPARE(leftAxis()->min(), low);
         QCOMPARE(leftAxis()->max(), high);
         if (chart.axisMin() > 0) {
             QVERIFY(low < chart.axisMin()); // the smallest bar shows
         }
-        QCOMPARE(m_ctx->model.chart, chart);
+        QCOMPARE(m_ctx->model.view.chart, chart);
     }
 
     void legendNamesTheColoursThatHaveAName() {
-        StatChart& c = m_ctx->model.chart;
+        StatChart& c = m_ctx->model.view.chart;
         c.points = {{1, 5, kGreen}, {2, 7, kRed}, {3, 9, Rgb{0, 0, 255}}};
         c.legend = {{kRed, "Primzahl"}, {kGreen, "keine Primzahl"}};
         m_page->render();
@@ -154,7 +154,7 @@ private Q_SLOTS:
     }
 
     void noticeStandsInPlaceOfTheBars() {
-        StatChart& c = m_ctx->model.chart;
+        StatChart& c = m_ctx->model.view.chart;
         for (int d = 0; d <= 9; ++d) {
             c.points.push_back({d, d == 0 ? 1 : 700, std::nullopt});
         }
@@ -175,7 +175,7 @@ private Q_SLOTS:
     }
 
     void hoverTextOutlastsTheRestingPointersTooltipRequest() {
-        StatChart& c = m_ctx->model.chart;
+        StatChart& c = m_ctx->model.view.chart;
         c.points = {{1, 5, {}}, {2, 7, {}}, {3, 9, {}}};
         m_page->render();
         // An activation of the window would hide any tooltip.
@@ -201,7 +201,7 @@ private Q_SLOTS:
     }
 
     void manyBarsGetFewLabels() {
-        StatChart& c = m_ctx->model.chart;
+        StatChart& c = m_ctx->model.view.chart;
         for (int x = 60; x <= 240; ++x) {
             c.points.push_back({x, x % 7, std::nullopt});
         }
@@ -218,8 +218,8 @@ private Q_SLOTS:
         QCOMPARE(picker->minimumDate(), QDate(1994, 11, 19));
         QCOMPARE(picker->date(), QDate(2015, 10, 7));
         picker->setDate(QDate(2020, 1, 5));
-        QCOMPARE(m_ctx->model.chartStartPicker.date, dayNumber(2020, 1, 5));
-        m_ctx->model.chartStartPicker.date = dayNumber(2019, 3, 2);
+        QCOMPARE(m_ctx->model.window.chartStartPicker.date, dayNumber(2020, 1, 5));
+        m_ctx->model.window.chartStartPicker.date = dayNumber(2019, 3, 2);
         m_page->render();
         QCOMPARE(picker->date(), QDate(2019, 3, 2));
     }
@@ -250,11 +250,11 @@ private Q_SLOTS:
         QFETCH(bool, chartPageShown);
         auto* b = m_page->findChild<QAbstractButton*>(button);
         QVERIFY(b);
-        m_ctx->model.visiblePage = Page::TipSheet;
+        m_ctx->model.view.visiblePage = Page::TipSheet;
         QTest::mouseClick(b, Qt::LeftButton);
         QVERIFY(m_ctx->errors.empty());
-        QVERIFY(QString::fromStdString(m_ctx->model.chart.caption).contains(captionPart));
-        QCOMPARE(m_ctx->model.visiblePage == Page::Chart, chartPageShown);
+        QVERIFY(QString::fromStdString(m_ctx->model.view.chart.caption).contains(captionPart));
+        QCOMPARE(m_ctx->model.view.visiblePage == Page::Chart, chartPageShown);
         QCOMPARE(series()->barSets().at(0)->count(), bars);
         if (button == "SpeedButton2") {
             QCOMPARE(b->toolTip(), QString("Verteilung der gezogenen Zahlen"));

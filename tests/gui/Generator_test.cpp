@@ -81,9 +81,9 @@ private Q_SLOTS:
         std::array<std::array<int, 6>, 12> first{};
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(lucky, Qt::LeftButton);
-            QCOMPARE(window.state().random.state(), 271828u);
+            QCOMPARE(window.state().run.random.state(), 271828u);
             QTest::mouseClick(calculate, Qt::LeftButton);
-            QVERIFY(!window.state().runActive);
+            QVERIFY(!window.state().run.runActive);
             QCOMPARE(calculate->text(), QString("Tipps &berechnen"));
             const auto rows = sheet(window.state());
             for (const auto& row : rows) {
@@ -123,8 +123,8 @@ private Q_SLOTS:
         clock.start();
         QTest::mouseClick(calculate, Qt::LeftButton);
         QVERIFY2(clock.elapsed() < 10000, "the run did not stop");
-        QVERIFY(!w.state().runActive);
-        QVERIFY(w.state().runCounter > 0 && w.state().runCounter < 30'000'000);
+        QVERIFY(!w.state().run.runActive);
+        QVERIFY(w.state().run.runCounter > 0 && w.state().run.runCounter < 30'000'000);
         QCOMPARE(calculate->text(), QString("Tipps &berechnen"));
         QVERIFY2(captionWhileRunning == "Stoppen",
                  "while the run searches its first row the button must read Stoppen, since it "
@@ -140,7 +140,7 @@ private Q_SLOTS:
         w.state().settings.crossSumMin = 279; // no row can pass
         w.state().settings.crossSumMax = 21;
         w.find<QSpinBox>("UpDown7")->setValue(30000);
-        const DayNumber chosen = w.state().chosenDatePicker.date;
+        const DayNumber chosen = w.state().window.chosenDatePicker.date;
         const int rowCount = rows->value();
 
         // Clicks on the navigator and a spinner while the run searches must change nothing;
@@ -154,13 +154,13 @@ private Q_SLOTS:
         clock.start();
         QTest::mouseClick(calculate, Qt::LeftButton);
         QVERIFY2(clock.elapsed() < 10000, "the run did not stop");
-        QVERIFY(!w.state().runActive);
-        QCOMPARE(w.state().chosenDatePicker.date, chosen);
+        QVERIFY(!w.state().run.runActive);
+        QCOMPARE(w.state().window.chosenDatePicker.date, chosen);
         QCOMPARE(rows->value(), rowCount);
         QCOMPARE(w.state().settings.tipCount, rowCount);
         // After the run the navigator works again.
         QTest::mouseClick(back, Qt::LeftButton);
-        QVERIFY(w.state().chosenDatePicker.date < chosen);
+        QVERIFY(w.state().window.chosenDatePicker.date < chosen);
     }
 };
 

@@ -140,9 +140,9 @@ void TestMainWindow::startsOnAFreshDataFolder() {
     StartedWindow w({test::draw(test::ymd(2024, 1, 6), {1, 2, 3, 4, 5, 6}, 7),
                      test::draw(test::ymd(2024, 1, 10), {3, 11, 19, 27, 35, 44}, 8)});
     // The start-up sequence ran on show: the latest draw is evaluated and shown.
-    QCOMPARE(w.state().dataFolder, w.dir.home());
-    QCOMPARE(w.state().currentIndex, 1);
-    QVERIFY(w.state().sheetLive);
+    QCOMPARE(w.state().files.dataFolder, w.dir.home());
+    QCOMPARE(w.state().draw.index, 1);
+    QVERIFY(w.state().draw.sheetLive);
     QVERIFY(w.find<QLabel>("Label35")->text().startsWith("Mi 10.01.24"));
     QCOMPARE(w.find<QLabel>("Label13")->text(), QString("QS: 139"));
     QCOMPARE(w.find<QLabel>("DrawBonus")->text(), QString("ZZ: 8"));
@@ -157,10 +157,10 @@ void TestMainWindow::sampleDataDrawsTheChartAndTheDrawBar() {
     std::filesystem::copy_file(TESSARO_SOURCE "/resources/sample/lotto649.csv",
                                w.dir.file("lotto649.csv"));
     QTest::mouseClick(w.find<QPushButton>("Beispieldaten"), Qt::LeftButton);
-    QVERIFY(!w.state().historyEmpty);
-    QVERIFY(w.state().currentNumbers[7] > 0);
+    QVERIFY(!w.state().draw.historyEmpty);
+    QVERIFY(w.state().draw.numbers[7] > 0);
     QCOMPARE(w.find<QLabel>("DrawBonus")->text(),
-             "ZZ: " + QString::number(w.state().currentNumbers[7]));
+             "ZZ: " + QString::number(w.state().draw.numbers[7]));
 
     w.window->switchToPage(Page::Chart);
     auto* chart = w.find<QChartView>("Chart1")->chart();
@@ -380,7 +380,7 @@ void TestMainWindow::hintOfTheControlUnderTheMouseGoesIntoPanel1() {
 void TestMainWindow::menuItemsReachTheirHandlers() {
     StartedWindow w;
     w.find<QAction>("Polnisch1")->trigger();
-    QCOMPARE(w.state().languageIndex, 8);
+    QCOMPARE(w.state().options.languageIndex, 8);
     QVERIFY(w.find<QAction>("Polnisch1")->isChecked());
     QVERIFY(!w.find<QAction>("Deutsch1")->isChecked());
 
@@ -389,17 +389,17 @@ void TestMainWindow::menuItemsReachTheirHandlers() {
     QCOMPARE(w.host->opened, std::vector<std::string>{w.dir.home() + "Tessaro.pdf"});
 
     // While a run is in progress "&Berechnen" only asks it to stop; the button shows the caption.
-    w.state().runActive = true;
-    w.state().calcCaption = w.state().messages[16];
+    w.state().run.runActive = true;
+    w.state().view.calcCaption = w.state().wording.messages[16];
     w.find<QAction>("Berechnen1")->trigger();
-    QCOMPARE(w.state().calcCaption, std::string());
+    QCOMPARE(w.state().view.calcCaption, std::string());
     QCOMPARE(w.find<QPushButton>("TippsBerechnen")->text(), QString());
 
     // Closing the window during a run stops the run too.
-    w.state().runStopRequested = false;
+    w.state().run.runStopRequested = false;
     w.find<QAction>("Schlieen1")->trigger();
     QVERIFY(!w.window->isVisible());
-    QVERIFY(w.state().runStopRequested);
+    QVERIFY(w.state().run.runStopRequested);
 }
 
 void TestMainWindow::settingsSurviveARestart() {
@@ -520,7 +520,8 @@ void TestMainWindow::languageSwitchesTheWindowAndComesBackAfterARestart() {
         QCOMPARE(w.find<QPushButton>("TippsBerechnen")->text(),
                  landLine("bezeich.txt.en", 2 * calculate));
         QCOMPARE(firstOption(w), landLine("Radio1.txt.en", 0));
-        QCOMPARE(QString::fromStdString(w.state().messages[0]), landLine("meldungen.txt.en", 0));
+        QCOMPARE(QString::fromStdString(w.state().wording.messages[0]),
+                 landLine("meldungen.txt.en", 0));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
         // Qt puts back its own texts of a dialog's standard buttons; the language's stay.
         QCoreApplication::processEvents();
@@ -535,7 +536,7 @@ void TestMainWindow::languageSwitchesTheWindowAndComesBackAfterARestart() {
                  QString("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"));
         QCOMPARE(w.find<QPushButton>("TippsBerechnen")->text(), QString("Tipps &berechnen"));
         QCOMPARE(firstOption(w), QString("zufällige Superzahl"));
-        QCOMPARE(w.state().messages[0], std::string("Zahlenverteilung"));
+        QCOMPARE(w.state().wording.messages[0], std::string("Zahlenverteilung"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
 
         w.find<QAction>("Englisch1")->trigger();
@@ -544,7 +545,7 @@ void TestMainWindow::languageSwitchesTheWindowAndComesBackAfterARestart() {
     StartedWindow again({}, {}, &store);
     QVERIFY(again.find<QAction>("Englisch1")->isChecked());
     QCOMPARE(tabText(again), landLine("bezeich.txt.en", 2 * tab));
-    QCOMPARE(QString::fromStdString(again.state().lotLabel), landLine("meldungen.txt.en", 54));
+    QCOMPARE(QString::fromStdString(again.state().view.lotLabel), landLine("meldungen.txt.en", 54));
     // Back to German for the tests that follow in this process.
     again.find<QAction>("Deutsch1")->trigger();
 }
@@ -556,7 +557,7 @@ void TestMainWindow::hostPumpsAtMostEvery40ms() {
     auto post = [&] { QTimer::singleShot(0, w.window.get(), [&] { ++handled; }); };
     post();
     // A pump also shows the model as it is, e.g. the stop caption a run has just set.
-    w.state().calcCaption = "Stoppen";
+    w.state().view.calcCaption = "Stoppen";
     w.host->processEvents();
     QCOMPARE(handled, 1);
     QCOMPARE(w.find<QPushButton>("TippsBerechnen")->text(), QString("Stoppen"));

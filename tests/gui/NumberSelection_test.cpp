@@ -147,7 +147,7 @@ private Q_SLOTS:
         MainState state(host);
         host.dialog = m_dialog;
         host.state = &state;
-        state.random.setState(4711);
+        state.run.random.setState(4711);
         for (int p = 1; p <= 6; ++p) {
             state.sheet.setValue(2, p,
                                  std::array{4, 8, 15, 16, 23, 42}[static_cast<size_t>(p - 1)]);
@@ -185,7 +185,8 @@ private Q_SLOTS:
             QCOMPARE(state.sheet.value(2, p), picked[static_cast<size_t>(p - 1)]);
         }
         QCOMPARE(sel.caption, std::string("Zahlen für Berechnung wählen"));
-        QVERIFY2(state.random.state() != 4711u, "the animation draws from the program's generator");
+        QVERIFY2(state.run.random.state() != 4711u,
+                 "the animation draws from the program's generator");
     }
 };
 

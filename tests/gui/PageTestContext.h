@@ -21,8 +21,8 @@ public:
     int runs = 0;
 
     PageTestContext() {
-        model.dataFolder = dir.home();
-        writeDraws(model.dataFolder + model.drawFileName,
+        model.files.dataFolder = dir.home();
+        writeDraws(model.files.dataFolder + model.files.drawFileName,
                    {draw(ymd(2020, 1, 4), {3, 4, 5, 6, 20, 40}, 11, 3),
                     draw(ymd(2020, 1, 8), {1, 2, 17, 23, 31, 49}, 7, 5),
                     draw(ymd(2020, 1, 11), {10, 11, 12, 30, 44, 45}, 2, 8)});

@@ -157,7 +157,7 @@ void TestTipSheet::leavingASlotChecksTheSheetAndSteppingRedrawsIt() {
 
 void TestTipSheet::leavingASlotDuringStartOrRunChecksNothing() {
     StartedWindow w(twoDraws());
-    w.state().sheetLive = false;
+    w.state().draw.sheetLive = false;
     typeRow(w, 1, {"19", "2", "3", "7", "11", "1"});
     QCOMPARE(slot(w, 1, 1)->text(), QString("19"));
     QCOMPARE(background(slot(w, 1, 3)), background(slot(w, 2, 1)));

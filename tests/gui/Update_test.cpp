@@ -56,7 +56,7 @@ void TestUpdate::updateButtonFillsTheHistoryFromTheFeed() {
     QSKIP("built without tessaro-feed");
 #else
     StartedWindow w; // an empty data folder; "today" is 2024-01-12
-    QVERIFY(w.state().historyEmpty);
+    QVERIFY(w.state().draw.historyEmpty);
     QVERIFY(w.find<QPushButton>("Beispieldaten")->isVisible());
 
     test::TempDir feedDir;
@@ -72,7 +72,7 @@ void TestUpdate::updateButtonFillsTheHistoryFromTheFeed() {
     chooseDay(w, QDate(2024, 1, 1));
     QTest::mouseClick(w.find<QPushButton>("Tessaro"), Qt::LeftButton);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!w.state().updateRunning, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.state().run.updateRunning, 10000);
     QVERIFY2(w.host->messages.empty(), w.host->messages.empty() ? "" : w.host->messages[0].c_str());
     auto* navigator = w.find<QLabel>("Label35");
     QVERIFY(navigator->isVisible());
@@ -125,7 +125,7 @@ void TestUpdate::stopActsWhileTheServerHangs() {
     QVERIFY2(ended - stopClicked < 1000, qPrintable(QString::number(ended - stopClicked)));
     QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
     QVERIFY(w.host->messages.empty()); // a stop is no error
-    QVERIFY(!w.state().updateRunning);
+    QVERIFY(!w.state().run.updateRunning);
 }
 
 void TestUpdate::entryWindowAndInternetPageScreenshots() {

@@ -31,32 +31,33 @@ inline void expectOk(const Status& st) {
 inline BackTestTotals literalBackTest(MainState& state, int32_t seed) {
     const bool listBox = state.settings.editPoolFirst;
     state.settings.editPoolFirst = false;
-    DayNumber current = state.chosenDatePicker.date;
+    DayNumber current = state.window.chosenDatePicker.date;
     expectOk(evaluateChosenDraw(state));
-    (void)state.random.next(99999); // the seed question's proposal
+    (void)state.run.random.next(99999); // the seed question's proposal
     BackTestTotals t;
-    state.mainHits = 4;
+    state.draw.mainHits = 4;
     DayNumber previous = state.today();
     while (current != previous) {
         previous = current;
-        state.random.setState(static_cast<uint32_t>(seed));
-        if (!state.settings.regenerateAfterThreeOnly || state.mainHits > 0) {
+        state.run.random.setState(static_cast<uint32_t>(seed));
+        if (!state.settings.regenerateAfterThreeOnly || state.draw.mainHits > 0) {
             expectOk(onCalculate(state));
         }
         const bool both = state.settings.saturdayDraws && state.settings.wednesdayDraws;
-        (void)state.chosenDatePicker.set(state.chosenDatePicker.date + (both ? 3 : 6));
+        (void)state.window.chosenDatePicker.set(state.window.chosenDatePicker.date +
+                                                (both ? 3 : 6));
         expectOk(evaluateChosenDraw(state));
         ++t.passes;
         int flag = 0;
-        const bool saturday = dayOfWeek(state.chosenDatePicker.date) == 7 ||
-                              dayOfWeek(state.chosenDatePicker.date) == 1;
+        const bool saturday = dayOfWeek(state.window.chosenDatePicker.date) == 7 ||
+                              dayOfWeek(state.window.chosenDatePicker.date) == 1;
         for (size_t k = 0; k <= 6; ++k) {
-            t.counts[k][saturday ? 0 : 2] += state.hitCounts[k][0];
-            t.counts[k][saturday ? 1 : 3] += state.hitCounts[k][1];
-            flag += k >= 3 ? state.hitCounts[k][0] + state.hitCounts[k][1] : 0;
+            t.counts[k][saturday ? 0 : 2] += state.draw.hitCounts[k][0];
+            t.counts[k][saturday ? 1 : 3] += state.draw.hitCounts[k][1];
+            flag += k >= 3 ? state.draw.hitCounts[k][0] + state.draw.hitCounts[k][1] : 0;
         }
-        state.mainHits = static_cast<uint8_t>(flag);
-        current = state.chosenDatePicker.date;
+        state.draw.mainHits = static_cast<uint8_t>(flag);
+        current = state.window.chosenDatePicker.date;
     }
     state.settings.editPoolFirst = listBox;
     return t;
@@ -65,56 +66,56 @@ inline BackTestTotals literalBackTest(MainState& state, int32_t seed) {
 /// The analysis as its steps read; nullopt when a "No" ended it.
 inline std::optional<SimilarityTables> literalSimilarity(MainState& state, int threshold) {
     expectOk(evaluateChosenDraw(state));
-    DayNumber limit = state.chosenDatePicker.date + 10;
+    DayNumber limit = state.window.chosenDatePicker.date + 10;
     SimilarityTables t;
-    state.windowEnd = state.chosenDatePicker.date;
+    state.window.windowEnd = state.window.chosenDatePicker.date;
     auto add = [](std::array<int32_t, 7>& table, int g) {
         ++table[static_cast<size_t>(std::min(g, 6))]; // a draw repeating a number
     };
-    while (limit > state.currentDate) {
+    while (limit > state.draw.date) {
         clearUnlockedRows(state);
         for (int p = 1; p <= kSlots; ++p) {
-            state.sheet.setValue(1, p, state.currentNumbers[static_cast<size_t>(p)]);
+            state.sheet.setValue(1, p, state.draw.numbers[static_cast<size_t>(p)]);
         }
-        state.mainHits = 0;
-        state.windowEnd = state.chosenDatePicker.date;
+        state.draw.mainHits = 0;
+        state.window.windowEnd = state.window.chosenDatePicker.date;
         // The draws every analysis reads: damaged records left out.
         History history;
-        (void)History::load(state.drawFile(), history);
+        (void)History::load(state.files.drawFile(), history);
         const std::span<const DrawRecord> records = history.records();
         for (const DrawRecord& r : records) {
-            if (r.date >= state.windowStart && r.date < state.windowEnd) {
-                state.currentDate = r.date;
-                state.currentNumbers = drawNumbers(r);
+            if (r.date >= state.window.windowStart && r.date < state.window.windowEnd) {
+                state.draw.date = r.date;
+                state.draw.numbers = drawNumbers(r);
                 checkTipTexts(state, state.sheet.row(1).slots);
-                add(t.earlier, state.mainHits);
-                if (state.mainHits >= threshold &&
-                    !state.host->askYesNo(state.messages[6] + formatDate(r.date) + "  " +
-                                              state.messages[7],
-                                          state.messages[8])) {
+                add(t.earlier, state.draw.mainHits);
+                if (state.draw.mainHits >= threshold &&
+                    !state.host->askYesNo(state.wording.messages[6] + formatDate(r.date) + "  " +
+                                              state.wording.messages[7],
+                                          state.wording.messages[8])) {
                     return std::nullopt;
                 }
             }
         }
         limit = records.back().date;
-        const DayNumber d0 = state.chosenDatePicker.date;
+        const DayNumber d0 = state.window.chosenDatePicker.date;
         expectOk(stepForward(state));
-        const DayNumber d1 = state.chosenDatePicker.date;
+        const DayNumber d1 = state.window.chosenDatePicker.date;
         if (d1 > d0) {
-            add(t.next, state.mainHits);
+            add(t.next, state.draw.mainHits);
             expectOk(stepForward(state));
-            if (state.chosenDatePicker.date > d1) {
-                add(t.afterNext, state.mainHits);
-                const DayNumber d2 = state.chosenDatePicker.date;
+            if (state.window.chosenDatePicker.date > d1) {
+                add(t.afterNext, state.draw.mainHits);
+                const DayNumber d2 = state.window.chosenDatePicker.date;
                 expectOk(stepForward(state));
-                if (state.chosenDatePicker.date > d2) {
-                    add(t.thirdAhead, state.mainHits);
+                if (state.window.chosenDatePicker.date > d2) {
+                    add(t.thirdAhead, state.draw.mainHits);
                     expectOk(stepBack(state));
                 }
                 expectOk(stepBack(state));
             }
         }
-        (void)state.chosenDatePicker.set(d1);
+        (void)state.window.chosenDatePicker.set(d1);
         if (!(d1 > d0)) {
             break; // the newest draw cannot be stepped onto: the same pass would repeat
         }

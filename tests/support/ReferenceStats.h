@@ -25,7 +25,7 @@ struct Window {
 
 /// The window a statistic of the state sees, from the given start date.
 inline Window windowOf(const MainState& state, DayNumber start, bool inclusiveStart) {
-    return {start, state.chosenDatePicker.date, inclusiveStart, state.settings.saturdayDraws,
+    return {start, state.window.chosenDatePicker.date, inclusiveStart, state.settings.saturdayDraws,
             state.settings.wednesdayDraws};
 }
 
@@ -98,17 +98,17 @@ inline std::vector<int> groups(MainState& state, const std::vector<DrawRecord>& 
             continue;
         }
         for (int i = 0; i < 6; ++i) {
-            state.currentNumbers[static_cast<size_t>(i + 1)] = r.numbers[static_cast<size_t>(i)];
+            state.draw.numbers[static_cast<size_t>(i + 1)] = r.numbers[static_cast<size_t>(i)];
         }
-        state.currentNumbers[7] = r.bonus;
-        state.currentNumbers[8] = r.superDigit;
+        state.draw.numbers[7] = r.bonus;
+        state.draw.numbers[8] = r.superDigit;
         for (int n = 1; n <= lastStart; ++n) {
             std::array<std::string, 6> row{"0", "0", "0", "0", "0", "0"};
             for (int i = 0; i < size; ++i) {
                 row[static_cast<size_t>(i)] = std::to_string(n + i);
             }
             checkTipTexts(state, row);
-            if (state.mainHits == size) {
+            if (state.draw.mainHits == size) {
                 counters[static_cast<size_t>(n)] += 1;
             }
         }

@@ -13,27 +13,27 @@ namespace tessaro::test {
 
 class StatsTest : public ::testing::Test {
 protected:
-    StatsTest() { state.dataFolder = dir.home(); }
+    StatsTest() { state.files.dataFolder = dir.home(); }
 
     void history(const std::vector<DrawRecord>& draws) {
-        writeDraws(dir.file(state.drawFileName), draws);
+        writeDraws(dir.file(state.files.drawFileName), draws);
     }
     /// Chart start date (exclusive or inclusive by statistic) and "Datenbank" end date.
     void window(DayNumber start, DayNumber end) {
-        state.chartStartPicker.date = start;
-        state.chosenDatePicker.date = end;
+        state.window.chartStartPicker.date = start;
+        state.window.chosenDatePicker.date = end;
     }
     /// The y values of the bars in point order.
     std::vector<int> bars() const {
         std::vector<int> ys;
-        for (const ChartPoint& p : state.chart.points) {
+        for (const ChartPoint& p : state.view.chart.points) {
             ys.push_back(p.y);
         }
         return ys;
     }
     /// The y value of the bar at x; fails the test when there is none.
     int bar(int x) const {
-        for (const ChartPoint& p : state.chart.points) {
+        for (const ChartPoint& p : state.view.chart.points) {
             if (p.x == x) {
                 return p.y;
             }

@@ -140,8 +140,8 @@ struct ScriptedModel {
     ScriptedHost host;
     MainState state{host};
     ScriptedModel() {
-        state.dataFolder = dir.home();
-        state.sheetLive = true;
+        state.files.dataFolder = dir.home();
+        state.draw.sheetLive = true;
     }
 };
 
