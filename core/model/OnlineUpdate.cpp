@@ -111,7 +111,8 @@ std::string readDayAnswer(MainState& state, const std::string& body, DayNumber d
         }
         fresh.push_back(record);
         state.draw.date = day;
-        showDrawCaption(state, day, mainNumbers(record), line.bonus, CaptionRule::Update);
+        showDrawCaption(state.view, state.wording, day, mainNumbers(record), line.bonus,
+                        CaptionRule::Update);
     }
     if (lines.size() > kMaxAnswerLines) {
         return ownText("Die Antwort für den %1 hat %2 Zeilen; ein Tag hat höchstens eine Ziehung "

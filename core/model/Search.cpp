@@ -91,8 +91,9 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
         if (!HistoryFilter(record.date, window, StartRule::Inclusive, WeekdayRule::Strict)) {
             continue;
         }
-        loadDraw(state, record);
-        showDrawCaption(state, record.date, mainNumbers(record), record.bonus, CaptionRule::Search);
+        loadDraw(state.draw, record);
+        showDrawCaption(state.view, state.wording, record.date, mainNumbers(record), record.bonus,
+                        CaptionRule::Search);
         for (int r = 1; r <= kRows; ++r) {
             TipRow& row = state.sheet.row(r);
             checkTipTexts(state, row.slots);
