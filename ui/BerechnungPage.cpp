@@ -307,10 +307,10 @@ void BerechnungPage::buildSuperzahl(QWidget* tab) {
     addRadioGroup(tab, "RadioGroup1", "Superzahl Option",
                   {"zufällige Superzahl", "am längsten ausstehende Superzahl",
                    "am häufigsten gezogene Superzahl"},
-                  10, 10, 250, &GenerationSettings::superzahlOption);
+                  10, 10, 250, &StoredOptions::superzahlOption);
     addRadioGroup(tab, "RadioGroup2", "Super6 und Spiel77 Option",
                   {"Super6 und Spiel77", "nur Super6", "nur Spiel77", "weder Super6 noch Spiel77"},
-                  280, 10, 250, &GenerationSettings::lotteryGamesOption);
+                  280, 10, 250, &StoredOptions::lotteryGamesOption);
     addCheckBox(tab, 33, "Superzahlen der letzten Ziehungen nicht verwenden", 10, 140, 330);
     addSpinner(tab, 19, 350, 140, 45);
 }
@@ -413,7 +413,7 @@ void BerechnungPage::addClickText(QWidget* tab, const char* name, const char* te
 
 QButtonGroup* BerechnungPage::addRadioGroup(QWidget* tab, const char* name, const char* caption,
                                             const QStringList& items, int x, int y, int width,
-                                            int GenerationSettings::*field) {
+                                            int StoredOptions::*field) {
     auto* box = new QGroupBox(QString::fromUtf8(caption), tab);
     box->setObjectName(name);
     box->setGeometry(x, y, width, 28 + static_cast<int>(items.size()) * kRowHeight);
@@ -426,7 +426,7 @@ QButtonGroup* BerechnungPage::addRadioGroup(QWidget* tab, const char* name, cons
     }
     m_radioGroups[group] = field;
     connect(group, &QButtonGroup::idClicked, this,
-            [this, field](int id) { m_context.state().settings.*field = id; });
+            [this, field](int id) { m_context.state().options.*field = id; });
     return group;
 }
 
@@ -487,8 +487,9 @@ void BerechnungPage::render() {
         const QSignalBlocker block(spinner);
         spinner->setValue(s.*field);
     }
+    const StoredOptions& options = m_context.state().options;
     for (auto& [group, field] : m_radioGroups) {
-        if (QAbstractButton* item = group->button(s.*field)) {
+        if (QAbstractButton* item = group->button(options.*field)) {
             item->setChecked(true);
         }
     }

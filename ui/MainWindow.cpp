@@ -134,12 +134,12 @@ void MainWindow::buildPages() {
                 {Page::Internet, internet}};
 
     // Pages whose tabs are hidden and never shown.
-    const int super6 = add(new DrawDigitsPage(*this, "Super6", "Label77",
-                                              &MainState::view.super6Caption, m_pageControl),
-                           "Super6");
-    const int spiel77 = add(new DrawDigitsPage(*this, "Spiel77", "Label79",
-                                               &MainState::view.spiel77Caption, m_pageControl),
-                            "Spiel 77");
+    const int super6 =
+        add(new DrawDigitsPage(*this, "Super6", "Label77", &View::super6Caption, m_pageControl),
+            "Super6");
+    const int spiel77 =
+        add(new DrawDigitsPage(*this, "Spiel77", "Label79", &View::spiel77Caption, m_pageControl),
+            "Spiel 77");
     m_pageControl->setTabVisible(super6, false);
     m_pageControl->setTabVisible(spiel77, false);
 }

@@ -56,7 +56,7 @@ void evaluateChosenDraw(MainState& state, const History& history) {
         found = records[i].date >= state.window.windowStart;
     }
     if (!records.empty()) {
-        showRecord(state, records[last], CaptionRule::Evaluation);
+        showRecord(state.draw, state.view, state.wording, records[last], CaptionRule::Evaluation);
     }
     state.draw.index = static_cast<int32_t>(last);
 

@@ -109,7 +109,8 @@ std::string readDayAnswer(MainState& state, const std::string& body, DayNumber d
         }
         fresh.push_back(record);
         state.draw.date = day;
-        showDrawCaption(state, day, mainNumbers(record), line.bonus, CaptionRule::Update);
+        showDrawCaption(state.view, state.wording, day, mainNumbers(record), line.bonus,
+                        CaptionRule::Update);
     }
     if (lines.size() > kMaxAnswerLines) {
         return ownText("Die Antwort für den %1 hat %2 Zeilen; ein Tag hat höchstens eine Ziehung "
@@ -147,6 +148,9 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
         if (Status s = client.setProxy(state.options.proxyHost, *port); !s) {
             return s.message();
         }
+        // Said before the request, so a server that is slow to answer shows which day waits.
+        state.setMessage(ownText("Tag %1 von %2",
+                                 {std::to_string(static_cast<int64_t>(day - firstDay + 1)), days}));
         state.setStatus(0, ownText("Loading"));
         const UpdateResult result = client.get(updateRequestTarget(day));
         UpdateRequest& request = report.requests.emplace_back(UpdateRequest{.date = day});

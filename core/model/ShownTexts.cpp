@@ -10,14 +10,14 @@ namespace {
 /// The chart's words from its statistic counted again; its bars stay as they are, since a
 /// generation run may have added to them since.
 void rewriteChartTexts(MainState& state) {
-    if (!state.chartRecount) {
+    if (!state.view.chartRecount) {
         return;
     }
     History history;
     if (!loadHistory(state, history)) {
         return; // the old words are better than none
     }
-    StatChart again = state.chartRecount(history.records(), state.wording.messages);
+    StatChart again = state.view.chartRecount(history.records(), state.wording.messages);
     state.view.chart.caption = std::move(again.caption);
     state.view.chart.legend = std::move(again.legend);
     state.view.chart.notice = std::move(again.notice);
@@ -26,10 +26,11 @@ void rewriteChartTexts(MainState& state) {
 } // namespace
 
 void rewriteShownTexts(MainState& state) {
-    if (const ShownDraw shown = state.shownDraw; shown.shown) {
+    if (const ShownDraw shown = state.view.shownDraw; shown.shown) {
         const std::string navigator = state.view.navigatorCaption;
         const bool navigatorFollows = navigator == state.view.currentDrawCaption;
-        showDrawCaption(state, shown.date, shown.numbers, shown.bonus, shown.rule);
+        showDrawCaption(state.view, state.wording, shown.date, shown.numbers, shown.bonus,
+                        shown.rule);
         if (!navigatorFollows) {
             state.view.navigatorCaption = navigator;
         }

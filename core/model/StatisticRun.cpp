@@ -40,7 +40,7 @@ void showChart(MainState& state, StatResult& result, ChartRecount recount) {
     state.view.statisticSeriesActive = true;
     state.view.otherSeriesActive = false;
     state.view.chart = std::move(result.chart);
-    state.chartRecount = std::move(recount);
+    state.view.chartRecount = std::move(recount);
     state.window.windowStart = result.start;
 }
 
@@ -207,7 +207,7 @@ void distributionChart(MainState& state) {
     state.view.statisticSeriesActive = true;
     state.view.otherSeriesActive = false;
     state.view.chart = numberDistribution(sheetNumbers(state.sheet), state.wording.messages);
-    state.chartRecount = [numbers = sheetNumbers(state.sheet)](std::span<const DrawRecord>,
+    state.view.chartRecount = [numbers = sheetNumbers(state.sheet)](std::span<const DrawRecord>,
                                                                const MessageTable& messages) {
         return numberDistribution(numbers, messages);
     };

@@ -77,7 +77,6 @@ Kupon nie zawiera pełnego zakładu (sześć różnych liczb od 1 do 49).
 brak wygranej
 Jakakolwiek wygrana
 Dod.: %1
-Suma: %1
 Brak pliku losowań "%1". Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Nie zapisano jeszcze żadnych losowań. Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Data
@@ -95,6 +94,7 @@ Zapisz losowanie
 Usunięto jedno losowanie środowe sprzed 04.06.1986
 Usunięte losowania środowe sprzed 04.06.1986: %1
 liczba dodatkowa %1
+Zapisano losowanie z %1
 Usunąć losowanie z %1? Stary plik zostanie zachowany jako kopia.
 Usunąć %1 losowania z %2? Stary plik zostanie zachowany jako kopia.
 Usuń losowanie
@@ -110,6 +110,7 @@ Naprawić plik losowań? Błędne wpisy zostaną usunięte, a stary plik zostani
 Sprawdź plik losowań
 Plik losowań naprawiony: zachowano %1 z %2 wpisów, kopia: %3
 Najpierw wczytaj dane losowań
+Suma: %1
 Próba %1 z %2
 „żadnych %2 trafień w ostatnich %3 losowaniach” odrzuciło %1 % prób
 limity wspólnych liczb z innymi zakładami odrzuciły %1 % prób
@@ -144,10 +145,10 @@ Błąd: %1 %2
 Nieczytelny wiersz z dnia %1:
 Odpowiedź za %1 ma %2 wierszy; dzień ma najwyżej jedno losowanie i jedną poprawkę. Pozostałych %3 wierszy nie przyjęto.
 Port proxy "%1" nie jest liczbą
+Dzień %1 z %2
 Wczytywanie
 Nie udało się pobrać losowań:
 Bez gwarancji poprawności liczb!
-Dzień %1 z %2
 Brak nowych losowań
 Nowe losowania: 1
 Nowe losowania: %1
@@ -160,6 +161,7 @@ Zakład %1, liczba %2: '%3' nie jest prawidłową liczbą całkowitą
 %1   Zakład %2   %3 trafień
 Zakłady w bazie: brak trafień
 Brak trafień
+Przeszukano: losowania od %1 (data początkowa na stronie „Wykres”) do %2 (data na stronie „Baza danych”)
 Znaleziono: 1
 Znaleziono: %1
 Zakłady w bazie: %1
@@ -176,6 +178,7 @@ Nie ma czego cofnąć
 Nie ma czego ponowić
 Cofnięto: zakłady są znów takie jak przed „%1”
 Ponowiono: zakłady są znów takie jak po „%1”
+Typy usunięte; „Cofnij” w menu „Edycja” przywraca je
 wcześniejsze
 następne
 drugie następne

@@ -77,7 +77,6 @@ El boleto no contiene ninguna apuesta completa (seis números distintos del 1 al
 sin premio
 Algún premio
 Compl.: %1
-Suma: %1
 Falta el archivo de sorteos "%1". Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 Aún no hay sorteos guardados. Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 Fecha
@@ -95,6 +94,7 @@ Guardar sorteo
 Se ha eliminado un sorteo de miércoles anterior al 04.06.1986
 Se han eliminado %1 sorteos de miércoles anteriores al 04.06.1986
 complementario %1
+Sorteo del %1 guardado
 ¿Eliminar el sorteo del %1? El archivo anterior se guarda como copia.
 ¿Eliminar los %1 sorteos del %2? El archivo anterior se guarda como copia.
 Eliminar sorteo
@@ -110,6 +110,7 @@ El archivo de sorteos tiene %1 registros defectuosos; todos los análisis omiten
 Comprobar archivo de sorteos
 Archivo de sorteos reparado: se conservan %1 de %2 registros; copia: %3
 Cargue primero los datos de los sorteos
+Suma: %1
 Intento %1 de %2
 «sin %2 aciertos en los últimos %3 sorteos» rechazó el %1 % de los intentos
 los límites de coincidencias con otras apuestas rechazaron el %1 % de los intentos
@@ -144,10 +145,10 @@ Error: %1 %2
 Línea ilegible del %1:
 La respuesta para el %1 tiene %2 líneas; un día tiene como mucho un sorteo y una corrección. Las otras %3 líneas no se han tomado.
 El puerto del proxy "%1" no es un número
+Día %1 de %2
 Cargando
 No se han podido descargar los sorteos:
 ¡No se garantiza la exactitud de los números!
-Día %1 de %2
 Ningún sorteo nuevo
 1 sorteo nuevo
 %1 sorteos nuevos
@@ -160,6 +161,7 @@ Apuesta %1, número %2: '%3' no es un número entero válido
 %1   Apuesta %2   %3 aciertos
 Apuestas en la base de datos: ninguna coincidencia
 Ninguna coincidencia
+Buscado: los sorteos del %1 (fecha de inicio en la página «Gráfico») al %2 (fecha en la página «Base de datos»)
 1 coincidencia
 %1 coincidencias
 Apuestas en la base de datos: %1
@@ -176,6 +178,7 @@ Nada que deshacer
 Nada que rehacer
 Deshecho: las apuestas vuelven a estar como antes de «%1»
 Rehecho: las apuestas vuelven a estar como después de «%1»
+Apuestas borradas; «Deshacer» en el menú «Edición» las recupera
 anteriores
 siguiente
 2.º siguiente
