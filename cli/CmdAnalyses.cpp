@@ -45,7 +45,8 @@ void addDateOptions(Command& cmd, DateOptions& o) {
     cmd.option("--date", o.date, "Chosen date, YYYY-MM-DD: the analysis starts at its draw");
     cmd.option("--from", o.from, "Chart start date, YYYY-MM-DD");
     cmd.option("--set", o.sets,
-               "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox31=1")
+               "Setting as NAME=VALUE with its settings-store name or its name in the code "
+               "(docs/names.md), e.g. Chekcbox31=1")
         .oneValuePerUse();
 }
 

@@ -44,7 +44,8 @@ void addCommonOptions(Command cmd, CommonOptions& o) {
         .oneValuePerUse()
         .required();
     cmd.option("--set", o.sets,
-               "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox17=0; "
+               "Setting as NAME=VALUE with its settings-store name or its name in the code "
+               "(docs/names.md), e.g. Chekcbox17=0; "
                "also Spiel77Ja, Super6Ja (0/1) and Losnummer")
         .takeAll();
     cmd.flag("--json", o.json, "Print JSON");

@@ -103,7 +103,8 @@ void registerGenerateCommands(Command program, CliContext& ctx) {
     cmd.option("--tips", o->tips, "Tip file (.qtf) to start the sheet from");
     cmd.option("--lock", o->locks, "Rows 1..12 to keep, e.g. 1,5").commaSeparated().range(1, kRows);
     cmd.option("--set", o->sets,
-               "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox15=1 or "
+               "Setting as NAME=VALUE with its settings-store name or its name in the code "
+               "(docs/names.md), e.g. Chekcbox15=1 or "
                "UpDown7=5")
         .oneValuePerUse();
     cmd.flag("--json", o->json,

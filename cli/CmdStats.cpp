@@ -140,7 +140,8 @@ void registerStatsCommands(Command program, CliContext& ctx) {
                "that is less than a week ago)");
     cmd.option("--to", o->to, "End date, inclusive, YYYY-MM-DD (default: today)");
     cmd.option("--set", o->sets,
-               "Setting as NAME=VALUE with its settings-store name, e.g. Chekcbox16=0 "
+               "Setting as NAME=VALUE with its settings-store name or its name in the code "
+               "(docs/names.md), e.g. Chekcbox16=0 "
                "for Wednesday draws only")
         .oneValuePerUse();
     cmd.option("--tips", o->tips, "Tip file (.qtf) for the distribution");

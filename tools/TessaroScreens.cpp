@@ -1,25 +1,19 @@
 // tessaro-screens LAND SAMPLE.csv OUTDIR [CODE ...]: photographs every page of the window (and
 // the entry and number selection windows) in each language, on the sample history, as
-// OUTDIR/<code>-<page>.png, and lists the texts that do not fit their control. A look at a new
-// translation before it ships.
+// OUTDIR/<code>-<page>.png, and lists what is wrong with the layout: texts that do not fit their
+// control, controls over another control's words, accelerators on the same letter. A look at a
+// new translation before it ships; exits 1 when it found anything.
+#include "LayoutFindings.h"
 #include "MainWindow.h"
 #include "NumberSelectionDialog.h"
 #include "SampleWindow.h"
 #include "model/Language.h"
 #include "model/SettingsStore.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
-#include <QGroupBox>
-#include <QLabel>
-#include <QRadioButton>
 #include <QSet>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -27,47 +21,21 @@
 
 namespace {
 
-/// The width a control's text needs beside its indicator or inside its frame.
-int neededWidth(const QWidget* w, const QString& text) {
-    const QFontMetrics fm(w->font());
-    int width = fm.horizontalAdvance(QString(text).remove('&'));
-    if (qobject_cast<const QCheckBox*>(w) != nullptr || qobject_cast<const QRadioButton*>(w)) {
-        width += w->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-                 w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 2;
-    } else if (qobject_cast<const QAbstractButton*>(w) != nullptr) {
-        width += 8;
-    }
-    return width;
-}
-
-/// Lists the visible controls of a window whose single-line text is wider than they are, each
-/// once per language.
-int reportClipped(const QString& code, QWidget* window, QSet<QString>& reported) {
-    int clipped = 0;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() != window || !w->isVisible() || reported.contains(w->objectName())) {
-            continue;
-        }
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
-            text = label->text();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w);
-                   button && button->icon().isNull()) {
-            text = button->text();
-        }
-        if (text.isEmpty() || text.contains('\n') || w->objectName().startsWith("qt_")) {
-            continue;
-        }
-        const int need = neededWidth(w, text);
-        if (need > w->width()) {
-            ++clipped;
-            reported.insert(w->objectName());
-            std::printf("%s %s/%s: \"%s\" needs %d px, has %d\n", qPrintable(code),
-                        qPrintable(window->objectName()), qPrintable(w->objectName()),
-                        qPrintable(text), need, w->width());
+/// Lists what is wrong with the layout of a window as shown now, each finding once per
+/// language.
+int reportFindings(const QString& code, QWidget* window, QSet<QString>& reported) {
+    int count = 0;
+    const QStringList found = tessaro::tools::clippedTexts(window) +
+                              tessaro::tools::coveredTexts(window) +
+                              tessaro::tools::acceleratorClashes(window);
+    for (const QString& finding : found) {
+        if (!reported.contains(finding)) {
+            reported.insert(finding);
+            ++count;
+            std::printf("%s %s\n", qPrintable(code), qPrintable(finding));
         }
     }
-    return clipped;
+    return count;
 }
 
 } // namespace
@@ -77,7 +45,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Aufruf: tessaro-screens LAND SAMPLE.csv AUSGABEORDNER [CODE ...]\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // a platform given stays: a real display
+    }
     QApplication app(argc, argv);
     const QString out = QString::fromLocal8Bit(argv[3]);
     QDir().mkpath(out);
@@ -104,7 +74,7 @@ int main(int argc, char* argv[]) {
 
     tessaro::StartupOptions options;
     options.dataFolder = home;
-    int clipped = 0;
+    int findings = 0;
     for (const std::string& code : codes) {
         const tessaro::Language* language = tessaro::languageOfCode(code);
         if (language == nullptr) {
@@ -141,23 +111,32 @@ int main(int argc, char* argv[]) {
             window.renderAll();
             tessaro::tools::settle();
             window.grab().save(prefix + shot.name + ".png");
-            clipped += reportClipped(QString::fromStdString(code), &window, reported);
+            findings += reportFindings(QString::fromStdString(code), &window, reported);
+            // A larger window scales fonts and places apart: look again at a few sizes.
+            const QSize design = window.size();
+            for (const double factor : {1.3, 1.6, 1.9}) {
+                window.resize((design.toSizeF() * factor).toSize());
+                tessaro::tools::settle();
+                findings += reportFindings(QString::fromStdString(code), &window, reported);
+            }
+            window.resize(design);
+            tessaro::tools::settle();
         }
         if (auto* entry = window.findChild<QDialog*>("TForm3")) {
             entry->show();
             tessaro::tools::settle();
             entry->grab().save(prefix + "eingabe.png");
-            clipped += reportClipped(QString::fromStdString(code), entry, reported);
+            findings += reportFindings(QString::fromStdString(code), entry, reported);
             entry->hide();
         }
         auto& selection = window.numberSelectionDialog();
         selection.show();
         tessaro::tools::settle();
         selection.grab().save(prefix + "zahlenwahl.png");
-        clipped += reportClipped(QString::fromStdString(code), &selection, reported);
+        findings += reportFindings(QString::fromStdString(code), &selection, reported);
         selection.hide();
         window.close();
     }
-    std::printf("%d texts do not fit\n", clipped);
-    return 0;
+    std::printf("%d findings\n", findings);
+    return findings == 0 ? 0 : 1;
 }

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <cmath>
 #include <string>
 
 namespace tessaro::ui {
@@ -208,6 +209,8 @@ void BerechnungPage::buildMathematisch(QWidget* tab) {
         addText(tab, "Quersummen von                  bis                     im Tipp zulassen", 10,
                 10, 520);
     m_crossSumSentence->setObjectName("LabelQuersummen");
+    // Scaling the window changes the sentence's font and place: the spinners follow.
+    m_crossSumSentence->installEventFilter(this);
     m_crossSumSpinners = {addSpinner(tab, 1, 0, 10, 40), addSpinner(tab, 2, 0, 10, 40)};
     placeCrossSumSpinners();
 
@@ -259,24 +262,32 @@ void BerechnungPage::buildMathematisch(QWidget* tab) {
 void BerechnungPage::placeCrossSumSpinners() {
     const QString sentence = m_crossSumSentence->text();
     m_placedSentence = sentence;
-    // In design coordinates, the runs of at least eight blanks left to right; each spinner
-    // keeps a blank free before it and three after it, since a scaled font widens words more
-    // than positions.
-    const QFontMetrics fm(Scaling::designFont(m_crossSumSentence));
+    // The runs of at least eight blanks left to right, measured in the font the sentence shows
+    // now: a scaled font widens words more than positions, so the design font would misplace
+    // them. Each spinner keeps a blank free on either side.
+    const QFontMetrics fm(m_crossSumSentence->font());
     const int blank = fm.horizontalAdvance(' ');
-    const int left = Scaling::designGeometry(m_crossSumSentence).x();
+    // Design units are what the spinners keep; the sentence's scale turns them into pixels.
+    const QRect sentenceDesign = Scaling::designGeometry(m_crossSumSentence);
+    const double scale =
+        sentenceDesign.width() > 0
+            ? static_cast<double>(m_crossSumSentence->width()) / sentenceDesign.width()
+            : 1.0;
+    const int left = m_crossSumSentence->x() + m_crossSumSentence->contentsRect().left();
     static const QRegularExpression gap(" {8,}");
     auto it = gap.globalMatch(sentence);
     for (QSpinBox* spinner : m_crossSumSpinners) {
-        if (!it.hasNext()) {
+        if (spinner == nullptr || !it.hasNext()) { // not built yet
             break;
         }
         const QRegularExpressionMatch m = it.next();
         const int from = left + fm.horizontalAdvance(sentence.left(m.capturedStart())) + blank;
-        const int to = left + fm.horizontalAdvance(sentence.left(m.capturedEnd())) - 3 * blank;
+        const int to = left + fm.horizontalAdvance(sentence.left(m.capturedEnd())) - blank;
         const QRect design = Scaling::designGeometry(spinner);
-        Scaling::moveInDesign(
-            spinner, QRect(from, design.y(), std::max(to - from, 3 * blank), design.height()));
+        const int x = static_cast<int>(std::ceil(from / scale));
+        const int width = std::max(static_cast<int>(std::floor(to / scale)) - x,
+                                   static_cast<int>(3 * blank / scale));
+        Scaling::moveInDesign(spinner, QRect(x, design.y(), width, design.height()));
     }
 }
 
@@ -296,10 +307,10 @@ void BerechnungPage::buildSuperzahl(QWidget* tab) {
     addRadioGroup(tab, "RadioGroup1", "Superzahl Option",
                   {"zufällige Superzahl", "am längsten ausstehende Superzahl",
                    "am häufigsten gezogene Superzahl"},
-                  10, 10, 250, &GenerationSettings::superzahlOption);
+                  10, 10, 250, &StoredOptions::superzahlOption);
     addRadioGroup(tab, "RadioGroup2", "Super6 und Spiel77 Option",
                   {"Super6 und Spiel77", "nur Super6", "nur Spiel77", "weder Super6 noch Spiel77"},
-                  280, 10, 250, &GenerationSettings::lotteryGamesOption);
+                  280, 10, 250, &StoredOptions::lotteryGamesOption);
     addCheckBox(tab, 33, "Superzahlen der letzten Ziehungen nicht verwenden", 10, 140, 330);
     addSpinner(tab, 19, 350, 140, 45);
 }
@@ -402,7 +413,7 @@ void BerechnungPage::addClickText(QWidget* tab, const char* name, const char* te
 
 QButtonGroup* BerechnungPage::addRadioGroup(QWidget* tab, const char* name, const char* caption,
                                             const QStringList& items, int x, int y, int width,
-                                            int GenerationSettings::*field) {
+                                            int StoredOptions::*field) {
     auto* box = new QGroupBox(QString::fromUtf8(caption), tab);
     box->setObjectName(name);
     box->setGeometry(x, y, width, 28 + static_cast<int>(items.size()) * kRowHeight);
@@ -415,7 +426,7 @@ QButtonGroup* BerechnungPage::addRadioGroup(QWidget* tab, const char* name, cons
     }
     m_radioGroups[group] = field;
     connect(group, &QButtonGroup::idClicked, this,
-            [this, field](int id) { m_context.state().settings.*field = id; });
+            [this, field](int id) { m_context.state().options.*field = id; });
     return group;
 }
 
@@ -430,6 +441,11 @@ void BerechnungPage::runStatistic(Status (*handler)(MainState&), bool showChartF
 }
 
 bool BerechnungPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_crossSumSentence &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+         event->type() == QEvent::FontChange)) {
+        placeCrossSumSpinners();
+    }
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
     if (press || release) {
@@ -471,8 +487,9 @@ void BerechnungPage::render() {
         const QSignalBlocker block(spinner);
         spinner->setValue(s.*field);
     }
+    const StoredOptions& options = m_context.state().options;
     for (auto& [group, field] : m_radioGroups) {
-        if (QAbstractButton* item = group->button(s.*field)) {
+        if (QAbstractButton* item = group->button(options.*field)) {
             item->setChecked(true);
         }
     }

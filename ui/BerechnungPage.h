@@ -38,7 +38,7 @@ private:
                       int height, Status (*handler)(MainState&));
     QButtonGroup* addRadioGroup(QWidget* tab, const char* name, const char* caption,
                                 const QStringList& items, int x, int y, int width,
-                                int GenerationSettings::*field);
+                                int StoredOptions::*field);
     /// Runs a statistic, after showing the chart page when the control says so.
     void runStatistic(Status (*handler)(MainState&), bool showChartFirst);
 
@@ -58,7 +58,7 @@ private:
     QString m_placedSentence; ///< the sentence the spinners were placed for
     std::map<QCheckBox*, bool GenerationSettings::*> m_boxes;
     std::map<QSpinBox*, int GenerationSettings::*> m_spinners;
-    std::map<QButtonGroup*, int GenerationSettings::*> m_radioGroups;
+    std::map<QButtonGroup*, int StoredOptions::*> m_radioGroups;
 };
 
 } // namespace tessaro::ui

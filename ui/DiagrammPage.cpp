@@ -54,10 +54,10 @@ DiagrammPage::DiagrammPage(PageContext& context, QWidget* parent)
     const ToolButton buttons[] = {
         {"ToolButton5", "Ausstehende", 142, 80, overdueChart},
         // Wider than the German needs: the translations of "2er" and "QS" are longer.
-        {"ToolButton2", "2er", 226, 44, pairsChart},
-        {"ToolButton3", "3er", 274, 44, triplesChart},
-        {"ToolButton4", "4er", 322, 44, quadruplesChart},
-        {"SpeedButton9", "QS", 370, 44, crossSumsChart},
+        {"ToolButton2", "2er", 226, 56, pairsChart},
+        {"ToolButton3", "3er", 286, 56, triplesChart},
+        {"ToolButton4", "4er", 346, 56, quadruplesChart},
+        {"SpeedButton9", "QS", 406, 44, crossSumsChart},
     };
     for (const ToolButton& b : buttons) {
         auto* button = new QPushButton(b.caption, this);

@@ -3,6 +3,7 @@
 #include "Binding.h"
 #include "DateField.h"
 #include "LanguageTree.h"
+#include "base/OwnText.h"
 #include "model/DrawEntry.h"
 
 #include <QButtonGroup>
@@ -37,7 +38,7 @@ QSpinBox* numberField(QWidget* parent, const QString& name, int low, int high, c
 
 DrawEntryDialog::DrawEntryDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm3");
-    setWindowTitle("Zahlen der Ziehung eingeben");
+    setWindowTitle(qs(ownText("Zahlen der Ziehung eingeben")));
     setFont(QFont("Arial", 8));
     setFixedSize(384, 186);
 
@@ -50,24 +51,24 @@ DrawEntryDialog::DrawEntryDialog(QWidget* parent) : QDialog(parent) {
     m_date->setGeometry(76, 14, 110, 22);
     // The calendar the draw file keeps.
     m_date->setDateRange(QDate(1899, 12, 31), QDate(9999, 12, 31));
-    m_date->setAccessibleName("Datum");
+    m_date->setAccessibleName(qs(ownText("Datum")));
 
     auto* numbersLabel = new QLabel("Zahlen:", this);
     numbersLabel->setGeometry(12, 50, 60, 22);
     for (size_t i = 0; i < m_numbers.size(); ++i) {
         m_numbers[i] = numberField(this, "Edit" + QString::number(i + 1), 1, 49,
                                    QRect(76 + static_cast<int>(i) * 50, 50, 46, 22));
-        m_numbers[i]->setAccessibleName(QString("Zahl %1").arg(i + 1));
+        m_numbers[i]->setAccessibleName(qs(ownText("Zahl %1", {std::to_string(i + 1)})));
     }
 
     auto* bonusLabel = new QLabel("Bonus:", this);
     bonusLabel->setGeometry(12, 84, 60, 22);
     m_bonus = numberField(this, "Edit7", 1, 49, QRect(76, 84, 46, 22));
-    m_bonus->setAccessibleName("Zusatzzahl");
+    m_bonus->setAccessibleName(qs(ownText("Zusatzzahl")));
     auto* superLabel = new QLabel("S:", this);
     superLabel->setGeometry(140, 84, 20, 22);
     m_super = numberField(this, "Edit8", 0, 9, QRect(160, 84, 40, 22));
-    m_super->setAccessibleName("Superzahl");
+    m_super->setAccessibleName(qs(ownText("Superzahl")));
     superLabel->setBuddy(m_super);
 
     // Why OK did not close the window: the field that cannot be stored, and why.
@@ -189,7 +190,7 @@ ModalResult DrawEntryDialog::edit(QWidget* parent, DrawEntryForm& form) {
 
 PrintPositionsDialog::PrintPositionsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm8");
-    setWindowTitle("Positionierung des Scheindruckes");
+    setWindowTitle("Positionierung des Scheindruckes"); // literal: the window is never shown
     auto* grid = new QGridLayout(this);
     // Label, then the fields of that line (top before left where there are two).
     const struct {
@@ -226,6 +227,7 @@ PrintPositionsDialog::PrintPositionsDialog(QWidget* parent) : QDialog(parent) {
     box->setObjectName("RadioGroup1");
     auto* boxLayout = new QVBoxLayout(box);
     m_layout = new QButtonGroup(this);
+    // literal: the window is never shown
     const char* items[] = {"Tipps in Blöcken mit Aufteilung 7x7",
                            "Zahlen eines Tipps waagerechte 49x1"};
     for (int i = 0; i < 2; ++i) {

@@ -1,6 +1,7 @@
 #include "InternetPage.h"
 
 #include "Binding.h"
+#include "base/OwnText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -31,7 +32,6 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     m_url = new QLineEdit(proxy);
     m_url->setObjectName("URLEdit");
     m_url->setGeometry(12, 42, 516, 22);
-    m_url->setPlaceholderText("z. B. http://127.0.0.1:8080");
     m_url->setToolTip("Adresse des Servers, der die Ziehungen Tag für Tag liefert");
     connect(m_url, &QLineEdit::textEdited, this, [this](const QString& t) {
         m_context.state().options.updateServer = t.trimmed().toStdString();
@@ -64,7 +64,7 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
     prices->setGeometry(8, 214, 540, 56);
     const auto priceField = [this, prices](const char* name, const char* labelName,
                                            const char* caption, const char* hint, int left,
-                                           std::string MainState::*field) {
+                                           std::string StoredOptions::*field) {
         auto* label = new QLabel(caption, prices);
         label->setObjectName(labelName);
         label->setGeometry(left, 24, 110, 22);
@@ -74,18 +74,19 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
         edit->setGeometry(left + 114, 24, 60, 22);
         edit->setToolTip(hint);
         label->setBuddy(edit);
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, field](const QString& t) { m_context.state().*field = t.toStdString(); });
+        connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& t) {
+            m_context.state().options.*field = t.toStdString();
+        });
         return edit;
     };
     m_priceTwo = priceField("ZWEIPREIS", "LabelZweipreis", "Zweitpreis (€):",
                             "Zweiter Preis eines Tipps in Euro; wird mit den Einstellungen "
                             "gespeichert, diese Ausgabe rechnet nicht damit",
-                            12, &MainState::options.priceTwo);
+                            12, &StoredOptions::priceTwo);
     m_priceOne = priceField("EINPREIS", "LabelEinpreis", "Einzelpreis (€):",
                             "Preis eines Tipps in Euro; wird mit den Einstellungen gespeichert, "
                             "diese Ausgabe rechnet nicht damit",
-                            212, &MainState::options.priceOne);
+                            212, &StoredOptions::priceOne);
 
     // Kept between runs; the link page it switches is not part of this edition.
     m_linkPage = new QCheckBox("Linkseite aktivieren", this);
@@ -99,6 +100,8 @@ InternetPage::InternetPage(PageContext& context, QWidget* parent)
 void InternetPage::render() {
     const MainState& state = m_context.state();
     setEditText(m_url, qs(state.options.updateServer));
+    // Written here, so it follows a language switch.
+    m_url->setPlaceholderText(qs(ownText("z. B. http://127.0.0.1:8080")));
     setEditText(m_proxyHost, qs(state.options.proxyHost));
     setEditText(m_proxyPort, qs(state.options.proxyPort));
     if (m_saturdayOnly->isChecked() != state.settings.playsSaturdayOnly) {
@@ -112,7 +115,7 @@ void InternetPage::render() {
 }
 
 DrawDigitsPage::DrawDigitsPage(PageContext& context, const QString& name, const QString& labelName,
-                               std::string MainState::*caption, QWidget* parent)
+                               std::string View::*caption, QWidget* parent)
     : ModelPage(parent), m_context(context), m_caption(caption) {
     setObjectName(name);
     stepButton(this, m_context, name + "Zurueck", true, QRect(8, 8, 24, 24));
@@ -123,7 +126,7 @@ DrawDigitsPage::DrawDigitsPage(PageContext& context, const QString& name, const 
 }
 
 void DrawDigitsPage::render() {
-    m_label->setText(qs(m_context.state().*m_caption));
+    m_label->setText(qs(m_context.state().view.*m_caption));
 }
 
 } // namespace tessaro::ui

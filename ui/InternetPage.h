@@ -33,12 +33,12 @@ private:
 class DrawDigitsPage : public ModelPage {
 public:
     DrawDigitsPage(PageContext& context, const QString& name, const QString& labelName,
-                   std::string MainState::*caption, QWidget* parent);
+                   std::string View::*caption, QWidget* parent);
     void render() override;
 
 private:
     PageContext& m_context;
-    std::string MainState::*m_caption;
+    std::string View::*m_caption;
     QLabel* m_label = nullptr;
 };
 

@@ -163,7 +163,7 @@ QString namePrefix(ElementKind kind) {
     case ElementKind::Edit:
         return "Edit";
     }
-    return "Element";
+    return "Element"; // literal: a name prefix
 }
 
 /// Names the unnamed elements of a window: their kind's prefix and the next number after the
@@ -351,8 +351,9 @@ void LanguageTree::apply(bool all) const {
 }
 
 void LanguageTree::copyTexts(QWidget* from, QWidget* to) {
+    // literal: an owner name that only pairs the two walks
     const LanguageTree source({{"Window", from}});
-    LanguageTree target({{"Window", to}});
+    LanguageTree target({{"Window", to}}); // literal: as above
     for (UiElement& e : target.m_texts.elements) {
         for (const UiElement& s : source.m_texts.elements) {
             if (s.name == e.name) {

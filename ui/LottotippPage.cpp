@@ -187,6 +187,7 @@ void LottotippPage::buildRows() {
         RowWidgets& row = m_rows[static_cast<size_t>(r - 1)];
         const int top = rowTop(r);
 
+        // literal: the design caption; a language replaces it by the label's name
         row.label = new ClickLabel(QString::number(r) + ". Tipp", this);
         row.label->setObjectName(qs(rowLabelName(r)));
         row.label->setGeometry(4, top, kSlotLeft - 5, kRowHeight); // "Apuesta 12" fits too

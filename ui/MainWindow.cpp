@@ -18,6 +18,7 @@
 #include "model/GenerationRun.h"
 #include "model/Language.h"
 #include "model/OnlineUpdate.h"
+#include "model/ShownTexts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -64,7 +65,7 @@ MainWindow::MainWindow(StartupOptions options, std::unique_ptr<QtHost> host)
       m_state(*m_host), m_scaling(nullptr) {
     m_host->bind(this);
     setObjectName("TForm1");
-    setWindowTitle("Brandels Tessaro Griechenland");
+    setWindowTitle("Brandels Tessaro Griechenland"); // literal: the product's name
     setFont(QFont("Arial", 8));
 
     buildPages();
@@ -133,12 +134,12 @@ void MainWindow::buildPages() {
                 {Page::Internet, internet}};
 
     // Pages whose tabs are hidden and never shown.
-    const int super6 = add(new DrawDigitsPage(*this, "Super6", "Label77",
-                                              &MainState::view.super6Caption, m_pageControl),
-                           "Super6");
-    const int spiel77 = add(new DrawDigitsPage(*this, "Spiel77", "Label79",
-                                               &MainState::view.spiel77Caption, m_pageControl),
-                            "Spiel 77");
+    const int super6 =
+        add(new DrawDigitsPage(*this, "Super6", "Label77", &View::super6Caption, m_pageControl),
+            "Super6");
+    const int spiel77 =
+        add(new DrawDigitsPage(*this, "Spiel77", "Label79", &View::spiel77Caption, m_pageControl),
+            "Spiel 77");
     m_pageControl->setTabVisible(super6, false);
     m_pageControl->setTabVisible(spiel77, false);
 }
@@ -153,7 +154,7 @@ void MainWindow::buildMenu() {
     connect(update, &QAction::triggered, this, [this] { startUpdate(); });
     m_updateItem = update;
 
-    QAction* calculate = bar->addAction("&Berechnen");
+    QAction* calculate = bar->addAction("Be&rechnen"); // Alt+B is the button "Tipps &berechnen"
     calculate->setObjectName("Berechnen1");
     calculate->setShortcut(QKeySequence("Ctrl+R"));
     connect(calculate, &QAction::triggered, this,
@@ -182,6 +183,7 @@ void MainWindow::buildMenu() {
         connect(item, &QAction::triggered, this,
                 [this, handler = kLanguageHandlers[l.storedValue]] {
                     applyLanguage(handler);
+                    rewriteShownTexts(m_state);
                     renderAll();
                 });
     }
@@ -236,6 +238,8 @@ void MainWindow::applyLanguage(void (*handler)(MainState&, UiTexts&)) {
     tree.apply();
     if (const UiElement* randomItem = tree.texts().find("Form6", "BitBtn4")) {
         m_selection.randomCaption = randomItem->caption;
+        m_selection.zufallDesign = randomItem->caption;
+        m_selection.statusText.clear();
     }
     if (const Language* language = languageOf(m_state.options.languageIndex)) {
         m_qtLanguage.apply(*language,

@@ -2,6 +2,7 @@
 
 #include "Binding.h"
 #include "WheelWindow.h"
+#include "base/OwnText.h"
 
 #include "model/WeightList.h"
 
@@ -29,7 +30,9 @@ constexpr int kWheelButtonWidth = 100; // "System …" between "&Zufall" and OK
 constexpr int kClientWidth = 2 * kGridLeft + 7 * kBoxWidth + kWheelButtonWidth;
 constexpr int kStatusHeight = 22;
 constexpr int kClientHeight = kButtonTop + 25 + 8 + kStatusHeight;
-constexpr const char* kDesignCaption = "Welche Zahlen für die Berechnung";
+QString designCaption() {
+    return qs(ownText("Welche Zahlen für die Berechnung"));
+}
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x,
                         int width) {
@@ -44,7 +47,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 NumberSelectionDialog::NumberSelectionDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm6");
-    setWindowTitle(kDesignCaption);
+    setWindowTitle(designCaption());
     setFont(QFont("Arial", 9));
     setFixedSize(kClientWidth, kClientHeight);
 
@@ -221,7 +224,7 @@ void NumberSelectionDialog::render() {
         return;
     }
     const NumberSelection& sel = *m_sel;
-    setWindowTitle(qs(sel.caption));
+    setWindowTitle(sel.caption.empty() ? designCaption() : qs(sel.caption));
     const QColor info = palette().color(QPalette::ToolTipBase);
     for (int n = 1; n <= 49; ++n) {
         QCheckBox* box = m_boxes[static_cast<size_t>(n)];

@@ -131,7 +131,9 @@ void OddsView::showReport(const OddsReport& report) {
             }
         }
     }
-    const double lowest = std::floor(std::log10(smallest));
+    // The scale starts at least a quarter decade below the smallest chance, so its bar shows
+    // even when the chance lies just above a power of ten (fourteen rows: 1.0012e-4 %).
+    const double lowest = std::floor(std::log10(smallest) - 0.25);
     const auto height = [lowest](double chance) {
         return chance > 0 ? std::log10(chance * 100) - lowest : 0.0;
     };

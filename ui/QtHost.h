@@ -29,7 +29,7 @@ QString qtFileFilter(const std::string& filter);
 QString resolveSoundFile(const std::string& name, const std::string& home);
 
 /// The caption of the program's message boxes.
-inline const QString kMessageCaption = QStringLiteral("Brandels Lotto");
+inline const QString kMessageCaption = QStringLiteral("Brandels Lotto"); // literal: product
 /// The narrowest input dialog; wider when its title or prompt needs it.
 inline constexpr int kMinInputDialogWidth = 200;
 /// The width that shows an input dialog's title and its prompt in full.

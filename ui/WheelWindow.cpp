@@ -282,7 +282,7 @@ void WheelWindow::saveSheets() {
         return;
     }
     const auto chosen =
-        m_state.host->chooseSaveFile("System.qtf", kTipFileFilter, kTipFileExtension);
+        m_state.host->chooseSaveFile(ownText("System.qtf"), tipFileFilter(), kTipFileExtension);
     if (!chosen) {
         return;
     }

@@ -75,13 +75,10 @@ struct GenerationSettings {
     bool wednesdayDraws = true;            ///< "Mittwoch Ziehungen" (hidden weekday box)
     bool regenerateAfterThreeOnly = false; ///< back-test: regenerate only after a 3-hit evaluation
     bool playsSaturdayOnly = false;        ///< "Ich spiele nur Samstags" (stored only)
-    bool linkPageEnabled = false;          ///< "Linkseite aktivieren", stored as "Browser"
 
     // Hidden tab "Superzahl" (stored, not read by the generator)
     bool avoidRecentSuperzahlen = false; ///< do not use the Superzahlen of the last draws
     int recentSuperzahlDraws = 1;        ///< how many last draws for avoidRecentSuperzahlen (1..8)
-    int superzahlOption = 0;             ///< item of the option group "Superzahl Option"
-    int lotteryGamesOption = 3;          ///< item of the option group "Super6 und Spiel77 Option"
 
     // Spinner limits that the coupling events move.
     int minEvenMax = 6;    ///< current maximum of minEven
@@ -103,7 +100,8 @@ Status setCrossSumBound(GenerationSettings& s, bool lowest, int value);
 
 /// One settings-store value bound to a field.
 struct SettingField {
-    std::string_view name; ///< settings-store value name, e.g. "Chekcbox15", "UpDown7"
+    std::string_view name;       ///< settings-store value name, e.g. "Chekcbox15", "UpDown7"
+    std::string_view domainName; ///< the field's name in the code, e.g. "maxRunsThousands"
     bool GenerationSettings::*flag = nullptr;  ///< set for check boxes
     int GenerationSettings::*number = nullptr; ///< set for spinners
     int minimum = 0;
@@ -112,7 +110,11 @@ struct SettingField {
 
 /// Every check box ("Chekcbox1".."Chekcbox35", not 21) and spinner ("UpDown1".."UpDown21").
 std::span<const SettingField> settingFields();
+/// The field of a stored name ("UpDown7") or of a domain name ("maxRunsThousands").
 const SettingField* findSettingField(std::string_view name);
+/// The window element that shows a field: check box "Chekcbox<n>" is "CheckBox<n>", spinners
+/// keep their stored name.
+std::string windowElementName(const SettingField& field);
 
 /// Sets a field from its value name and text; returns an error text for an unknown name, a
 /// value that is not a whole number, or one outside the control's range.

@@ -89,15 +89,15 @@ std::string joinCrLf(const std::vector<std::string>& lines) {
 std::vector<std::string> backTestReport(const MessageTable& messages, const BackTestTotals& t) {
     using C = BackTestTotals::Column;
     std::vector<std::string> lines{messages[33]};
-    auto line = [](int k, const char* what, int32_t saturday, int32_t wednesday) {
-        return std::to_string(k) + what + "\t=>\t" + std::to_string(saturday) + "\t=>\t" +
-               std::to_string(wednesday);
+    auto line = [](const std::string& hits, int32_t saturday, int32_t wednesday) {
+        return hits + "\t=>\t" + std::to_string(saturday) + "\t=>\t" + std::to_string(wednesday);
     };
     for (int k = 0; k <= 6; ++k) {
         const auto& c = t.counts[static_cast<size_t>(k)];
-        lines.push_back(line(k, "x", c[C::Saturday], c[C::Wednesday]));
+        lines.push_back(line(std::to_string(k) + "x", c[C::Saturday], c[C::Wednesday]));
         if (k <= 5) {
-            lines.push_back(line(k, "x + Bonus", c[C::SaturdayBonus], c[C::WednesdayBonus]));
+            lines.push_back(line(ownText("%1x + Bonus", {std::to_string(k)}), c[C::SaturdayBonus],
+                                 c[C::WednesdayBonus]));
         }
     }
     lines.emplace_back();
@@ -263,7 +263,7 @@ std::vector<BaselineClass> baselineClasses(const BackTestTotals& settings,
     for (size_t k = 0; k <= 6; ++k) {
         add(std::to_string(k) + "x", k, 0);
         if (k <= 5) {
-            add(std::to_string(k) + "x + Bonus", k, 1);
+            add(ownText("%1x + Bonus", {std::to_string(k)}), k, 1);
         }
     }
     return classes;

@@ -3,6 +3,8 @@
 #include "analysis/Hits.h"
 #include "base/Date.h"
 #include "base/OwnText.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <cstdint>
 
@@ -77,21 +79,22 @@ std::string drawCaption(const std::string& dateText, const MainNumbers& numbers,
     return caption;
 }
 
-void showLotteryDigits(MainState& state, const DrawRecord& record, CaptionRule rule,
+void showLotteryDigits(CurrentDraw& draw, View& view, const DrawRecord& record, CaptionRule rule,
                        const std::string& dateText) {
-    state.draw.super6Number = digitText(record.super6Digits);
-    state.view.super6Caption = digitCaption(dateText, record.super6Digits, rule);
-    state.draw.spiel77Number = digitText(record.spiel77Digits);
-    state.view.spiel77Caption = digitCaption(dateText, record.spiel77Digits, rule);
+    draw.super6Number = digitText(record.super6Digits);
+    view.super6Caption = digitCaption(dateText, record.super6Digits, rule);
+    draw.spiel77Number = digitText(record.spiel77Digits);
+    view.spiel77Caption = digitCaption(dateText, record.spiel77Digits, rule);
 }
 
-void showDrawCaption(MainState& state, const std::string& dateText, const MainNumbers& numbers,
-                     int32_t bonus, CaptionRule rule) {
-    state.view.currentDrawCaption = drawCaption(dateText, numbers, bonus, rule);
-    state.view.currentCrossSumCaption = crossSumCaption(numbers);
-    state.view.navigatorCaption = state.view.currentDrawCaption;
-    state.view.bonusCaption.clear();
-    appendOwnText(state.view.bonusCaption, "ZZ: %1", {std::to_string(bonus)});
+void showDrawCaption(View& view, DayNumber date, const std::string& dateText,
+                     const MainNumbers& numbers, int32_t bonus, CaptionRule rule) {
+    view.shownDraw = {date, numbers, bonus, rule, true};
+    view.currentDrawCaption = drawCaption(dateText, numbers, bonus, rule);
+    view.currentCrossSumCaption = crossSumCaption(numbers);
+    view.navigatorCaption = view.currentDrawCaption;
+    view.bonusCaption.clear();
+    appendOwnText(view.bonusCaption, "ZZ: %1", {std::to_string(bonus)});
 }
 
 } // namespace
@@ -104,10 +107,10 @@ MainNumbers mainNumbers(const DrawRecord& record) {
     return numbers;
 }
 
-MainNumbers mainNumbers(const MainState& state) {
+MainNumbers mainNumbers(const CurrentDraw& draw) {
     MainNumbers numbers{};
     for (size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = state.draw.numbers[i + 1];
+        numbers[i] = draw.numbers[i + 1];
     }
     return numbers;
 }
@@ -125,29 +128,31 @@ std::string crossSumCaption(const MainNumbers& numbers) {
     return "QS: " + std::to_string(sum);
 }
 
-void showDrawCaption(MainState& state, DayNumber date, const MainNumbers& numbers, int32_t bonus,
-                     CaptionRule rule) {
-    showDrawCaption(state, formatShortWeekday(date, state.wording.weekdayNames), numbers, bonus,
+void showDrawCaption(View& view, const Wording& wording, DayNumber date, const MainNumbers& numbers,
+                     int32_t bonus, CaptionRule rule) {
+    showDrawCaption(view, date, formatShortWeekday(date, wording.weekdayNames), numbers, bonus,
                     rule);
 }
 
-void loadDraw(MainState& state, const DrawRecord& record) {
-    state.draw.date = record.date;
-    state.draw.numbers = drawNumbers(record);
+void loadDraw(CurrentDraw& draw, const DrawRecord& record) {
+    draw.date = record.date;
+    draw.numbers = drawNumbers(record);
 }
 
-void showLotteryDigits(MainState& state, const DrawRecord& record, CaptionRule rule) {
-    showLotteryDigits(state, record, rule,
-                      formatShortWeekday(record.date, state.wording.weekdayNames));
+void showLotteryDigits(CurrentDraw& draw, View& view, const Wording& wording,
+                       const DrawRecord& record, CaptionRule rule) {
+    showLotteryDigits(draw, view, record, rule,
+                      formatShortWeekday(record.date, wording.weekdayNames));
 }
 
-void showRecord(MainState& state, const DrawRecord& record, CaptionRule rule) {
-    loadDraw(state, record);
+void showRecord(CurrentDraw& draw, View& view, const Wording& wording, const DrawRecord& record,
+                CaptionRule rule) {
+    loadDraw(draw, record);
     // The three captions share the date text: the navigator shows records thousands of times
     // per analysis.
-    const std::string dateText = formatShortWeekday(record.date, state.wording.weekdayNames);
-    showLotteryDigits(state, record, rule, dateText);
-    showDrawCaption(state, dateText, mainNumbers(record), record.bonus, rule);
+    const std::string dateText = formatShortWeekday(record.date, wording.weekdayNames);
+    showLotteryDigits(draw, view, record, rule, dateText);
+    showDrawCaption(view, record.date, dateText, mainNumbers(record), record.bonus, rule);
 }
 
 } // namespace tessaro

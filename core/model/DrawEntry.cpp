@@ -67,9 +67,9 @@ std::string fieldName(DrawField field, size_t position) {
     case DrawField::SuperDigit:
         return ownText("Superzahl");
     case DrawField::Spiel77:
-        return "Spiel 77";
+        return ownText("Spiel 77");
     case DrawField::Super6:
-        return "Super 6";
+        return ownText("Super 6");
     }
     return {};
 }
@@ -295,9 +295,11 @@ Status onEnterDraw(MainState& state, EntryResult* resultOut) {
             if (status && result.change != EntryChange::None) {
                 history = History(std::move(next));
                 shown = entered.date;
-                if (result.droppedWednesdays > 0) {
-                    state.setStatus(1, droppedWednesdaysNotice(result.droppedWednesdays));
-                }
+                // The window closes on OK: the message line says what became of the draw.
+                state.setStatus(
+                    1, result.droppedWednesdays > 0
+                           ? droppedWednesdaysNotice(result.droppedWednesdays)
+                           : ownText("Ziehung vom %1 gespeichert", {formatDate(entered.date)}));
             } else if (!status) {
                 const std::string backup = result.backupPath;
                 result = {};

@@ -1,5 +1,6 @@
 #include "model/Evaluation.h"
 
+#include "base/OwnText.h"
 #include "model/CurrentDraw.h"
 #include "model/TicketCheck.h"
 
@@ -12,7 +13,7 @@ Status openHistory(MainState& state, History& history, bool& created) {
     const DrawFile file = state.files.drawFile();
     created = false;
     if (!file.exists()) {
-        state.host->showMessage("Lesen Sie zuerst die Daten der Ziehungen ein");
+        state.host->showMessage(ownText("Lesen Sie zuerst die Daten der Ziehungen ein"));
         created = true;
         history = History();
         state.draw.damagedSkipped = 0;
@@ -55,7 +56,7 @@ void evaluateChosenDraw(MainState& state, const History& history) {
         found = records[i].date >= state.window.windowStart;
     }
     if (!records.empty()) {
-        showRecord(state, records[last], CaptionRule::Evaluation);
+        showRecord(state.draw, state.view, state.wording, records[last], CaptionRule::Evaluation);
     }
     state.draw.index = static_cast<int32_t>(last);
 

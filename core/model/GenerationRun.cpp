@@ -141,8 +141,10 @@ void showAttempt(MainState& state, int row, const Candidate& c, int crossSum) {
             text += k == 0 ? " " : "  ";
         }
     }
-    text += row == 3 ? "    QS: " : (row == 2 || row == 4) ? "   QS: " : "  QS: ";
-    appendNumber(text, crossSum);
+    text += row == 3 ? "    " : (row == 2 || row == 4) ? "   " : "  ";
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, crossSum).ptr;
+    appendOwnText(text, "QS: %1", {std::string_view(digits, static_cast<size_t>(end - digits))});
     state.host->statusChanged(1, text);
 }
 

@@ -10,7 +10,7 @@
 
 namespace tessaro {
 
-/// "Tipps &berechnen" and the menu "&Berechnen". While a run is in progress a call only asks it
+/// "Tipps &berechnen" and the menu "Be&rechnen". While a run is in progress a call only asks it
 /// to stop, and the back-test running it with it. The attempts the run made are left in
 /// state.runCounter.
 Status onCalculate(MainState& state);

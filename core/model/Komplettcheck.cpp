@@ -83,14 +83,14 @@ void lotteryGames(MainState& state) {
     if (state.options.playsSpiel77 == 1) {
         std::string m = state.draw.spiel77Number;
         if (lotteryWin(m, state.options.lotNumber, 7, 0)) {
-            state.view.lotLabel = "Spiel77: " + m;
+            state.view.lotLabel = ownText("Spiel77: %1", {m});
             state.view.lotLabelRed = true;
         }
     }
     if (state.options.playsSuper6 == 1) {
         std::string m = state.draw.super6Number;
         if (lotteryWin(m, state.options.lotNumber, 6, 1)) {
-            state.view.lotLabel = "Super6: " + m;
+            state.view.lotLabel = ownText("Super6: %1", {m});
             state.view.lotLabelRed = true;
         }
     }

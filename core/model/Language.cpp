@@ -63,10 +63,10 @@ void followInModel(MainState& state, UiTexts& ui) {
         state.view.calcCaption = calc->caption;
     }
     if (const OptionGroupItems* g = ui.group("RadioGroup1"); g && g->selected >= 0) {
-        state.settings.superzahlOption = g->selected;
+        state.options.superzahlOption = g->selected;
     }
     if (const OptionGroupItems* g = ui.group("RadioGroup2"); g && g->selected >= 0) {
-        state.settings.lotteryGamesOption = g->selected;
+        state.options.lotteryGamesOption = g->selected;
     }
 }
 

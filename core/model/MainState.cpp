@@ -2,18 +2,7 @@
 
 namespace tessaro {
 
-MainState::MainState(Host& h) : host(&h) {
-    window.chosenDatePicker.minDate = earliestPickerDate();
-    window.chartStartPicker.minDate = earliestPickerDate();
-    const DayNumber t = host->today();
-    window.chosenDatePicker.date = t;
-    window.windowEnd = t;
-    window.chartStartPicker.date = dayNumber(2015, 10, 7);
-    if (window.chartStartPicker.date > t - 7) {
-        window.chartStartPicker.date = earliestPickerDate();
-    }
-    window.windowStart = window.chartStartPicker.date;
-}
+MainState::MainState(Host& h) : host(&h), window(h.today()) {}
 
 void MainState::setStatus(int panel, std::string text) {
     auto& slot = view.status[static_cast<size_t>(panel)];

@@ -20,7 +20,7 @@ bool skipped(const MainState& state, const DrawRecord& record) {
 }
 
 void showStep(MainState& state, const DrawRecord& record) {
-    showRecord(state, record, CaptionRule::Navigator);
+    showRecord(state.draw, state.view, state.wording, record, CaptionRule::Navigator);
     // The picker refuses dates before its earliest date and keeps what it had.
     (void)state.window.chosenDatePicker.set(state.draw.date);
 }

@@ -1,5 +1,6 @@
 #include "model/NumberSelection.h"
 
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "model/SheetOperations.h"
 
@@ -9,6 +10,18 @@
 namespace tessaro {
 
 namespace {
+
+/// A caption as it reads without its accelerator mark ("&&" stays one "&").
+std::string withoutAccelerator(const std::string& caption) {
+    std::string text;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        text += caption[i];
+    }
+    return text;
+}
 
 constexpr int kNumbers = 49;
 
@@ -62,8 +75,8 @@ void onWeightBoxReleased(NumberSelection& sel, int n, bool rightButton) {
 
 std::string weightSentence(const NumberSelection& sel, int n) {
     const std::string weight = n >= 1 && n <= kNumbers ? sel.weight[static_cast<size_t>(n)] : "";
-    return "Die Zahl " + std::to_string(n) + " geht mit der Gewichtung " + weight +
-           " in die Berechnung ein";
+    return ownText("Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein",
+                   {std::to_string(n), weight});
 }
 
 void onRandomButton(NumberSelection& sel) {
@@ -76,7 +89,7 @@ void onRandomButton(NumberSelection& sel) {
         ++sel.firstMoving;
     } else {
         sel.timerOn = false;
-        sel.randomCaption = "Zufall";
+        sel.randomCaption = withoutAccelerator(sel.zufallDesign);
         sel.firstMoving = 1;
     }
 }
@@ -86,7 +99,7 @@ void animationTick(NumberSelection& sel, RandomGenerator& random) {
     // cannot be picked, so numbersToPick is bounded here rather than trusted.
     const int pickCount =
         std::clamp(sel.numbersToPick, 0, static_cast<int>(sel.animationNumbers.size()) - 1);
-    sel.randomCaption = std::to_string(sel.firstMoving) + " Stopp";
+    sel.randomCaption = ownText("%1 Stopp", {std::to_string(sel.firstMoving)});
     clearMarks(sel);
     for (int i = 1; i < sel.firstMoving && i <= pickCount; ++i) {
         const int a = sel.animationNumbers[static_cast<size_t>(i)];
@@ -110,7 +123,7 @@ void animationTick(NumberSelection& sel, RandomGenerator& random) {
 
 void onSelectionClosed(NumberSelection& sel) {
     sel.timerOn = false;
-    sel.randomCaption = "Zufall";
+    sel.randomCaption = withoutAccelerator(sel.zufallDesign);
     sel.firstMoving = 1;
 }
 

@@ -14,13 +14,14 @@ namespace tessaro {
 struct NumberSelection {
     enum class Mode { List, TipForm };
     Mode mode = Mode::List;
-    std::string caption = "Welche Zahlen für die Berechnung";
-    std::array<bool, 50> ticked{};        ///< [1..49] box ticked
-    std::array<std::string, 50> weight{}; ///< [1..49] weight text (the box's hint)
-    std::array<bool, 50> yellow{};        ///< [1..49] yellow mark, else info background
-    bool calculateVisible = true;         ///< "&Rechnen" over the OK button
-    bool randomVisible = false;           ///< "&Zufall"
-    std::string randomCaption = "&Zufall";
+    std::string caption;                    ///< the window title; empty: the design caption
+    std::array<bool, 50> ticked{};          ///< [1..49] box ticked
+    std::array<std::string, 50> weight{};   ///< [1..49] weight text (the box's hint)
+    std::array<bool, 50> yellow{};          ///< [1..49] yellow mark, else info background
+    bool calculateVisible = true;           ///< "&Rechnen" over the OK button
+    bool randomVisible = false;             ///< "&Zufall"
+    std::string randomCaption = "&Zufall";  // literal: replaced by the language's caption
+    std::string zufallDesign = "&Zufall";   // literal: the same caption, kept while it changes
     bool timerOn = false;                   ///< the 25 ms animation timer
     std::array<int, 27> animationNumbers{}; ///< [1..26] numbers picked by the animation
     int firstMoving = 1;                    ///< first animation position still moving

@@ -15,8 +15,6 @@ namespace tessaro {
 
 namespace {
 
-constexpr const char* kAccuracyNotice = "Not guarantee the accuracy of the numbers!";
-
 /// A day's answer: the draw and at most one correction of it.
 constexpr size_t kMaxAnswerLines = 2;
 
@@ -45,13 +43,13 @@ private:
 /// The status panel 0 text of an answer. The status line comes from the server: quoted.
 std::string answerStatus(const UpdateResponse& response, DayNumber day) {
     if (response.statusCode == 200) {
-        return "Received " + std::to_string(response.body.size()) + " bytes";
+        return ownText("Received %1 bytes", {std::to_string(response.body.size())});
     }
     if (response.statusCode == 500) {
-        return formatDate(day) + " noch nicht da!";
+        return ownText("%1 noch nicht da!", {formatDate(day)});
     }
-    return "Failed : " + std::to_string(response.statusCode) + " " +
-           quoteInput(response.statusLine);
+    return ownText("Failed : %1 %2",
+                   {std::to_string(response.statusCode), quoteInput(response.statusLine)});
 }
 
 /// The same draw: date, bonus and the six numbers in any order.
@@ -111,7 +109,8 @@ std::string readDayAnswer(MainState& state, const std::string& body, DayNumber d
         }
         fresh.push_back(record);
         state.draw.date = day;
-        showDrawCaption(state, day, mainNumbers(record), line.bonus, CaptionRule::Update);
+        showDrawCaption(state.view, state.wording, day, mainNumbers(record), line.bonus,
+                        CaptionRule::Update);
     }
     if (lines.size() > kMaxAnswerLines) {
         return ownText("Die Antwort für den %1 hat %2 Zeilen; ein Tag hat höchstens eine Ziehung "
@@ -149,7 +148,10 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
         if (Status s = client.setProxy(state.options.proxyHost, *port); !s) {
             return s.message();
         }
-        state.setStatus(0, "Loading");
+        // Said before the request, so a server that is slow to answer shows which day waits.
+        state.setMessage(ownText("Tag %1 von %2",
+                                 {std::to_string(static_cast<int64_t>(day - firstDay + 1)), days}));
+        state.setStatus(0, ownText("Loading"));
         const UpdateResult result = client.get(updateRequestTarget(day));
         UpdateRequest& request = report.requests.emplace_back(UpdateRequest{.date = day});
         if (!result.ok()) {
@@ -163,7 +165,7 @@ std::string runDays(MainState& state, UpdateClient& client, std::vector<DrawReco
         const UpdateResponse& response = result.response;
         request.statusCode = response.statusCode;
         state.setStatus(0, answerStatus(response, day));
-        state.setStatus(1, kAccuracyNotice);
+        state.setStatus(1, ownText("Not guarantee the accuracy of the numbers!"));
         state.setMessage(ownText("Tag %1 von %2",
                                  {std::to_string(static_cast<int64_t>(day - firstDay + 1)), days}));
 

@@ -1,5 +1,6 @@
 #include "model/PoolBuilder.h"
 
+#include "base/OwnText.h"
 #include "base/Text.h"
 #include "model/NumberSelection.h"
 #include "model/StatisticRun.h"
@@ -31,8 +32,11 @@ void showStep(MainState& state, int message) {
 
 /// "Min: low  Max: high  count"; some passes write " Max: " with one blank.
 void showRange(MainState& state, int low, int high, const NumberPool& pool, bool oneBlank) {
-    state.setStatus(1, "Min: " + std::to_string(low) + (oneBlank ? " Max: " : "  Max: ") +
-                           std::to_string(high) + "  " + std::to_string(pool.count));
+    const std::string lowText = std::to_string(low);
+    const std::string highText = std::to_string(high);
+    const std::string count = std::to_string(pool.count);
+    state.setStatus(1, oneBlank ? ownText("Min: %1 Max: %2  %3", {lowText, highText, count})
+                                : ownText("Min: %1  Max: %2  %3", {lowText, highText, count}));
 }
 
 struct GroupStep {

@@ -40,7 +40,13 @@ Status onSearchTips(MainState& state) {
     }
     if (finds.empty()) {
         state.setStatus(1, ownText("Tipps in der Datenbank: keine Treffer"));
-        state.host->showMessage(ownText("Keine Treffer"));
+        // The search covers only the date window; name it, or an old find seems never to be.
+        state.host->showMessage(
+            ownText("Keine Treffer") + "\n" +
+            ownText("Durchsucht: die Ziehungen vom %1 (Startdatum auf der Seite „Diagramm“) bis "
+                    "%2 (Datum auf der Seite „Datenbank“)",
+                    {formatDate(state.window.chartStartPicker.date),
+                     formatDate(state.window.chosenDatePicker.date)}));
         return status;
     }
     const std::string count = finds.size() == 1
@@ -85,8 +91,9 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
         if (!HistoryFilter(record.date, window, StartRule::Inclusive, WeekdayRule::Strict)) {
             continue;
         }
-        loadDraw(state, record);
-        showDrawCaption(state, record.date, mainNumbers(record), record.bonus, CaptionRule::Search);
+        loadDraw(state.draw, record);
+        showDrawCaption(state.view, state.wording, record.date, mainNumbers(record), record.bonus,
+                        CaptionRule::Search);
         for (int r = 1; r <= kRows; ++r) {
             TipRow& row = state.sheet.row(r);
             checkTipTexts(state, row.slots);

@@ -248,7 +248,7 @@ Status similarityAnalysis(MainState& state, SimilarityResult& result) {
                                  : ticketHits(drawNumbers(record), row.tip, row.readable).mainHits;
             count(t.earlier, hits);
             if (hits >= *threshold) {
-                loadDraw(state, record);
+                loadDraw(state.draw, record);
                 state.draw.applyHits(ticketHits(state.draw.numbers, row.tip, row.readable));
                 const std::string question = state.wording.messages[6] + formatDate(record.date) +
                                              "  " + state.wording.messages[7];
@@ -262,7 +262,7 @@ Status similarityAnalysis(MainState& state, SimilarityResult& result) {
         }
         if (last) {
             // The scan leaves the last draw it compared as the current one.
-            loadDraw(state, records[*last]);
+            loadDraw(state.draw, records[*last]);
             state.draw.applyHits(ticketHits(state.draw.numbers, row.tip, row.readable));
         }
         if (!records.empty()) {

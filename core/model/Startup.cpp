@@ -39,13 +39,13 @@ Status parseStartupArguments(const std::vector<std::string>& args, StartupOption
         const std::string& a = args[i];
         if (a == kDataOption) {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
-                return Status::Error("--data expects a folder");
+                return Status::Error(ownText("--data expects a folder"));
             }
             options.dataFolder = args[++i];
         } else if (a.starts_with(std::string(kDataOption) + "=")) {
             options.dataFolder = a.substr(kDataOption.size() + 1);
             if (options.dataFolder.empty()) {
-                return Status::Error("--data expects a folder");
+                return Status::Error(ownText("--data expects a folder"));
             }
         } else {
             options.arguments.push_back(a);

@@ -36,33 +36,42 @@ Status overSnapshot(MainState& state, const History& history, Show show) {
 
 /// Makes Series2 the active series in place of Series1, shows the chart and keeps the window's
 /// start in windowStart.
-void showChart(MainState& state, StatResult& result) {
+void showChart(MainState& state, StatResult& result, ChartRecount recount) {
     state.view.statisticSeriesActive = true;
     state.view.otherSeriesActive = false;
     state.view.chart = std::move(result.chart);
+    state.view.chartRecount = std::move(recount);
     state.window.windowStart = result.start;
+}
+
+/// The statistic's chart again, over the window it counted.
+template <typename Statistic, typename... Options>
+ChartRecount recountOf(Statistic statistic, const HistoryWindow& window, Options... options) {
+    return [=](std::span<const DrawRecord> records, const MessageTable& messages) {
+        return statistic(records, window, options..., messages).chart;
+    };
 }
 
 void showFrequency(MainState& state, const History& history) {
     state.view.valueMarks = false;
-    StatResult r =
-        numberFrequency(history.records(), statisticsWindow(state), state.wording.messages);
-    showChart(state, r);
+    const HistoryWindow window = statisticsWindow(state);
+    StatResult r = numberFrequency(history.records(), window, state.wording.messages);
+    showChart(state, r, recountOf(numberFrequency, window));
     state.window.windowEnd = state.window.chosenDatePicker.date;
 }
 
 void showOverdue(MainState& state, const History& history) {
-    StatResult r =
-        overdueNumbers(history.records(), statisticsWindow(state), state.wording.messages);
-    showChart(state, r);
+    const HistoryWindow window = statisticsWindow(state);
+    StatResult r = overdueNumbers(history.records(), window, state.wording.messages);
+    showChart(state, r, recountOf(overdueNumbers, window));
     state.window.windowEnd = state.window.chosenDatePicker.date;
     state.showPage(Page::Chart);
 }
 
 template <GroupSize size> void showGroups(MainState& state, const History& history) {
-    GroupResult r =
-        numberGroups(history.records(), statisticsWindow(state), size, state.wording.messages);
-    showChart(state, r);
+    const HistoryWindow window = statisticsWindow(state);
+    GroupResult r = numberGroups(history.records(), window, size, state.wording.messages);
+    showChart(state, r, recountOf(numberGroups, window, size));
     if constexpr (size != GroupSize::Pairs) {
         state.window.windowEnd = state.window.chosenDatePicker.date;
     }
@@ -76,15 +85,16 @@ template <GroupSize size> void showGroups(MainState& state, const History& histo
 }
 
 void showCrossSums(MainState& state, const History& history) {
-    StatResult r = crossSums(history.records(), statisticsWindow(state), state.wording.messages);
-    showChart(state, r);
+    const HistoryWindow window = statisticsWindow(state);
+    StatResult r = crossSums(history.records(), window, state.wording.messages);
+    showChart(state, r, recountOf(crossSums, window));
     state.window.windowEnd = state.window.chosenDatePicker.date;
 }
 
 template <PerDrawProperty property> void showPerDraw(MainState& state, const History& history) {
-    StatResult r = numbersPerDraw(history.records(), statisticsWindow(state), property,
-                                  state.wording.messages);
-    showChart(state, r);
+    const HistoryWindow window = statisticsWindow(state);
+    StatResult r = numbersPerDraw(history.records(), window, property, state.wording.messages);
+    showChart(state, r, recountOf(numbersPerDraw, window, property));
     if (r.last) {
         state.draw.numbers = drawNumbers(*r.last);
     }
@@ -92,9 +102,9 @@ template <PerDrawProperty property> void showPerDraw(MainState& state, const His
 }
 
 void showSuperzahl(MainState& state, const History& history) {
-    StatResult r =
-        superzahlOverdue(history.records(), statisticsWindow(state), state.wording.messages);
-    showChart(state, r);
+    const HistoryWindow window = statisticsWindow(state);
+    StatResult r = superzahlOverdue(history.records(), window, state.wording.messages);
+    showChart(state, r, recountOf(superzahlOverdue, window));
     state.showPage(Page::Chart);
 }
 
@@ -197,6 +207,10 @@ void distributionChart(MainState& state) {
     state.view.statisticSeriesActive = true;
     state.view.otherSeriesActive = false;
     state.view.chart = numberDistribution(sheetNumbers(state.sheet), state.wording.messages);
+    state.view.chartRecount = [numbers = sheetNumbers(state.sheet)](std::span<const DrawRecord>,
+                                                               const MessageTable& messages) {
+        return numberDistribution(numbers, messages);
+    };
     state.showPage(Page::Chart);
 }
 

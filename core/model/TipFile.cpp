@@ -8,6 +8,10 @@
 
 namespace tessaro {
 
+std::string tipFileFilter() {
+    return ownText("Tippdatei|*.qtf");
+}
+
 std::string proposedTipFileName(DayNumber chosen, DayNumber today) {
     DayNumber next = today;
     switch (dayOfWeek(chosen)) {
@@ -160,7 +164,7 @@ Status loadTips(MainState& state, const std::string& path, TipLoadReport* report
 
 Status onSaveTips(MainState& state) {
     const auto path = state.host->chooseSaveFile(
-        proposedTipFileName(state.window.chosenDatePicker.date, state.today()), kTipFileFilter,
+        proposedTipFileName(state.window.chosenDatePicker.date, state.today()), tipFileFilter(),
         kTipFileExtension);
     if (!path) {
         return Status::Ok();
@@ -171,7 +175,7 @@ Status onSaveTips(MainState& state) {
 Status onLoadTips(MainState& state) {
     const SheetChange change(state, SheetAction::LoadTips);
     Status loaded;
-    if (const auto path = state.host->chooseOpenFile(kTipFileFilter, kTipFileExtension)) {
+    if (const auto path = state.host->chooseOpenFile(tipFileFilter(), kTipFileExtension)) {
         loaded = loadTips(state, *path);
     }
     // The evaluation runs in every case, also after a refused file (the sheet is unchanged).

@@ -12,8 +12,9 @@
 
 namespace tessaro {
 
-/// The file type of the save and open dialogs and its extension.
-inline constexpr const char* kTipFileFilter = "Tippdatei|*.qtf";
+/// The file type of the save and open dialogs, in the chosen language.
+std::string tipFileFilter();
+/// The extension of tip files.
 inline constexpr const char* kTipFileExtension = "qtf";
 
 /// The proposed file name "yyyymmdd.qtf" for the draw after the chosen date: a Sunday or

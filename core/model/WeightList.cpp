@@ -6,6 +6,10 @@
 
 namespace tessaro {
 
+std::string weightListFilter() {
+    return ownText("Werteliste|*.qnl");
+}
+
 namespace {
 
 constexpr size_t kNumbers = 49;
@@ -73,7 +77,7 @@ namespace selectionWindow {
 
 Status onSaveList(MainState& state, NumberSelection& sel) {
     const auto path = state.host->chooseSaveFile(proposedWeightListName(state.today()),
-                                                 kWeightListFilter, kWeightListExtension);
+                                                 weightListFilter(), kWeightListExtension);
     if (!path) {
         return Status::Ok();
     }
@@ -81,7 +85,7 @@ Status onSaveList(MainState& state, NumberSelection& sel) {
 }
 
 Status onLoadList(MainState& state, NumberSelection& sel) {
-    const auto path = state.host->chooseOpenFile(kWeightListFilter, kWeightListExtension);
+    const auto path = state.host->chooseOpenFile(weightListFilter(), kWeightListExtension);
     if (!path) {
         return Status::Ok();
     }

@@ -12,7 +12,8 @@
 
 namespace tessaro {
 
-inline constexpr const char* kWeightListFilter = "Werteliste|*.qnl";
+/// The file type of the save and open dialogs, in the chosen language.
+std::string weightListFilter();
 inline constexpr const char* kWeightListExtension = "qnl";
 
 /// The proposed file name "yyyymmdd.qnl" for today.

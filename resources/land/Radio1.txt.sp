@@ -1,3 +1,3 @@
-﻿Supernúmero al azar
-Supernúmero más atrasado
-Supernúmero más frecuente
+﻿Reintegro al azar
+Reintegro más atrasado
+Reintegro más frecuente

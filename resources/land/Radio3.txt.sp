@@ -1,2 +1,2 @@
-﻿frecuencia
-atraso
+﻿Frecuencia
+Atraso

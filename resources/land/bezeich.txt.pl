@@ -21,7 +21,7 @@ Trafienia
 Suma
 
 1. Zakład
-Jeśli „Zakład” jest czerwony, ten rząd nie będzie ponownie obliczany!
+Jeśli „Zakład” jest czerwony, ten zakład nie będzie ponownie obliczany!
 
 
 
@@ -41,7 +41,7 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu zakładu lub wygenerować go 
 
 
 2. Zakład
-Jeśli „Zakład” jest czerwony, ten rząd nie będzie ponownie obliczany!
+Jeśli „Zakład” jest czerwony, ten zakład nie będzie ponownie obliczany!
 
 
 
@@ -61,7 +61,7 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu zakładu lub wygenerować go 
 
 
 3. Zakład
-Jeśli „Zakład” jest czerwony, ten rząd nie będzie ponownie obliczany!
+Jeśli „Zakład” jest czerwony, ten zakład nie będzie ponownie obliczany!
 
 
 
@@ -81,7 +81,7 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu zakładu lub wygenerować go 
 
 
 4. Zakład
-Jeśli „Zakład” jest czerwony, ten rząd nie będzie ponownie obliczany!
+Jeśli „Zakład” jest czerwony, ten zakład nie będzie ponownie obliczany!
 
 
 
@@ -101,7 +101,7 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu zakładu lub wygenerować go 
 
 
 5. Zakład
-Jeśli „Zakład” jest czerwony, ten rząd nie będzie ponownie obliczany!
+Jeśli „Zakład” jest czerwony, ten zakład nie będzie ponownie obliczany!
 
 
 
@@ -121,7 +121,7 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu zakładu lub wygenerować go 
 
 
 6. Zakład
-Jeśli „Zakład” jest czerwony, ten rząd nie będzie ponownie obliczany!
+Jeśli „Zakład” jest czerwony, ten zakład nie będzie ponownie obliczany!
 
 
 
@@ -141,7 +141,7 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu zakładu lub wygenerować go 
 
 
 7. Zakład
-Jeśli „Zakład” jest czerwony, ten rząd nie będzie ponownie obliczany!
+Jeśli „Zakład” jest czerwony, ten zakład nie będzie ponownie obliczany!
 
 
 
@@ -161,7 +161,7 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu zakładu lub wygenerować go 
 
 
 8. Zakład
-Jeśli „Zakład” jest czerwony, ten rząd nie będzie ponownie obliczany!
+Jeśli „Zakład” jest czerwony, ten zakład nie będzie ponownie obliczany!
 
 
 
@@ -181,7 +181,7 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu zakładu lub wygenerować go 
 
 
 9. Zakład
-Jeśli „Zakład” jest czerwony, ten rząd nie będzie ponownie obliczany!
+Jeśli „Zakład” jest czerwony, ten zakład nie będzie ponownie obliczany!
 
 
 
@@ -201,7 +201,7 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu zakładu lub wygenerować go 
 
 
 10. Zakład
-Jeśli „Zakład” jest czerwony, ten rząd nie będzie ponownie obliczany!
+Jeśli „Zakład” jest czerwony, ten zakład nie będzie ponownie obliczany!
 
 
 
@@ -221,7 +221,7 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu zakładu lub wygenerować go 
 
 
 11. Zakład
-Jeśli „Zakład” jest czerwony, ten rząd nie będzie ponownie obliczany!
+Jeśli „Zakład” jest czerwony, ten zakład nie będzie ponownie obliczany!
 
 
 
@@ -241,7 +241,7 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu zakładu lub wygenerować go 
 
 
 12. Zakład
-Jeśli „Zakład” jest czerwony, ten rząd nie będzie ponownie obliczany!
+Jeśli „Zakład” jest czerwony, ten zakład nie będzie ponownie obliczany!
 
 
 
@@ -438,7 +438,7 @@ Maks. liczba prób
 
 tysięcy
 
-Jeśli przy Twoich ustawieniach nie udało się obliczyć wszystkich rzędów, spróbuj zwiększyć liczbę prób. 
+Jeśli przy Twoich ustawieniach nie udało się obliczyć wszystkich zakładów, spróbuj zwiększyć liczbę prób. 
 
 Supercyfra
 
@@ -566,7 +566,7 @@ Pokaż następne losowanie
 
 &Aktualizuj
 
-&Oblicz
+Obli&cz
 
 Edycja
 
@@ -786,7 +786,7 @@ Korekta w lewo:
 
 
 
-Korekta 2. rzędu:
+Korekta 2. zakładu:
 
 
 

@@ -440,13 +440,13 @@ mil
 
 Si con sus ajustes no se han podido calcular todas las apuestas, pruebe a aumentar el número de intentos. 
 
-Supernúmero
+Reintegro
 
-Opción de supernúmero
+Opción de reintegro
 
 Opción Super6 y Spiel77
 
-No usar los supernúmeros de los últimos sorteos
+No usar los reintegros de los últimos sorteos
 
 
 
@@ -494,7 +494,7 @@ Impares por apuesta
 Gráfico de números impares por apuesta
 Pares por apuesta
 Gráfico de números pares por apuesta
-Supernúmeros atrasados
+Reintegros atrasados
 
 Editar sorteos
 
@@ -540,7 +540,7 @@ Segundo precio (€):
 Segundo precio de una apuesta en euros; se guarda con los ajustes, esta edición no calcula con él
 
 Segundo precio de una apuesta en euros; se guarda con los ajustes, esta edición no calcula con él
-Precio por apuesta (€):
+Precio/apuesta (€):
 Precio de una apuesta en euros; se guarda con los ajustes, esta edición no calcula con él
 
 Precio de una apuesta en euros; se guarda con los ajustes, esta edición no calcula con él
@@ -566,7 +566,7 @@ Mostrar el sorteo siguiente
 
 &Actualizar
 
-&Calcular
+Ca&lcular
 
 Edición
 

@@ -1,7 +1,7 @@
 ﻿Distribución de números
 Sorteos
 Suma
-¿Cuántas veces ha salido cada supernúmero?
+¿Cuántas veces ha salido cada reintegro?
 ¿Con cuántos aciertos detenerse?
 Prueba de apuestas
 Acierto encontrado el:
@@ -36,7 +36,7 @@ Error al introducir el número de la suerte
 
 Elegir los números para el cálculo
 Enviar el boleto por Internet
-¿Qué supernúmero lleva más tiempo sin salir?
+¿Qué reintegro lleva más tiempo sin salir?
 Comparar con los resultados de los sorteos
 Aciertos en los sorteos de la base de datos
 Cuántas veces hubo números parecidos en el sorteo siguiente

@@ -65,6 +65,7 @@ Uwaga: 1 z %1 klas trafień odbiega od przypadku o ponad dwa błędy standardowe
 Uwaga: %1 z %2 klas trafień odbiega od przypadku o ponad dwa błędy standardowe, najwyraźniej %3 (%4, błąd standardowy %5); przy %2 klasach zdarza się to często także przez czysty przypadek.
 {%1|%1 losowanie|%1 losowania|%1 losowań}
 Analizę przerwano po {%1|%1 losowaniu|%1 losowaniach|%1 losowaniach}
+%1x + dod.
 Ustawienia a przypadek (te same losowania, tyle samo zakładów)
 Klasa
 Sob.
@@ -97,6 +98,8 @@ Data
 Liczba %1
 Liczba dodatkowa
 Supercyfra
+Spiel 77
+Super 6
 %1 nie mieści się w %2..%3
 "%1" nie jest cyfrą 0..9
 jedno losowanie środowe
@@ -106,6 +109,7 @@ Zapisz losowanie
 Usunięto jedno losowanie środowe sprzed 04.06.1986
 Usunięte losowania środowe sprzed 04.06.1986: %1
 liczba dodatkowa %1
+Zapisano losowanie z %1
 Usunąć losowanie z %1? Stary plik zostanie zachowany jako kopia.
 Usunąć %1 losowania z %2? Stary plik zostanie zachowany jako kopia.
 Usuń losowanie
@@ -120,6 +124,8 @@ Liczba losowań: %1, plik losowań jest w porządku.
 Naprawić plik losowań? Błędne wpisy zostaną usunięte, a stary plik zostanie zachowany jako kopia.
 Sprawdź plik losowań
 Plik losowań naprawiony: zachowano %1 z %2 wpisów, kopia: %3
+Najpierw wczytaj dane losowań
+Suma: %1
 Próba %1 z %2
 „żadnych %2 trafień w ostatnich %3 losowaniach” odrzuciło %1 % prób
 limity wspólnych liczb z innymi zakładami odrzuciły %1 % prób
@@ -143,23 +149,35 @@ Wiersz %1: %2
 Wczytane losowania: %1 (nowe: %2, zastąpione: %3)
 losowania.csv
 Wyeksportowane losowania: %1
-Liczba %1 występuje w rzędzie kilka razy i liczy się tylko raz
+Liczba %1 występuje w zakładzie kilka razy i liczy się tylko raz
+Spiel77: %1
+Super6: %1
+Liczba %1 wchodzi do obliczeń z wagą %2
+%1 Stop
+Odebrano bajtów: %1
+%1 jeszcze niedostępne!
+Błąd: %1 %2
 Nieczytelny wiersz z dnia %1:
 Odpowiedź za %1 ma %2 wierszy; dzień ma najwyżej jedno losowanie i jedną poprawkę. Pozostałych %3 wierszy nie przyjęto.
 Port proxy "%1" nie jest liczbą
-Nie udało się pobrać losowań:
 Dzień %1 z %2
+Wczytywanie
+Nie udało się pobrać losowań:
+Bez gwarancji poprawności liczb!
 Brak nowych losowań
 Nowe losowania: 1
 Nowe losowania: %1
 Aktualizacja przerwana: %1
 Aktualizacja zatrzymana: %1
 Brak źródła internetowego
+Min: %1 Maks: %2  %3
+Min: %1  Maks: %2  %3
 Brandels Tessaro: zakłady – %1
 Zakład %1, liczba %2: '%3' nie jest prawidłową liczbą całkowitą
 %1   Zakład %2   %3 trafień
 Zakłady w bazie: brak trafień
 Brak trafień
+Przeszukano: losowania od %1 (data początkowa na stronie „Wykres”) do %2 (data na stronie „Baza danych”)
 Znaleziono: 1
 Znaleziono: %1
 Zakłady w bazie: %1
@@ -176,6 +194,7 @@ Nie ma czego cofnąć
 Nie ma czego ponowić
 Cofnięto: zakłady są znów takie jak przed „%1”
 Ponowiono: zakłady są znów takie jak po „%1”
+Typy usunięte; „Cofnij” w menu „Edycja” przywraca je
 wcześniejsze
 następne
 drugie następne
@@ -186,11 +205,14 @@ Przypadek
 Porównania: wcześniejsze %1, następne %2, drugie następne %3, trzecie następne %4
 Przypadek: oczekiwana liczba, gdyby każde losowanie było sześcioma losowymi liczbami
 Klasy z mniej niż 5 oczekiwanymi przypadkami nie są oceniane.
+--data wymaga folderu
 Nie znaleziono dokumentacji: %1
+Plik zakładów|*.qtf
 Jeden wpis z pliku zakładów nie został wczytany (nie jest liczbą 1..49 lub jest nadmiarowy)
 Niewczytane wpisy z pliku zakładów: %1 (nie są liczbami 1..49 lub są nadmiarowe)
 nie jest plikiem zakładów (nie jest plikiem tekstowym)
-nie zawiera żadnego czytelnego rzędu zakładu
+nie zawiera żadnego czytelnego zakładu
+Lista wartości|*.qnl
 "%1" nie jest listą wartości (nie jest plikiem tekstowym)
 Jeden wiersz listy wartości nie jest wagą (liczbą całkowitą od 0)
 Wiersze listy wartości, które nie są wagą (liczbą całkowitą od 0): %1
@@ -207,6 +229,10 @@ Wykres od daty
 Wykres: %1
 Zakład %1, liczba %2
 Edytuj zakład %1
+Wprowadź liczby losowania
+Liczba %1
+np. http://127.0.0.1:8080
+Które liczby do obliczeń
 Stopień wygranej
 Twoje zakłady
 Losowe zakłady
@@ -251,6 +277,7 @@ System pełny: każdy zakład z sześciu liczb.
 Gwarancja %1 trafień, gdy padnie %2 z liczb: sprawdzona dla wszystkich %3 możliwości.
 Pierwsze (zachłanne) rozwiązanie: %1 zakładów, dolne ograniczenie: %2.
 Najmniejszy opublikowany rozmiar: %1.
+System.qtf
 %1 z plików od %2 do %3 już istnieje. Zastąpić?
 Zapisz system
 Zapisano kuponów: %1 (od %2 do %3)

@@ -3,7 +3,7 @@ La suma máxima (%1) no puede ser menor que la mínima (%2)
 %1 {%2|%2 sorteo|%2 sorteos}%3%4 % %5.
 número primo
 no primo
-Los sorteos guardados no contienen supernúmero.
+Los sorteos guardados no contienen reintegro.
 El archivo de bloqueo "%1" es un enlace simbólico y no se usa; elimínelo
 No se puede crear el archivo de bloqueo "%1": %2
 El archivo de bloqueo "%1" no es un archivo normal y no se usa; elimínelo
@@ -43,7 +43,7 @@ El número %1 es %2 (se permite 1..49)
 Número %1 repetido
 El complementario es %1 (se permite 1..49)
 El complementario %1 también es uno de los números ganadores
-El supernúmero es %1 (se permite 0..9)
+El reintegro es %1 (se permite 0..9)
 Spiel 77 tiene una cifra mayor que 9
 Super 6 tiene una cifra mayor que 9
 Fecha anterior a la del registro previo (%1)
@@ -65,8 +65,9 @@ Llamativo: 1 de %1 clases de aciertos se desvía del azar en más de dos errores
 Llamativo: %1 de %2 clases de aciertos se desvían del azar en más de dos errores estándar, sobre todo %3 (%4, error estándar %5); con %2 clases esto también ocurre a menudo por puro azar.
 {%1|%1 sorteo|%1 sorteos}
 Análisis interrumpido tras {%1|%1 sorteo|%1 sorteos}
+%1x + compl.
 Ajustes frente al azar (mismos sorteos, las mismas apuestas)
-Clase
+Categoría
 Sáb.
 Mié.
 Azar sáb.
@@ -96,7 +97,9 @@ Aún no hay sorteos guardados. Cargue primero los sorteos (Actualizar, Importar 
 Fecha
 Número %1
 Complementario
-Supernúmero
+Reintegro
+Spiel 77
+Super 6
 %1 no está en %2..%3
 "%1" no es una cifra 0..9
 un sorteo de miércoles
@@ -106,6 +109,7 @@ Guardar sorteo
 Se ha eliminado un sorteo de miércoles anterior al 04.06.1986
 Se han eliminado %1 sorteos de miércoles anteriores al 04.06.1986
 complementario %1
+Sorteo del %1 guardado
 ¿Eliminar el sorteo del %1? El archivo anterior se guarda como copia.
 ¿Eliminar los %1 sorteos del %2? El archivo anterior se guarda como copia.
 Eliminar sorteo
@@ -120,6 +124,8 @@ El archivo de sorteos tiene %1 registros defectuosos; todos los análisis omiten
 ¿Reparar el archivo de sorteos? Se eliminarán los registros defectuosos y el archivo anterior se conservará como copia.
 Comprobar archivo de sorteos
 Archivo de sorteos reparado: se conservan %1 de %2 registros; copia: %3
+Cargue primero los datos de los sorteos
+Suma: %1
 Intento %1 de %2
 «sin %2 aciertos en los últimos %3 sorteos» rechazó el %1 % de los intentos
 los límites de coincidencias con otras apuestas rechazaron el %1 % de los intentos
@@ -144,22 +150,34 @@ Línea %1: %2
 sorteos.csv
 %1 sorteos exportados
 El número %1 aparece varias veces en la apuesta y solo cuenta una vez
+Spiel77: %1
+Super6: %1
+El número %1 entra en el cálculo con el peso %2
+%1 Parar
+Recibidos %1 bytes
+¡%1 todavía no disponible!
+Error: %1 %2
 Línea ilegible del %1:
 La respuesta para el %1 tiene %2 líneas; un día tiene como mucho un sorteo y una corrección. Las otras %3 líneas no se han tomado.
 El puerto del proxy "%1" no es un número
-No se han podido descargar los sorteos:
 Día %1 de %2
+Cargando
+No se han podido descargar los sorteos:
+¡No se garantiza la exactitud de los números!
 Ningún sorteo nuevo
 1 sorteo nuevo
 %1 sorteos nuevos
 Actualización interrumpida: %1
 Actualización detenida: %1
 Ninguna fuente de Internet
+Mín: %1 Máx: %2  %3
+Mín: %1  Máx: %2  %3
 Brandels Tessaro apuestas para %1
 Apuesta %1, número %2: '%3' no es un número entero válido
 %1   Apuesta %2   %3 aciertos
 Apuestas en la base de datos: ninguna coincidencia
 Ninguna coincidencia
+Buscado: los sorteos del %1 (fecha de inicio en la página «Gráfico») al %2 (fecha en la página «Base de datos»)
 1 coincidencia
 %1 coincidencias
 Apuestas en la base de datos: %1
@@ -176,6 +194,7 @@ Nada que deshacer
 Nada que rehacer
 Deshecho: las apuestas vuelven a estar como antes de «%1»
 Rehecho: las apuestas vuelven a estar como después de «%1»
+Apuestas borradas; «Deshacer» en el menú «Edición» las recupera
 anteriores
 siguiente
 2.º siguiente
@@ -186,14 +205,17 @@ Azar
 Comparaciones: anteriores %1, siguiente %2, 2.º siguiente %3, 3.º siguiente %4
 Azar: el número esperado si cada sorteo fuera de seis números al azar
 Las clases con menos de 5 casos esperados no se valoran.
+--data espera una carpeta
 No se ha encontrado la documentación: %1
+Archivo de apuestas|*.qtf
 No se ha cargado una entrada del archivo de apuestas (no es un número del 1 al 49 o sobra)
 No se han cargado %1 entradas del archivo de apuestas (no son números del 1 al 49 o sobran)
 no es un archivo de apuestas (no es un archivo de texto)
 no contiene ninguna apuesta legible
+Lista de pesos|*.qnl
 "%1" no es una lista de pesos (no es un archivo de texto)
 Una línea de la lista de pesos no es un peso (número entero desde 0)
-%1 líneas de la lista de pesos no son un peso (número entero desde 0)
+%1 líneas de la lista de pesos no son pesos (número entero desde 0)
 Un sistema necesita de %1 a %2 números, hay %3 elegidos.
 El número %1 no está entre 1 y 49.
 El número %1 está elegido dos veces.
@@ -207,6 +229,10 @@ Gráfico desde la fecha
 Gráfico: %1
 Apuesta %1, número %2
 Editar apuesta %1
+Introducir los números del sorteo
+Número %1
+p. ej. http://127.0.0.1:8080
+Qué números para el cálculo
 Categoría de premio
 Sus apuestas
 Apuestas al azar
@@ -251,6 +277,7 @@ Sistema completo: cada apuesta de seis de los números.
 Garantía de %1 aciertos si salen %2 de los números: comprobada para las %3 posibilidades.
 Primera solución (voraz): %1 apuestas, cota inferior: %2.
 Menor tamaño publicado: %1.
+Sistema.qtf
 %1 de los archivos %2 a %3 ya existen. ¿Reemplazarlos?
 Guardar sistema
 %1 boletos guardados: %2 a %3

@@ -2,7 +2,7 @@
 pn.
 wt.
 śr.
-cz.
+czw.
 pt.
 sob.
 niedziela

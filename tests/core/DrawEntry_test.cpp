@@ -96,8 +96,9 @@ TEST_F(EntryFixture, CorrectsInsertsAndAppendsWithNumbersSorted) {
         ASSERT_TRUE(onEnterDraw(m.state, &result).ok());
         EXPECT_EQ(stored(), c.expected);
         EXPECT_EQ(result.change, c.change);
-        // The navigator moves to the draw just stored.
+        // The navigator moves to the draw just stored, and the message line says so.
         EXPECT_EQ(m.state.draw.date, c.date);
+        EXPECT_EQ(m.state.view.status[1], "Ziehung vom " + formatDate(c.date) + " gespeichert");
     }
 }
 

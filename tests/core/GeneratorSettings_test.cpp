@@ -50,16 +50,26 @@ TEST(GeneratorSettings, CrossSumBoundsNeverCross) {
     }
 }
 
-TEST(GeneratorSettings, SetByStoreName) {
+TEST(GeneratorSettings, SetByStoreNameOrDomainName) {
     struct Case {
         const char* name;
         const char* value;
         bool ok;
     };
     const Case cases[] = {
-        {"Chekcbox15", "1", true},  {"UpDown7", "30000", true}, {"UpDown7", "30001", false},
-        {"UpDown6", "3", false},    {"UpDown7", "x", false},    {"Chekcbox21", "1", false},
-        {"CheckBox15", "1", false}, {"Chekcbox20", "2", false},
+        {"Chekcbox15", "1", true},
+        {"UpDown7", "30000", true},
+        {"UpDown7", "30001", false},
+        {"UpDown6", "3", false},
+        {"UpDown7", "x", false},
+        {"Chekcbox21", "1", false},
+        {"CheckBox15", "1", false},
+        {"Chekcbox20", "2", false},
+        // The code's names reach the same fields, with the same ranges.
+        {"maxRunsThousands", "30000", true},
+        {"maxRunsThousands", "30001", false},
+        {"onlyPreferredNumbers", "1", true},
+        {"OnlyPreferredNumbers", "1", false},
     };
     for (const Case& c : cases) {
         GenerationSettings s;
@@ -70,6 +80,8 @@ TEST(GeneratorSettings, SetByStoreName) {
     ASSERT_TRUE(applySetting(s, "UpDown18", "42").ok());
     EXPECT_TRUE(s.onlyPreferredNumbers);
     EXPECT_EQ(s.secondRecentDraws, 42);
+    ASSERT_TRUE(applySetting(s, "secondRecentDraws", "43").ok());
+    EXPECT_EQ(s.secondRecentDraws, 43);
 }
 
 } // namespace

@@ -176,7 +176,12 @@ TEST_F(Search, EndsWithOneListOfItsFindsOrSaysThereWasNone) {
         std::vector<std::string> messages;
         std::string status;
     } cases[] = {
-        {"no find", "7", {}, {"Keine Treffer"}, "Tipps in der Datenbank: keine Treffer"},
+        {"no find, naming the dates searched",
+         "7",
+         {},
+         {"Keine Treffer\nDurchsucht: die Ziehungen vom 09.10.2013 (Startdatum auf der Seite "
+          "„Diagramm“) bis 31.10.2013 (Datum auf der Seite „Datenbank“)"},
+         "Tipps in der Datenbank: keine Treffer"},
         {"every find, each asked about",
          "3",
          std::vector<bool>(5, true),

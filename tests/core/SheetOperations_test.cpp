@@ -57,10 +57,15 @@ TEST_F(SheetOperations, ClearingKeepsLockedRowsAndChecksTheSheetOnce) {
 TEST_F(SheetOperations, ClearingAfterTheQuestionOnlyOnYes) {
     toggleRowLock(state, 1);
     host.yesNoAnswers = {false, true};
+    state.setStatus(1, "Tipps wurden neu berechnet");
     onClearTips(state);
     EXPECT_EQ(state.sheet.row(2).slots[0], "9");
+    EXPECT_EQ(state.view.status[1], "Tipps wurden neu berechnet");
     onClearTips(state);
     EXPECT_EQ(state.sheet.row(2).slots[0], "");
+    // The message line no longer speaks of the tips just removed, and says how to get them back.
+    EXPECT_EQ(state.view.status[1],
+              "Tipps gelöscht; „Rückgängig“ im Menü „Bearbeiten“ holt sie zurück");
     EXPECT_EQ(state.sheet.row(1).slots[0], "8");
     EXPECT_EQ(host.questions, (std::vector<std::string>(2, "Sollen alle Tipps gelöscht werden??")));
 }

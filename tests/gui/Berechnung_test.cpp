@@ -162,8 +162,12 @@ private Q_SLOTS:
         QVERIFY(s.preferLastDrawNeighbours);
         find<QSpinBox>("UpDown21")->setValue(250);
         QCOMPARE(s.firstRecentDraws, 250);
+        // The option groups write the one copy that is stored with the settings.
         find<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>()[2]->click();
-        QCOMPARE(s.superzahlOption, 2);
+        QCOMPARE(m_ctx->model.options.superzahlOption, 2);
+        m_ctx->model.options.lotteryGamesOption = 1;
+        m_page->render();
+        QVERIFY(find<QGroupBox>("RadioGroup2")->findChildren<QRadioButton*>()[1]->isChecked());
 
         // The run limit follows the position before the change.
         find<QSpinBox>("UpDown7")->setValue(80);

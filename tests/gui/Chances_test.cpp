@@ -8,6 +8,9 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +70,7 @@ private Q_SLOTS:
     void theOddsWindowFollowsTheSheet();
     void aFullWheelSheetGoesOnTheTipSheet();
     void aWheelWithAGuaranteeIsProvedAndShown();
+    void everyClassWithAChanceHasAVisibleBar();
 };
 
 void TestChances::theOddsWindowFollowsTheSheet() {
@@ -157,6 +161,33 @@ void TestChances::aWheelWithAGuaranteeIsProvedAndShown() {
         wheel.reject();
     });
     QVERIFY(!wheel.run());
+}
+
+void TestChances::everyClassWithAChanceHasAVisibleBar() {
+    // Twelve rows put the chance of six at 8.6e-5 %; fourteen (a wheel on two sheets) at
+    // 1.0012e-4 %, just above a power of ten, where a scale of whole decades leaves no bar.
+    for (const int count : {1, 12, 14}) {
+        std::vector<NumberMask> rows;
+        for (int r = 0; r < count; ++r) {
+            const std::vector<int> numbers = {1 + r, 15 + r, 29 + r, 43 + r % 5, 48, 49};
+            rows.push_back(rowMask(numbers));
+        }
+        OddsReport report;
+        QVERIFY(oddsOfRows(rows, report));
+        ui::OddsView view(nullptr);
+        view.showReport(report);
+        const auto* series = qobject_cast<QBarSeries*>(
+            view.findChild<QChartView*>()->chart()->series().constFirst());
+        QVERIFY(series != nullptr);
+        for (const QBarSet* bars : series->barSets()) {
+            for (int c = 0; c < bars->count(); ++c) {
+                // A bar's height is in decades; a quarter of one is plainly seen.
+                QVERIFY2(bars->at(c) >= 0.25,
+                         qPrintable(
+                             QString("%1 rows, class %2: %3").arg(count).arg(c).arg(bars->at(c))));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestChances)

@@ -104,7 +104,7 @@ void TestMainWindow::opensWithPagesMenuAndStatusBar() {
         const char* shortcut;
     };
     const Item items[] = {{"Aktualisieren1", "&Aktualisieren", "Ctrl+A"},
-                          {"Berechnen1", "&Berechnen", "Ctrl+R"},
+                          {"Berechnen1", "Be&rechnen", "Ctrl+R"},
                           {"Rueckgaengig1", "Rückgängig", "Ctrl+Z"},
                           {"Dokumentationanzeigen1", "Dokumentation anzeigen", ""},
                           {"Schlieen1", "S&chließen", ""}};

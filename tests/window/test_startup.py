@@ -112,6 +112,10 @@ class Startup(unittest.TestCase):
         print(f"window mapped {seconds:.2f} s after the start (server never answers)",
               file=sys.stderr)
         rw.wait_until(lambda: feed.requests > 0, 10)
+        # While the first day waits for its answer, the message line says which day it is.
+        rw.wait_until(lambda: program.message_line().name.startswith("Tag 1 von "), 10)
+        if SHOTS:
+            program.screenshot(os.path.join(SHOTS, "startup-update-waiting.png"))
         program.key("Escape")
         rw.wait_until(
             lambda: program.message_line().name == "Aktualisierung gestoppt: Keine neuen Ziehungen",
