@@ -58,6 +58,7 @@ void applyCheckSets(MainState& state, const std::vector<std::string>& sets) {
         const auto eq = s.find('=');
         const std::string name = s.substr(0, eq);
         const std::string value = eq == std::string::npos ? "" : s.substr(eq + 1);
+        // literal: the stored name of the lot number
         if (eq != std::string::npos && name == "Losnummer") {
             state.options.lotNumber = value;
         } else if (eq != std::string::npos && (name == "Spiel77Ja" || name == "Super6Ja")) {

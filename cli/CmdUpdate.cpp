@@ -23,6 +23,7 @@ struct UpdateOptions {
     bool json = false;
 };
 
+// literal: --help text, English like the parser's own help
 const char* kUpdateHelp =
     "Fetch the missing draws from the update server, day by day from the day after the latest "
     "stored draw up to today, and append them";

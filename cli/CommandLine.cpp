@@ -122,6 +122,7 @@ int CommandLine::run(int argc, char** argv) {
             for (const CLI::App* sub : all) {
                 names += (names.empty() ? "" : ", ") + sub->get_name();
             }
+            // literal: said before the options, so before --language is known
             std::cerr << m_app->get_name() << ": unknown command " << quoteInput(name)
                       << "; the commands are: " << names << "\n";
             return 2;

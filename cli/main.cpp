@@ -7,9 +7,15 @@
 #include <cstdio>
 #include <iostream>
 
+namespace {
+// literal: the program's name before each of its messages
+constexpr const char* kProgram = "tessaro-cli: ";
+} // namespace
+
 int main(int argc, char** argv) {
     using namespace tessaro;
     using namespace tessaro::cli;
+    // literal: --help text, English like the parser's own help
     CommandLine commandLine{"Tessaro - lotto assistant (6 aus 49) on the command line",
                             "tessaro-cli"};
     Command program = commandLine.program();
@@ -43,7 +49,7 @@ int main(int argc, char** argv) {
     // The analyses leave damaged records out; the user hears of it whatever the outcome.
     const auto noteSkipped = [&ctx] {
         if (const size_t skipped = ctx.damagedSkipped(); skipped > 0) {
-            std::cerr << "tessaro-cli: "
+            std::cerr << kProgram
                       << ownText("{%1|%1 beschädigter Eintrag wurde|%1 beschädigte Einträge "
                                  "wurden} ausgelassen (\"tessaro-cli verify\" listet sie, "
                                  "\"tessaro-cli repair\" entfernt sie)",
@@ -59,13 +65,12 @@ int main(int argc, char** argv) {
         }
     } catch (const CommandError& e) {
         noteSkipped();
-        std::cerr << "tessaro-cli: " << e.message << "\n";
+        std::cerr << kProgram << e.message << "\n";
         return e.exitCode;
     }
     // Output that could not be written (a full disk, a closed pipe) is a failure, not success.
     if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::cerr << "tessaro-cli: " << ownText("die Ausgabe kann nicht geschrieben werden")
-                  << "\n";
+        std::cerr << kProgram << ownText("die Ausgabe kann nicht geschrieben werden") << "\n";
         return 1;
     }
     return 0;

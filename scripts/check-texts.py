@@ -30,12 +30,14 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 SCOPE = ("ui", "core/model", "cli")
 # Files whose lines are still on their way to own texts; a file leaves this list once it is
 # checked, and a new file is checked from the start.
-NOT_YET_CHECKED = {
-    "cli/CliContext.cpp", "cli/CmdAnalyses.cpp", "cli/CmdCheck.cpp", "cli/CmdDraws.cpp",
-    "cli/CmdGenerate.cpp", "cli/CmdLanguages.cpp", "cli/CmdOdds.cpp", "cli/CmdStats.cpp",
-    "cli/CmdUpdate.cpp", "cli/CommandLine.cpp", "cli/Json.cpp", "cli/main.cpp",
-    "core/model/Printout.cpp", "core/model/Language.cpp",
-}
+NOT_YET_CHECKED = set()
+# The command-line tool's wording without --language: one table that keeps today's English
+# lines for scripts, read instead of the German texts when no language is chosen.
+WORDING_TABLES = {"cli/PlainWording.cpp"}
+# The command-line tool's --help descriptions stay in English, like the parser's own help and
+# errors around them.
+HELP_CALLS = re.compile(r"(?:\b(?:option|flag|subcommand|positional|add_option|add_flag|"
+                        r"add_subcommand|description)|App\s*\w*\s*[({])\s*[({][^;]*$")
 # Calls whose string argument is a name, a font, a style or a key, never a text.
 NAME_CALLS = re.compile(
     r"(?:setObjectName|QFont|setStyleSheet|QKeySequence|findChild(?:ren)?\s*<[^>]*>|setProperty|"
@@ -159,6 +161,8 @@ def unrouted(path, relative, land_texts, names):
             continue
         if OWN_TEXT.search(statement) or NAME_CALLS.search(statement):
             continue
+        if relative.startswith("cli/") and HELP_CALLS.search(statement):
+            continue
         if in_ui and (text in land_texts or text.replace("&", "") in land_texts):
             continue
         # The mark stands on the literal's lines, the statement's or the line before them.
@@ -191,7 +195,7 @@ def main(argv):
             relative = path.resolve().relative_to(ROOT).as_posix()
         except ValueError:
             relative = path.as_posix()
-        if relative in NOT_YET_CHECKED:
+        if relative in NOT_YET_CHECKED or relative in WORDING_TABLES:
             continue
         found = dict(unrouted(path, "ui/" if self_test else relative, land_texts, names))
         if self_test:

@@ -125,7 +125,7 @@ std::string crossSumCaption(const MainNumbers& numbers) {
     for (int32_t n : numbers) {
         sum += n;
     }
-    return "QS: " + std::to_string(sum);
+    return ownText("QS: %1", {std::to_string(sum)});
 }
 
 void showDrawCaption(View& view, const Wording& wording, DayNumber date, const MainNumbers& numbers,

@@ -19,16 +19,17 @@ constexpr size_t kMaxLanguageFileBytes = 4 * 1024 * 1024;
 // The search for an element's entry looks at the last match and the ten entries after it.
 constexpr size_t kSearchWindow = 11;
 
+// Each language is named in its own language, whichever is chosen.
 constexpr std::array<Language, 9> kLanguages = {{
     {0, "Deutsch1", "Deutsch", "de", "de_DE"},
-    {1, "Englisch1", "English", "en", "en_GB"},
-    {2, "Franzsisch1", "Français", "fr", "fr_FR"},
-    {3, "Spanisch1", "Español", "sp", "es_ES"},
-    {4, "Trkisch1", "Türkçe", "tr", "tr_TR"},
-    {5, "Russisch1", "Русский", "ru", "ru_RU"},
-    {6, "Niederlndisch1", "Nederlands", "nl", "nl_NL"},
-    {7, "schechisch1", "Čeština", "cz", "cs_CZ"},
-    {8, "Polnisch1", "Polski", "pl", "pl_PL"},
+    {1, "Englisch1", "English", "en", "en_GB"},         // literal: own name
+    {2, "Franzsisch1", "Français", "fr", "fr_FR"},      // literal: own name
+    {3, "Spanisch1", "Español", "sp", "es_ES"},         // literal: own name
+    {4, "Trkisch1", "Türkçe", "tr", "tr_TR"},           // literal: own name
+    {5, "Russisch1", "Русский", "ru", "ru_RU"},         // literal: own name
+    {6, "Niederlndisch1", "Nederlands", "nl", "nl_NL"}, // literal: own name
+    {7, "schechisch1", "Čeština", "cz", "cs_CZ"},       // literal: own name
+    {8, "Polnisch1", "Polski", "pl", "pl_PL"},          // literal: own name
 }};
 
 /// Line n of a list; a line past the end reads as empty.

@@ -92,6 +92,7 @@ Kupon nie zawiera pełnego zakładu (sześć różnych liczb od 1 do 49).
 brak wygranej
 Jakakolwiek wygrana
 Dod.: %1
+Suma: %1
 Brak pliku losowań "%1". Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Nie zapisano jeszcze żadnych losowań. Najpierw wczytaj losowania (Aktualizuj, Importuj lub Wczytaj przykłady).
 Data
@@ -125,7 +126,6 @@ Naprawić plik losowań? Błędne wpisy zostaną usunięte, a stary plik zostani
 Sprawdź plik losowań
 Plik losowań naprawiony: zachowano %1 z %2 wpisów, kopia: %3
 Najpierw wczytaj dane losowań
-Suma: %1
 Próba %1 z %2
 „żadnych %2 trafień w ostatnich %3 losowaniach” odrzuciło %1 % prób
 limity wspólnych liczb z innymi zakładami odrzuciły %1 % prób

@@ -92,6 +92,7 @@ El boleto no contiene ninguna apuesta completa (seis números distintos del 1 al
 sin premio
 Algún premio
 Compl.: %1
+Suma: %1
 Falta el archivo de sorteos "%1". Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 Aún no hay sorteos guardados. Cargue primero los sorteos (Actualizar, Importar o Datos de ejemplo).
 Fecha
@@ -125,7 +126,6 @@ El archivo de sorteos tiene %1 registros defectuosos; todos los análisis omiten
 Comprobar archivo de sorteos
 Archivo de sorteos reparado: se conservan %1 de %2 registros; copia: %3
 Cargue primero los datos de los sorteos
-Suma: %1
 Intento %1 de %2
 «sin %2 aciertos en los últimos %3 sorteos» rechazó el %1 % de los intentos
 los límites de coincidencias con otras apuestas rechazaron el %1 % de los intentos
