@@ -27,7 +27,7 @@ struct History {
     DayNumber lastDate = 0;
 
     History() {
-        std::ifstream in(std::string(TESSARO_SHARED_DATA) + "/lotto649.csv");
+        std::ifstream in(std::string(TESSARO_SAMPLE_DATA) + "/lotto649.csv");
         std::stringstream text;
         text << in.rdbuf();
         std::vector<DrawRecord> draws = parseDrawCsv(text.str()).draws;

@@ -24,7 +24,7 @@ constexpr size_t kRealHistorySize = 3622;
 /// size when the file is not there.
 std::vector<DrawRecord> realHistory() {
     std::vector<DrawRecord> draws;
-    std::ifstream in(std::string(TESSARO_SHARED_DATA) + "/lotto649.csv");
+    std::ifstream in(std::string(TESSARO_SAMPLE_DATA) + "/lotto649.csv");
     std::string line;
     std::getline(in, line); // header
     while (std::getline(in, line)) {

@@ -16,6 +16,11 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 
+# What a line names for the machine, not for a reader: command-line options, quoted commands
+# and the CSV columns. Their words are not the language's.
+MACHINE_WORDS = re.compile(r'--[\w-]+|"tessaro-cli [^"]*"|\(date,n1[^)]*\)')
+
+
 def main(argv):
     land = pathlib.Path(argv[0]) if argv else ROOT / "resources" / "land"
     glossary = json.loads((ROOT / "resources" / "translations" / "glossary.json").read_text("utf-8"))
@@ -24,6 +29,7 @@ def main(argv):
         for path in sorted(land.glob("*." + code)):
             lines = path.read_bytes().decode("utf-8-sig").replace("\r\n", "\n").split("\n")
             for number, line in enumerate(lines, 1):
+                line = MACHINE_WORDS.sub("", line)
                 for term in terms:
                     for pattern in term["avoid"]:
                         if re.search(pattern, line):

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Breaks the generator on purpose, one small change at a time, and checks that the generator
-# tests notice: a threshold of the pool, each comparison of the row acceptance check and the hit
-# limit of the history scan. Run by hand, not in CI:
+# Breaks the core on purpose, one small change at a time, and checks that the tests notice: a
+# threshold of the pool, each comparison of the row acceptance check and the hit limit of the
+# history scan (generator tests), the leap-year rule (date tests), both ends of the history
+# filter's date window, the ranges of a valid draw (health check and CSV tests) and the entry's
+# rewrite boundary for old Wednesday draws (entry tests). Run by hand, not in CI:
 #
 #   scripts/mutation-check.sh build/plain
 #
@@ -13,9 +15,9 @@ set -u
 build_dir=${1:?usage: $0 <configured build dir>}
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary="$build_dir/tests/tessaro_core_tests"
-filter='Generator*'
+generator='Generator*'
 
-# file | sed expression | name
+# file | sed expression | name | tests that must notice (default: the generator's)
 mutations=(
     "core/model/PoolBuilder.cpp|s/axisMin + 0\.3 \*/axisMin + 0.35 */|rarest threshold 0.3 -> 0.35"
     "core/analysis/RowAcceptance.cpp|s/o > s\.maxOverlap/o >= s.maxOverlap/|o > maxOverlap -> >="
@@ -31,6 +33,13 @@ mutations=(
     "core/analysis/RowAcceptance.cpp|s/< s\.minOdd)/<= s.minOdd)/|< minOdd -> <="
     "core/analysis/RowAcceptance.cpp|s/< s\.minPrimes)/<= s.minPrimes)/|< minPrimes -> <="
     "core/history/HistoryIndex.cpp|s/>= limit)/> limit)/|history hits >= limit -> >"
+    "core/base/Date.cpp|s/y % 400 == 0/y % 400 == 1/|leap year every 400 years|Date*"
+    "core/history/HistoryFilter.cpp|s/date > window\.end/date >= window.end/|window end inclusive -> exclusive|HistoryFilter*"
+    "core/history/HistoryFilter.cpp|s/? date < window\.start/? date <= window.start/|inclusive start -> exclusive|HistoryFilter*"
+    "core/history/DrawCheck.cpp|s/n < 1 || n > 49) {/n < 1 || n > 48) {/|numbers up to 49 -> 48|DrawCheck*:Csv*"
+    "core/history/DrawCheck.cpp|s/r\.bonus < 1 || r\.bonus > 49/r.bonus < 1 || r.bonus >= 49/|bonus up to 49 -> 48|DrawCheck*:Csv*"
+    "core/history/DrawCheck.cpp|s/r\.superDigit > 9/r.superDigit > 8/|Superzahl up to 9 -> 8|DrawCheck*:Csv*"
+    "core/model/DrawEntry.cpp|s/r\.date < wednesdayCutoff()/r.date <= wednesdayCutoff()/|rewrite keeps 1986-06-04 -> drops it|Entry*"
 )
 
 backup=$(mktemp -d)
@@ -53,14 +62,15 @@ if ! build; then
     cat "$backup/build.log" >&2
     exit 2
 fi
-if ! "$binary" --gtest_filter="$filter" >/dev/null 2>&1; then
-    echo "the generator tests fail without a mutation" >&2
+if ! "$binary" >/dev/null 2>&1; then
+    echo "the core tests fail without a mutation" >&2
     exit 2
 fi
 
 failed=0
 for entry in "${mutations[@]}"; do
-    IFS='|' read -r file expr name <<<"$entry"
+    IFS='|' read -r file expr name filter <<<"$entry"
+    filter=${filter:-$generator}
     cp "$root/$file" "$backup/original"
     current=$file
     sed -i "$expr" "$root/$file"

@@ -120,6 +120,21 @@ TEST_F(EntryFixture, AnchorIsTheChosenDateOrTheLatestDraw) {
     EXPECT_EQ(stored(), (std::vector<DrawRecord>{kA, kB, kC})); // aborted: nothing written
 }
 
+// The rewrite keeps Wednesdays from 4 June 1986 on: the boundary day itself stays.
+TEST_F(EntryFixture, RewriteKeepsTheWednesdayOfTheFourthOfJune1986) {
+    const DrawRecord dropped = draw(ymd(1986, 5, 28), {1, 2, 3, 4, 5, 6}, 7);
+    const DrawRecord kept = draw(ymd(1986, 6, 4), {1, 2, 3, 4, 5, 6}, 7);
+    store({dropped, kept, kC});
+    (void)m.state.window.chosenDatePicker.set(kC.date);
+    enter([](DrawEntryForm& f) { f.bonus = 40; });
+    m.host.yesNoAnswers = {true};
+    EntryResult result;
+    ASSERT_TRUE(onEnterDraw(m.state, &result).ok());
+    EXPECT_EQ(result.droppedWednesdays, 1u);
+    ASSERT_EQ(stored().size(), 2u);
+    EXPECT_EQ(stored().front(), kept);
+}
+
 TEST_F(EntryFixture, RewriteDropsOldWednesdaysAndSaysSo) {
     const DrawRecord oldWednesday = draw(ymd(1983, 6, 1), {1, 2, 3, 4, 5, 6}, 7);
     const DrawRecord oldSaturday = draw(ymd(1983, 6, 4), {1, 2, 3, 4, 5, 6}, 7);

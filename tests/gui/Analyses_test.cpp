@@ -29,7 +29,7 @@ using namespace tessaro::test;
 namespace {
 
 std::vector<DrawRecord> realHistory() {
-    std::ifstream in(std::string(TESSARO_SHARED_DATA) + "/lotto649.csv");
+    std::ifstream in(std::string(TESSARO_SAMPLE_DATA) + "/lotto649.csv");
     std::stringstream text;
     text << in.rdbuf();
     std::vector<DrawRecord> draws = parseDrawCsv(text.str()).draws;
