@@ -5,6 +5,7 @@
 #include "GenerationScenario.h"
 #include "PlainAnalyses.h"
 #include "model/BackTest.h"
+#include "model/Similarity.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "base/TextFile.h"
 #include "model/BackTest.h"
+#include "model/Similarity.h"
 #include "model/Evaluation.h"
 #include "model/Printout.h"
 

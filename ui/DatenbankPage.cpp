@@ -3,6 +3,7 @@
 #include "Binding.h"
 #include "DateField.h"
 #include "model/BackTest.h"
+#include "model/Similarity.h"
 #include "model/DrawEntry.h"
 #include "model/Evaluation.h"
 #include "model/HistoryTransfer.h"

@@ -15,13 +15,13 @@ struct GroupKind {
     int size;        ///< numbers per run
     int lastStart;   ///< the highest starting number tested
     int bars;        ///< bars plotted, from starting number 1
-    int captionWord; ///< message index of the caption word
+    Msg captionWord; ///< the caption word
     bool fixedRange; ///< range fixed to the bars, else automatic
 };
 
-constexpr GroupKind kPairs{2, 48, 48, 9, true};
-constexpr GroupKind kTriples{3, 47, 47, 11, true};
-constexpr GroupKind kQuadruples{4, 47, 49, 15, false};
+constexpr GroupKind kPairs{2, 48, 48, Msg::Pairs, true};
+constexpr GroupKind kTriples{3, 47, 47, Msg::Triples, true};
+constexpr GroupKind kQuadruples{4, 47, 49, Msg::Quadruples, false};
 
 const GroupKind& kindOf(GroupSize size) {
     switch (size) {
@@ -79,8 +79,8 @@ GroupResult numberGroups(std::span<const DrawRecord> records, const HistoryWindo
         chart.automatic = true;
     }
     const MessageTable& m = messages;
-    chart.caption = m[1] + ": " + std::to_string(walk.counted) + "     " + m[kind.captionWord] +
-                    " " + m[10] + " : " + std::to_string(found);
+    chart.caption = m[Msg::Draws] + ": " + std::to_string(walk.counted) + "     " +
+                    m[kind.captionWord] + " " + m[Msg::Found] + " : " + std::to_string(found);
     return result;
 }
 

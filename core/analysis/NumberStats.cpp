@@ -41,8 +41,9 @@ StatResult numberFrequency(std::span<const DrawRecord> records, const HistoryWin
     StatResult result = windowResult(window, walk);
     plotNumberBars(result.chart, counters);
     const MessageTable& m = messages;
-    result.chart.caption = m[0] + "     " + m[1] + ": " + std::to_string(walk.counted) + "    " +
-                           m[2] + ": " + roundedRatioText(crossSumTotal, walk.counted);
+    result.chart.caption = m[Msg::NumberDistribution] + "     " + m[Msg::Draws] + ": " +
+                           std::to_string(walk.counted) + "    " + m[Msg::CrossSum] + ": " +
+                           roundedRatioText(crossSumTotal, walk.counted);
     return result;
 }
 
@@ -63,7 +64,7 @@ StatResult overdueNumbers(std::span<const DrawRecord> records, const HistoryWind
     }
     StatResult result = windowResult(window, walk);
     plotNumberBars(result.chart, counters);
-    result.chart.caption = messages[28];
+    result.chart.caption = messages[Msg::OverdueQuestion];
     return result;
 }
 
@@ -76,7 +77,7 @@ StatChart numberDistribution(std::span<const int> numbers, const MessageTable& m
     }
     StatChart chart;
     plotNumberBars(chart, counters);
-    chart.caption = messages[29];
+    chart.caption = messages[Msg::TipDistribution];
     return chart;
 }
 

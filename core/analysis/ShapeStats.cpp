@@ -30,21 +30,21 @@ bool isEven(int n) {
 
 struct PerDrawKind {
     bool (*property)(int);
-    int firstMessage;
+    Msg firstMessage;
     const char* separator;
-    int secondMessage;
+    Msg secondMessage;
 };
 
 PerDrawKind kindOf(PerDrawProperty property) {
     switch (property) {
     case PerDrawProperty::Prime:
-        return {isPrime, 44, ". ", 45};
+        return {isPrime, Msg::PrimesPerDraw, ". ", Msg::WerePrimes};
     case PerDrawProperty::Odd:
-        return {isOdd, 46, ".  ", 47};
+        return {isOdd, Msg::OddPerDraw, ".  ", Msg::WereOdd};
     case PerDrawProperty::Even:
         break;
     }
-    return {isEven, 48, ".  ", 49};
+    return {isEven, Msg::EvenPerDraw, ".  ", Msg::WereEven};
 }
 
 } // namespace
@@ -87,8 +87,9 @@ StatResult crossSums(std::span<const DrawRecord> records, const HistoryWindow& w
     }
     result.chart.automatic = true;
     const MessageTable& m = messages;
-    result.chart.caption = m[13] + "     " + m[1] + ": " + std::to_string(walk.counted) + "    " +
-                           m[14] + ": " + roundedRatioText(total, walk.counted);
+    result.chart.caption = m[Msg::CrossSumDistribution] + "     " + m[Msg::Draws] + ": " +
+                           std::to_string(walk.counted) + "    " + m[Msg::CrossSumMean] + ": " +
+                           roundedRatioText(total, walk.counted);
     return result;
 }
 

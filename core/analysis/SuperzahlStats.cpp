@@ -30,7 +30,7 @@ StatResult superzahlOverdue(std::span<const DrawRecord> records, const HistoryWi
     StatResult result = windowResult(fromAugust1995, walk);
     addBars(result.chart, 0, counters);
     fixRangeToBars(result.chart);
-    result.chart.caption = messages[38];
+    result.chart.caption = messages[Msg::SuperzahlOverdueQuestion];
     // A history brought in without the digit (a CSV of eight columns) stores 0 in every draw;
     // its bars would show one digit drawn every time and all others never. A real history of
     // more than a few draws has other digits, so a file holding nothing but 0 has none.

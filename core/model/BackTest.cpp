@@ -88,7 +88,7 @@ std::string joinCrLf(const std::vector<std::string>& lines) {
 
 std::vector<std::string> backTestReport(const MessageTable& messages, const BackTestTotals& t) {
     using C = BackTestTotals::Column;
-    std::vector<std::string> lines{messages[33]};
+    std::vector<std::string> lines{messages[Msg::BackTestHeading]};
     auto line = [](const std::string& hits, int32_t saturday, int32_t wednesday) {
         return hits + "\t=>\t" + std::to_string(saturday) + "\t=>\t" + std::to_string(wednesday);
     };
@@ -123,15 +123,17 @@ Status parameterBackTest(MainState& state, BackTestResult& result) {
     }
 
     const std::string proposal = std::to_string(state.run.random.next(99999));
-    const std::string answer = state.host
-                                   ->inputQuery(state.wording.messages[30] + " (1-99999999)?",
-                                                state.wording.messages[31], proposal)
-                                   .value_or(proposal);
+    const std::string answer =
+        state.host
+            ->inputQuery(state.wording.messages[Msg::LuckyNumber] + " (1-99999999)?",
+                         state.wording.messages[Msg::LuckyNumberPrompt], proposal)
+            .value_or(proposal);
     const auto seed = toInt(answer);
     if (!seed) {
-        return Status::Error(state.wording.messages[34]);
+        return Status::Error(state.wording.messages[Msg::BadSeed]);
     }
-    state.setStatus(1, state.wording.messages[31] + " " + std::to_string(*seed));
+    state.setStatus(1,
+                    state.wording.messages[Msg::LuckyNumberPrompt] + " " + std::to_string(*seed));
 
     BusyCursor busy(*state.host);
     BackTestTotals& totals = result.totals;
@@ -148,7 +150,7 @@ Status parameterBackTest(MainState& state, BackTestResult& result) {
         state.run.random.setState(static_cast<uint32_t>(*seed));
         if (!state.settings.regenerateAfterThreeOnly || state.draw.mainHits > 0) {
             if (Status st = onCalculate(state, history); !st) {
-                return Status::Error(state.wording.messages[34] + "\n" + st.message());
+                return Status::Error(state.wording.messages[Msg::BadSeed] + "\n" + st.message());
             }
         }
         (void)state.window.chosenDatePicker.set(state.window.chosenDatePicker.date + advance);
@@ -192,7 +194,7 @@ Status parameterBackTest(MainState& state, BackTestResult& result) {
     result.report = joinCrLf(backTestReport(state.wording.messages, totals));
     const std::string path = backTestReportPath(state);
     if (Status st = writeTextFile(path, encodeText(result.report)); !st) {
-        return Status::Error(state.wording.messages[34] + "\n" + st.message());
+        return Status::Error(state.wording.messages[Msg::BadSeed] + "\n" + st.message());
     }
     result.random = randomBaseline(history, result.schedule, static_cast<uint32_t>(*seed));
     state.host->showReport(backTestAnalysisReport(state.wording.messages, result, path));
@@ -296,7 +298,7 @@ AnalysisReport backTestAnalysisReport(const MessageTable& messages, const BackTe
                                       const std::string& reportPath) {
     AnalysisReport report;
     report.title = ownText("Historische Analyse der Parameter");
-    report.heading = messages[33];
+    report.heading = messages[Msg::BackTestHeading];
     report.table.columns = {ownText("Treffer"),       ownText("Sa."),        ownText("Mi."),
                             ownText("Zufall Sa."),    ownText("Zufall Mi."), ownText("Differenz"),
                             ownText("Standardfehler")};

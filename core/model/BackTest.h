@@ -1,7 +1,6 @@
-// The historical back-tests over one snapshot of the draw history: the parameter back-test
-// (would the generator's settings have won, draw by draw from the chosen date on?) with its
-// plain-text report "Test.txt", and the similarity analysis (how many numbers does a draw share
-// with earlier draws and the next three?) with its rich-text report "Test.rtf".
+// The parameter back-test over one snapshot of the draw history: would the generator's settings
+// have won, draw by draw from the chosen date on? Its plain-text report is "Test.txt". The
+// similarity analysis, the other replay of the history, is in model/Similarity.h.
 #pragma once
 
 #include "history/History.h"
@@ -74,39 +73,11 @@ std::vector<std::string> baselineComparison(const BackTestTotals& settings,
 AnalysisReport backTestAnalysisReport(const MessageTable& messages, const BackTestResult& result,
                                       const std::string& reportPath);
 
-/// The similarity analysis' counters by hits 0..6.
-struct SimilarityTables {
-    std::array<int32_t, 7> earlier{};
-    std::array<int32_t, 7> next{};
-    std::array<int32_t, 7> afterNext{};
-    std::array<int32_t, 7> thirdAhead{};
-    bool operator==(const SimilarityTables&) const = default;
-};
-
-/// The similarity report's lines (UTF-8), one paragraph each.
-std::vector<std::string> similarityReport(const MessageTable& messages, const SimilarityTables& t);
-/// The similarity analysis as the window shows it: each table beside the counts chance gives
-/// (six numbers drawn at random share k numbers with a draw at the hypergeometric rate).
-AnalysisReport similarityAnalysisReport(const SimilarityTables& t, const std::string& reportPath);
-
-struct SimilarityResult {
-    SimilarityTables tables;
-    bool reported = false; ///< false when a "No" or a stop ended it without a report
-    std::vector<std::string> lines;
-};
-
-/// similarityAnalysis: asks for the stop threshold, compares each draw from the chosen one to the
-/// newest with the draws before it and the three after it, writes dataFolder + "Test.rtf" and shows
-/// the report beside what chance gives.
-Status similarityAnalysis(MainState& state);
-Status similarityAnalysis(MainState& state, SimilarityResult& result);
-
 /// "Stoppen" or Escape while an analysis runs: it ends before its next pass, and a generation
 /// run of the pass in progress ends at its next attempt.
 void requestAnalysisStop(MainState& state);
 
-/// The report paths in the data folder.
+/// The report's path in the data folder.
 std::string backTestReportPath(const MainState& state);
-std::string similarityReportPath(const MainState& state);
 
 } // namespace tessaro

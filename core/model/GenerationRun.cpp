@@ -133,7 +133,7 @@ void showAttempt(MainState& state, int row, const Candidate& c, int crossSum) {
     text.clear();
     appendNumber(text, row);
     text += '.';
-    text += state.wording.messages.get(24);
+    text += state.wording.messages.get(Msg::Tip);
     text += ":  ";
     for (size_t k = 0; k < c.size(); ++k) {
         appendNumber(text, c[k]);
@@ -292,7 +292,7 @@ Status generationRun(MainState& state, const History* given) {
     }
     const SheetChange change(state, SheetAction::Generation);
     const std::string caption = state.view.calcCaption;
-    state.view.calcCaption = state.wording.messages.get(16);
+    state.view.calcCaption = state.wording.messages.get(Msg::Stop);
     state.run.runActive = true;
     state.run.runStopRequested = false;
     BusyCursor busy(*state.host);
@@ -323,7 +323,7 @@ Status generationRun(MainState& state, const History* given) {
     }
     HistoryIndex history;
     history.assign(std::vector<DrawRecord>(snapshot.records().begin(), snapshot.records().end()));
-    state.setStatus(1, state.wording.messages.get(23));
+    state.setStatus(1, state.wording.messages.get(Msg::RunStarted));
     state.showPage(Page::TipSheet);
     state.run.runCounter = 0;
 
@@ -397,10 +397,11 @@ Status generationRun(MainState& state, const History* given) {
         const std::string reason =
             poolTooSmall ? ownText("der Zahlenvorrat hat weniger als sechs verschiedene Zahlen")
                          : giveUpReason(state.settings, acceptance, state.run.runCounter);
-        state.setStatus(1, reason.empty() ? state.wording.messages.get(25)
-                                          : state.wording.messages.get(25) + " – " + reason);
+        state.setStatus(1, reason.empty()
+                               ? state.wording.messages.get(Msg::RunLimitReached)
+                               : state.wording.messages.get(Msg::RunLimitReached) + " – " + reason);
     } else {
-        state.setStatus(1, state.wording.messages.get(26));
+        state.setStatus(1, state.wording.messages.get(Msg::RunComplete));
     }
     state.view.calcCaption = caption;
     state.run.runActive = false;

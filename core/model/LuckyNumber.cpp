@@ -8,11 +8,12 @@ namespace tessaro {
 
 void onLuckyNumber(MainState& state) {
     const std::string proposal = std::to_string(state.run.random.next(99999));
-    const auto answer = state.host->inputQuery(state.wording.messages.get(30) + " (1-99999999)?",
-                                               state.wording.messages.get(31), proposal);
+    const auto answer =
+        state.host->inputQuery(state.wording.messages.get(Msg::LuckyNumber) + " (1-99999999)?",
+                               state.wording.messages.get(Msg::LuckyNumberPrompt), proposal);
     const auto value = toInt(answer ? *answer : proposal);
     if (!value) {
-        state.host->showMessage(state.wording.messages.get(34));
+        state.host->showMessage(state.wording.messages.get(Msg::BadSeed));
         return;
     }
     // Any whole number is taken, 0 and negative ones included, as its 32-bit pattern.

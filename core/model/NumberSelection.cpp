@@ -166,14 +166,14 @@ void editRowInSelection(MainState& state, NumberSelection& sel, int firstEdit, i
     sel.calculateVisible = true;
     sel.randomVisible = false;
     sel.yellow.fill(false);
-    sel.caption = state.wording.messages[36];
+    sel.caption = state.wording.messages[Msg::SelectNumbers];
 }
 
 void onEditRow(MainState& state, NumberSelection& sel, int row) {
     if (row < 1 || row > kRows) {
         return;
     }
-    sel.caption = std::to_string(row) + ". " + state.wording.messages[24];
+    sel.caption = std::to_string(row) + ". " + state.wording.messages[Msg::Tip];
     editRowInSelection(state, sel, editNumber(row, 1), editNumber(row, kSlots));
 }
 

@@ -26,8 +26,9 @@ int bar(const StatChart& chart, int n) {
     return k < chart.points.size() ? chart.points[k].y : 0;
 }
 
-void showStep(MainState& state, int message) {
-    state.setStatus(1, state.wording.messages.get(17) + " " + state.wording.messages.get(message));
+void showStep(MainState& state, Msg message) {
+    state.setStatus(1, state.wording.messages.get(Msg::PoolStepPrefix) + " " +
+                           state.wording.messages.get(message));
 }
 
 /// "Min: low  Max: high  count"; some passes write " Max: " with one blank.
@@ -43,15 +44,16 @@ struct GroupStep {
     bool G::*frequent;
     bool G::*rarest;
     Status (*statistic)(MainState&, const History&);
-    int message;
+    Msg message;
     int size;      ///< numbers per group
     int lastStart; ///< highest starting number walked
 };
 
 constexpr std::array<GroupStep, 3> kGroupSteps = {{
-    {&G::preferFrequentPairs, &G::preferRarePairs, pairsChart, 18, 2, 47},
-    {&G::preferFrequentTriples, &G::preferRareTriples, triplesChart, 19, 3, 45},
-    {&G::preferFrequentQuadruples, &G::preferRareQuadruples, quadruplesChart, 20, 4, 46},
+    {&G::preferFrequentPairs, &G::preferRarePairs, pairsChart, Msg::PoolStepPairs, 2, 47},
+    {&G::preferFrequentTriples, &G::preferRareTriples, triplesChart, Msg::PoolStepTriples, 3, 45},
+    {&G::preferFrequentQuadruples, &G::preferRareQuadruples, quadruplesChart,
+     Msg::PoolStepQuadruples, 4, 46},
 }};
 
 /// Appends every group whose bar lies in (low, high].
@@ -122,7 +124,7 @@ void appendTopShare(MainState& state, int p, bool firstPassOneBlank, NumberPool&
 Status frequencyAndOverdue(MainState& state, const History& history, NumberPool& pool) {
     const G& s = state.settings;
     if (s.preferFrequentNumbers) {
-        showStep(state, 0);
+        showStep(state, Msg::NumberDistribution);
         if (Status st = frequencyChart(state, history); !st) {
             return st;
         }
@@ -130,7 +132,7 @@ Status frequencyAndOverdue(MainState& state, const History& history, NumberPool&
     }
     if (s.preferRareNumbers) {
         if (!s.preferFrequentNumbers) {
-            showStep(state, 0);
+            showStep(state, Msg::NumberDistribution);
             if (Status st = frequencyChart(state, history); !st) {
                 return st;
             }
@@ -146,7 +148,7 @@ Status frequencyAndOverdue(MainState& state, const History& history, NumberPool&
         appendShare(state.view.chart, low, high, 1, pool);
     }
     if (s.preferOverdueNumbers) {
-        showStep(state, 21);
+        showStep(state, Msg::PoolStepOverdue);
         if (Status st = overdueChart(state, history); !st) {
             return st;
         }
@@ -156,7 +158,7 @@ Status frequencyAndOverdue(MainState& state, const History& history, NumberPool&
 }
 
 void appendNeighbours(MainState& state, const RecentDraws& recent, NumberPool& pool) {
-    showStep(state, 22);
+    showStep(state, Msg::PoolStepNeighbours);
     for (const int v : recent.draws[0]) {
         for (int k = 0; v > 1 && k < 4; ++k) {
             pool.append(v - 1);

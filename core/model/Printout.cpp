@@ -33,7 +33,7 @@ Status printoutText(const MainState& state, std::string& text) {
         }
         char label[8];
         std::snprintf(label, sizeof label, "%2d. ", r);
-        out += label + state.wording.messages[24] + ": ";
+        out += label + state.wording.messages[Msg::Tip] + ": ";
         for (size_t p = 0; p < row.slots.size(); ++p) {
             const auto value = toInt(row.slots[p]);
             if (!value) {

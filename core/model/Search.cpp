@@ -62,9 +62,10 @@ Status onSearchTips(MainState& state) {
 }
 
 Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
-    const std::string answer =
-        state.host->inputQuery(state.wording.messages[4], state.wording.messages[5], "6")
-            .value_or("6");
+    const std::string answer = state.host
+                                   ->inputQuery(state.wording.messages[Msg::StopThresholdPrompt],
+                                                state.wording.messages[Msg::TipTest], "6")
+                                   .value_or("6");
     const auto threshold = toInt(answer);
     if (!threshold) {
         return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {quoteInput(answer)}));
@@ -107,10 +108,11 @@ Status searchHistory(MainState& state, const SearchFindObserver& onFind) {
                 onFind(state, r, hits);
             }
             state.host->repaint();
-            const std::string question = state.wording.messages[6] + formatDate(state.draw.date) +
-                                         "   " + state.wording.messages[7];
+            const std::string question = state.wording.messages[Msg::HitFoundOn] +
+                                         formatDate(state.draw.date) + "   " +
+                                         state.wording.messages[Msg::Continue];
             busy.reset();
-            if (!state.host->askYesNo(question, state.wording.messages[8])) {
+            if (!state.host->askYesNo(question, state.wording.messages[Msg::DrawFound])) {
                 return Status::Ok();
             }
             busy.emplace(*state.host);

@@ -90,7 +90,8 @@ void clearUnlockedRows(MainState& state) {
 }
 
 void onClearTips(MainState& state) {
-    if (state.host->askYesNo(state.wording.messages[50], state.wording.messages[51])) {
+    if (state.host->askYesNo(state.wording.messages[Msg::ClearTipsQuestion],
+                             state.wording.messages[Msg::ClearTipsTitle])) {
         clearUnlockedRows(state);
         // Replaces the result of the last operation, which spoke of tips no longer there.
         state.setStatus(1, ownText("Tipps gelöscht; „Rückgängig“ im Menü „Bearbeiten“ holt sie "

@@ -1,3 +1,5 @@
+#include "model/Similarity.h"
+
 #include "model/BackTest.h"
 
 #include "analysis/Hits.h"
@@ -90,13 +92,13 @@ std::string similarityReportPath(const MainState& state) {
 
 std::vector<std::string> similarityReport(const MessageTable& messages, const SimilarityTables& t) {
     std::vector<std::string> lines;
-    tableLines(lines, messages[40], t.earlier);
+    tableLines(lines, messages[Msg::SimilarEarlier], t.earlier);
     lines.emplace_back(" ");
-    tableLines(lines, messages[41], t.next);
+    tableLines(lines, messages[Msg::SimilarNext], t.next);
     lines.emplace_back(" ");
-    tableLines(lines, messages[42], t.afterNext);
+    tableLines(lines, messages[Msg::SimilarAfterNext], t.afterNext);
     lines.emplace_back(" ");
-    tableLines(lines, messages[43], t.thirdAhead);
+    tableLines(lines, messages[Msg::SimilarThirdAhead], t.thirdAhead);
     return lines;
 }
 
@@ -174,9 +176,10 @@ Status similarityAnalysis(MainState& state, SimilarityResult& result) {
     }
     // The analysis stays on the page it was started from, where its stop button is.
     DayNumber limit = state.window.chosenDatePicker.date + 10;
-    const std::string answer =
-        state.host->inputQuery(state.wording.messages[4], state.wording.messages[39], "6")
-            .value_or("6");
+    const std::string answer = state.host
+                                   ->inputQuery(state.wording.messages[Msg::StopThresholdPrompt],
+                                                state.wording.messages[Msg::CompareDraws], "6")
+                                   .value_or("6");
     const auto threshold = toInt(answer);
     if (!threshold) {
         return Status::Error(ownText("'%1' ist kein gültiger Integerwert", {quoteInput(answer)}));
@@ -250,10 +253,11 @@ Status similarityAnalysis(MainState& state, SimilarityResult& result) {
             if (hits >= *threshold) {
                 loadDraw(state.draw, record);
                 state.draw.applyHits(ticketHits(state.draw.numbers, row.tip, row.readable));
-                const std::string question = state.wording.messages[6] + formatDate(record.date) +
-                                             "  " + state.wording.messages[7];
+                const std::string question = state.wording.messages[Msg::HitFoundOn] +
+                                             formatDate(record.date) + "  " +
+                                             state.wording.messages[Msg::Continue];
                 busy.reset();
-                if (!state.host->askYesNo(question, state.wording.messages[8])) {
+                if (!state.host->askYesNo(question, state.wording.messages[Msg::DrawFound])) {
                     state.sheetHistory.interruptAction();
                     return Status::Ok();
                 }

@@ -56,8 +56,8 @@ Status parseStartupArguments(const std::vector<std::string>& args, StartupOption
 
 std::string lotNumberLabel(const MainState& state) {
     return state.options.lotNumber.empty()
-               ? state.wording.messages[54]
-               : state.wording.messages[12] + ": " + state.options.lotNumber;
+               ? state.wording.messages[Msg::NoLotNumber]
+               : state.wording.messages[Msg::LotNumberPrefix] + ": " + state.options.lotNumber;
 }
 
 void prepareModel(MainState& state, const std::string& dataFolder, bool createFolder) {

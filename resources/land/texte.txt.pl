@@ -149,9 +149,6 @@ Wiersz %1: %2
 Wczytane losowania: %1 (nowe: %2, zastąpione: %3)
 losowania.csv
 Wyeksportowane losowania: %1
-Liczba %1 występuje w zakładzie kilka razy i liczy się tylko raz
-Spiel77: %1
-Super6: %1
 Liczba %1 wchodzi do obliczeń z wagą %2
 %1 Stop
 Odebrano bajtów: %1
@@ -207,6 +204,9 @@ Przypadek: oczekiwana liczba, gdyby każde losowanie było sześcioma losowymi l
 Klasy z mniej niż 5 oczekiwanymi przypadkami nie są oceniane.
 --data wymaga folderu
 Nie znaleziono dokumentacji: %1
+Liczba %1 występuje w zakładzie kilka razy i liczy się tylko raz
+Spiel77: %1
+Super6: %1
 Plik zakładów|*.qtf
 Jeden wpis z pliku zakładów nie został wczytany (nie jest liczbą 1..49 lub jest nadmiarowy)
 Niewczytane wpisy z pliku zakładów: %1 (nie są liczbami 1..49 lub są nadmiarowe)

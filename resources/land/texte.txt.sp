@@ -149,9 +149,6 @@ Línea %1: %2
 %1 sorteos importados (%2 nuevos, %3 reemplazados)
 sorteos.csv
 %1 sorteos exportados
-El número %1 aparece varias veces en la apuesta y solo cuenta una vez
-Spiel77: %1
-Super6: %1
 El número %1 entra en el cálculo con el peso %2
 %1 Parar
 Recibidos %1 bytes
@@ -207,6 +204,9 @@ Azar: el número esperado si cada sorteo fuera de seis números al azar
 Las clases con menos de 5 casos esperados no se valoran.
 --data espera una carpeta
 No se ha encontrado la documentación: %1
+El número %1 aparece varias veces en la apuesta y solo cuenta una vez
+Spiel77: %1
+Super6: %1
 Archivo de apuestas|*.qtf
 No se ha cargado una entrada del archivo de apuestas (no es un número del 1 al 49 o sobra)
 No se han cargado %1 entradas del archivo de apuestas (no son números del 1 al 49 o sobran)

@@ -7,6 +7,7 @@
 #include "PlainAnalyses.h"
 #include "TestSupport.h"
 #include "model/BackTest.h"
+#include "model/Similarity.h"
 
 #include <gtest/gtest.h>
 

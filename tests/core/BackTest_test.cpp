@@ -125,8 +125,8 @@ ScheduleRun runSchedule(bool onlyAfterThree, bool bothDays, DayNumber start) {
     m.host.inputAnswers.push_back("77");
     ScheduleRun run;
     EXPECT_TRUE(parameterBackTest(m.state, run.result).ok());
-    run.generations = static_cast<int>(
-        std::count(m.host.status[1].begin(), m.host.status[1].end(), m.state.wording.messages[23]));
+    run.generations = static_cast<int>(std::count(m.host.status[1].begin(), m.host.status[1].end(),
+                                                  m.state.wording.messages[Msg::RunStarted]));
     return run;
 }
 

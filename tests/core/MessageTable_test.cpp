@@ -53,5 +53,71 @@ TEST(MessageTable, ReplacementIsWholeNotMerged) {
     EXPECT_EQ(t[12], "");
 }
 
+// Every named message has a German default: a renumbering of the table or of the names shows.
+TEST(MessageNames, EveryNamedMessageHasItsDefault) {
+    const MessageTable table;
+    const Msg named[] = {
+        Msg::NumberDistribution,
+        Msg::Draws,
+        Msg::CrossSum,
+        Msg::SuperzahlFrequencyQuestion,
+        Msg::StopThresholdPrompt,
+        Msg::TipTest,
+        Msg::HitFoundOn,
+        Msg::Continue,
+        Msg::DrawFound,
+        Msg::Pairs,
+        Msg::Found,
+        Msg::Triples,
+        Msg::LotNumberPrefix,
+        Msg::CrossSumDistribution,
+        Msg::CrossSumMean,
+        Msg::Quadruples,
+        Msg::Stop,
+        Msg::PoolStepPrefix,
+        Msg::PoolStepPairs,
+        Msg::PoolStepTriples,
+        Msg::PoolStepQuadruples,
+        Msg::PoolStepOverdue,
+        Msg::PoolStepNeighbours,
+        Msg::RunStarted,
+        Msg::Tip,
+        Msg::RunLimitReached,
+        Msg::RunComplete,
+        Msg::OverdueQuestion,
+        Msg::TipDistribution,
+        Msg::LuckyNumber,
+        Msg::LuckyNumberPrompt,
+        Msg::LuckyNumberIsNow,
+        Msg::BackTestHeading,
+        Msg::BadSeed,
+        Msg::SelectNumbers,
+        Msg::OnlineSubmission,
+        Msg::SuperzahlOverdueQuestion,
+        Msg::CompareDraws,
+        Msg::SimilarEarlier,
+        Msg::SimilarNext,
+        Msg::SimilarAfterNext,
+        Msg::SimilarThirdAhead,
+        Msg::PrimesPerDraw,
+        Msg::WerePrimes,
+        Msg::OddPerDraw,
+        Msg::WereOdd,
+        Msg::EvenPerDraw,
+        Msg::WereEven,
+        Msg::ClearTipsQuestion,
+        Msg::ClearTipsTitle,
+        Msg::NoLotNumber,
+        Msg::HandOverFileError,
+    };
+    for (const Msg m : named) {
+        EXPECT_FALSE(table[m].empty()) << "message " << static_cast<int>(m);
+    }
+    EXPECT_EQ(table[Msg::Draws], "Ziehungen");
+    EXPECT_EQ(table[Msg::Stop], "Stoppen");
+    EXPECT_EQ(table[Msg::ClearTipsTitle], "Alle Tipps löschen?");
+    EXPECT_TRUE(table[27].empty());
+}
+
 } // namespace
 } // namespace tessaro

@@ -3,6 +3,7 @@
 // again.
 #include "GeneratorFixture.h"
 #include "model/BackTest.h"
+#include "model/Similarity.h"
 #include "model/DrawEntry.h"
 #include "model/DrawFileHealth.h"
 #include "model/Evaluation.h"

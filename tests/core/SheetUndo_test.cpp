@@ -5,6 +5,7 @@
 #include "GeneratorFixture.h"
 #include "TestSupport.h"
 #include "model/BackTest.h"
+#include "model/Similarity.h"
 #include "model/GenerationRun.h"
 #include "model/NumberSelection.h"
 #include "model/Settings.h"

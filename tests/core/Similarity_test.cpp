@@ -4,6 +4,7 @@
 #include "GeneratorFixture.h"
 #include "LiteralAnalyses.h"
 #include "model/BackTest.h"
+#include "model/Similarity.h"
 #include "model/Evaluation.h"
 #include "model/Navigator.h"
 #include "model/SheetOperations.h"

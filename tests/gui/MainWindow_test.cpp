@@ -390,7 +390,7 @@ void TestMainWindow::menuItemsReachTheirHandlers() {
 
     // While a run is in progress "&Berechnen" only asks it to stop; the button shows the caption.
     w.state().run.runActive = true;
-    w.state().view.calcCaption = w.state().wording.messages[16];
+    w.state().view.calcCaption = w.state().wording.messages[Msg::Stop];
     w.find<QAction>("Berechnen1")->trigger();
     QCOMPARE(w.state().view.calcCaption, std::string());
     QCOMPARE(w.find<QPushButton>("TippsBerechnen")->text(), QString());
@@ -520,7 +520,7 @@ void TestMainWindow::languageSwitchesTheWindowAndComesBackAfterARestart() {
         QCOMPARE(w.find<QPushButton>("TippsBerechnen")->text(),
                  landLine("bezeich.txt.en", 2 * calculate));
         QCOMPARE(firstOption(w), landLine("Radio1.txt.en", 0));
-        QCOMPARE(QString::fromStdString(w.state().wording.messages[0]),
+        QCOMPARE(QString::fromStdString(w.state().wording.messages[Msg::NumberDistribution]),
                  landLine("meldungen.txt.en", 0));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
         // Qt puts back its own texts of a dialog's standard buttons; the language's stay.
@@ -536,7 +536,8 @@ void TestMainWindow::languageSwitchesTheWindowAndComesBackAfterARestart() {
                  QString("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"));
         QCOMPARE(w.find<QPushButton>("TippsBerechnen")->text(), QString("Tipps &berechnen"));
         QCOMPARE(firstOption(w), QString("zufällige Superzahl"));
-        QCOMPARE(w.state().wording.messages[0], std::string("Zahlenverteilung"));
+        QCOMPARE(w.state().wording.messages[Msg::NumberDistribution],
+                 std::string("Zahlenverteilung"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
 
         w.find<QAction>("Englisch1")->trigger();

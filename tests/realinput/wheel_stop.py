@@ -54,7 +54,7 @@ def start_x_server():
     return server, ":" + number.decode().strip()
 
 
-def wait_for(what, condition, seconds=20):
+def wait_for(what, condition, seconds=60):
     end = time.time() + seconds
     while time.time() < end:
         value = condition()

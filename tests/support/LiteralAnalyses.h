@@ -6,6 +6,7 @@
 
 #include "history/History.h"
 #include "model/BackTest.h"
+#include "model/Similarity.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
 #include "model/Navigator.h"
@@ -90,9 +91,10 @@ inline std::optional<SimilarityTables> literalSimilarity(MainState& state, int t
                 checkTipTexts(state, state.sheet.row(1).slots);
                 add(t.earlier, state.draw.mainHits);
                 if (state.draw.mainHits >= threshold &&
-                    !state.host->askYesNo(state.wording.messages[6] + formatDate(r.date) + "  " +
-                                              state.wording.messages[7],
-                                          state.wording.messages[8])) {
+                    !state.host->askYesNo(state.wording.messages[Msg::HitFoundOn] +
+                                              formatDate(r.date) + "  " +
+                                              state.wording.messages[Msg::Continue],
+                                          state.wording.messages[Msg::DrawFound])) {
                     return std::nullopt;
                 }
             }

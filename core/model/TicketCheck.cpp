@@ -9,6 +9,20 @@
 
 namespace tessaro {
 
+void checkTipTexts(MainState& state, const std::array<std::string, 6>& tips) {
+    // Each text is converted once; the first one that is not a number ends the readable part.
+    std::array<int32_t, 6> tip{};
+    size_t readable = 0;
+    for (; readable < tip.size(); ++readable) {
+        const auto v = toInt(tips[readable]);
+        if (!v) {
+            break;
+        }
+        tip[readable] = *v;
+    }
+    state.draw.applyHits(ticketHits(state.draw.numbers, tip, readable));
+}
+
 namespace {
 
 // Checks one row; false when one of its texts is not a number (the row then counts nowhere).
@@ -78,7 +92,8 @@ void lotteryGames(MainState& state) {
     if (state.options.lotNumber.empty() || state.draw.spiel77Number.empty()) {
         return;
     }
-    state.view.lotLabel = state.wording.messages[12] + ": " + state.options.lotNumber;
+    state.view.lotLabel =
+        state.wording.messages[Msg::LotNumberPrefix] + ": " + state.options.lotNumber;
     state.view.lotLabelRed = false;
     if (state.options.playsSpiel77 == 1) {
         std::string m = state.draw.spiel77Number;
