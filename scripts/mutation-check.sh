@@ -36,8 +36,8 @@ mutations=(
     "core/base/Date.cpp|s/y % 400 == 0/y % 400 == 1/|leap year every 400 years|Date*"
     "core/history/HistoryFilter.cpp|s/date > window\.end/date >= window.end/|window end inclusive -> exclusive|HistoryFilter*"
     "core/history/HistoryFilter.cpp|s/? date < window\.start/? date <= window.start/|inclusive start -> exclusive|HistoryFilter*"
-    "core/history/DrawCheck.cpp|s/n < 1 || n > 49) {/n < 1 || n > 48) {/|numbers up to 49 -> 48|DrawCheck*:Csv*"
-    "core/history/DrawCheck.cpp|s/r\.bonus < 1 || r\.bonus > 49/r.bonus < 1 || r.bonus >= 49/|bonus up to 49 -> 48|DrawCheck*:Csv*"
+    "core/history/DrawCheck.cpp|s/n > 49) {/n > 48) {/|numbers up to 49 -> 48|DrawCheck*:Csv*"
+    "core/history/DrawCheck.cpp|s/r\.bonus > 49/r.bonus >= 49/|bonus up to 49 -> 48|DrawCheck*:Csv*"
     "core/history/DrawCheck.cpp|s/r\.superDigit > 9/r.superDigit > 8/|Superzahl up to 9 -> 8|DrawCheck*:Csv*"
     "core/model/DrawEntry.cpp|s/r\.date < wednesdayCutoff()/r.date <= wednesdayCutoff()/|rewrite keeps 1986-06-04 -> drops it|Entry*"
 )

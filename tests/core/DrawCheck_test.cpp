@@ -55,9 +55,24 @@ TEST(DrawCheck, NamesWhatIsWrongWithARecord) {
     superDigit.superDigit = 200;
     DrawRecord spiel77 = kGood;
     spiel77.spiel77Digits[3] = 10;
+    // The highest values that are still sound: number and bonus 49, Superzahl 9.
+    DrawRecord edges = kGood;
+    edges.numbers = {1, 2, 3, 4, 5, 49};
+    edges.bonus = 48;
+    edges.superDigit = 9;
+    DrawRecord superDigitTen = kGood;
+    superDigitTen.superDigit = 10;
+    DrawRecord bonusFifty = edges;
+    bonusFifty.bonus = 50;
+    DrawRecord bonus49 = kGood;
+    bonus49.bonus = 49;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Case> cases = {
         {"sound", kGood, ""},
+        {"highest sound values", edges, ""},
+        {"bonus 49", bonus49, ""},
+        {"Superzahl 10", superDigitTen, "Superzahl ist 10", DrawField::SuperDigit},
+        {"bonus 50", bonusFifty, "Zusatzzahl ist 50", DrawField::Bonus},
         {"number 0", zero, "Zahl 3 ist 0", DrawField::Number, 2},
         {"number 50", fifty, "Zahl 1 ist 50", DrawField::Number, 0},
         {"repeated number", twice, "Zahl 1 doppelt", DrawField::Number, 5},
