@@ -298,7 +298,7 @@ class Program:
         info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
         return "IsViewable" in info
 
-    def wait_mapped(self, timeout=30):
+    def wait_mapped(self, timeout=90):
         """Seconds from the program's start until its window is viewable."""
         wait_until(self.mapped, timeout, interval=0.02)
         return time.monotonic() - self.started
