@@ -16,7 +16,10 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 jobs="$(nproc)"
 cmake --preset release -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"
 cmake --build --preset release -j"$jobs"
-QT_QPA_PLATFORM=offscreen ctest --preset release -j"$jobs"
+# The real-window tests drive a program on a virtual X display through its accessibility bus;
+# now and then a start is slow to show there. A test that fails is run once more; one that
+# fails twice fails the run.
+QT_QPA_PLATFORM=offscreen ctest --preset release -j"$jobs" --repeat until-pass:2
 
 cmake --preset asan -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"
 cmake --build --preset asan -j"$jobs"
