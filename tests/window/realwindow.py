@@ -51,10 +51,10 @@ def wait_until(predicate, timeout, interval=0.02):
 def _displays_to_try():
     """TESSARO_TEST_DISPLAYS="71-74" names the displays this run may use; without it the X
     server picks a free one itself."""
-    spec = os.environ.get("TESSARO_TEST_DISPLAYS", "")
-    if not spec:
+    wanted = os.environ.get("TESSARO_TEST_DISPLAYS", "")
+    if not wanted:
         return [None]
-    first, _, last = spec.partition("-")
+    first, _, last = wanted.partition("-")
     return list(range(int(first), int(last or first) + 1))
 
 
