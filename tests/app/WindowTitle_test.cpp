@@ -51,7 +51,8 @@ TEST(WindowTitle, WindowManagerSeesExactlyTheCaption) {
         "done\n"
         "[ -n \"$id\" ] && xprop -id \"$id\" _NET_WM_NAME\n"
         "kill $pid; wait $pid\n";
-    const std::string command = "timeout 60 xvfb-run -a env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" +
+    const std::string command = "timeout 60 xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' env "
+                                "-u QT_QPA_PLATFORM XDG_CONFIG_HOME=" +
                                 test::shellQuote(dir.file("config")) + " sh -c " +
                                 test::shellQuote(script) + " 2>&1";
     const std::string out = output(command);

@@ -84,7 +84,10 @@ class Desktop:
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
 
     def _start_x(self, number, width, height):
-        screen = ["-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"]
+        # -noreset: by default the X server resets whenever its last client leaves, and a
+        # program connecting in that moment is refused ("could not connect to display") and
+        # never shows; the probes below and xdotool come and go before the program is there.
+        screen = ["-screen", "0", f"{width}x{height}x24", "-noreset", "-nolisten", "tcp"]
         if number is None:
             read_end, write_end = os.pipe()
             proc = subprocess.Popen(
@@ -259,12 +262,15 @@ class Program:
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         env.pop("QT_QPA_PLATFORM", None)  # the real X display, not offscreen
         self.started = time.monotonic()
-        self.process = subprocess.Popen(
-            [executable, "--data", self.home, *args],
-            env=env,
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-        )
+        # What the program says goes to a log that a failing wait quotes.
+        self.log = os.path.join(self.folder, "program.log")
+        with open(self.log, "wb") as log:
+            self.process = subprocess.Popen(
+                [executable, "--data", self.home, *args],
+                env=env,
+                stdout=log,
+                stderr=subprocess.STDOUT,
+            )
         self._app = None
         self._window_id = None
 
@@ -300,8 +306,23 @@ class Program:
 
     def wait_mapped(self, timeout=90):
         """Seconds from the program's start until its window is viewable."""
-        wait_until(self.mapped, timeout, interval=0.02)
+        try:
+            wait_until(self.mapped, timeout, interval=0.02)
+        except TimeoutError:
+            raise AssertionError(f"the window did not show within {timeout} s"
+                                 + self.what_it_said()) from None
         return time.monotonic() - self.started
+
+    def what_it_said(self, lines=15):
+        """Whether the program still runs and the last lines it printed, for a failure message."""
+        state = self.process.poll()
+        text = f" (the program is {'running' if state is None else f'ended with {state}'}"
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                tail = log.read().splitlines()[-lines:]
+        except OSError:
+            tail = []
+        return text + (", its last output:\n  " + "\n  ".join(tail) if tail else ")")
 
     # --- controls by accessible name
 
@@ -316,7 +337,11 @@ class Program:
                         return a
                 return None
 
-            self._app, _ = wait_until(find, timeout, interval=0.1)
+            try:
+                self._app, _ = wait_until(find, timeout, interval=0.1)
+            except TimeoutError:
+                raise AssertionError("the program is not on the accessibility bus"
+                                     + self.what_it_said()) from None
         return self._app
 
     def controls(self, predicate=lambda c: True):
@@ -371,9 +396,7 @@ class Program:
                 lambda: next(iter(self.controls(fits)), None), timeout, interval=0.05
             )[0]
         except TimeoutError:
-            state = self.process.poll()
-            alive = "running" if state is None else f"ended with {state}"
-            raise AssertionError(f"no showing {what} (the program is {alive})") from None
+            raise AssertionError(f"no showing {what}" + self.what_it_said()) from None
 
     def message_line(self):
         """The control of the message line under the pages (found once, without a walk of the
