@@ -96,11 +96,11 @@ void reportRate(benchmark::State& st, size_t draws) {
     st.SetComplexityN(static_cast<benchmark::IterationCount>(draws));
 }
 
-template <Status (*Handler)(MainState&)> void BM_Statistic(benchmark::State& st) {
+template <StatisticKind Kind> void BM_Statistic(benchmark::State& st) {
     const auto size = static_cast<size_t>(st.range(0));
     Model m(size);
     for (auto _ : st) {
-        if (!Handler(m.state).ok()) {
+        if (!showStatistic(m.state, Kind).ok()) {
             st.SkipWithError("statistic failed");
             break;
         }
@@ -169,16 +169,16 @@ void sizes(benchmark::internal::Benchmark* b) {
 
 } // namespace
 
-BENCHMARK(BM_Statistic<frequencyChart>)->Name("Frequency")->Apply(sizes);
-BENCHMARK(BM_Statistic<overdueChart>)->Name("Overdue")->Apply(sizes);
-BENCHMARK(BM_Statistic<pairsChart>)->Name("Pairs")->Apply(sizes);
-BENCHMARK(BM_Statistic<triplesChart>)->Name("Triples")->Apply(sizes);
-BENCHMARK(BM_Statistic<quadruplesChart>)->Name("Quadruples")->Apply(sizes);
-BENCHMARK(BM_Statistic<crossSumsChart>)->Name("CrossSums")->Apply(sizes);
-BENCHMARK(BM_Statistic<primesChart>)->Name("Primes")->Apply(sizes);
-BENCHMARK(BM_Statistic<oddChart>)->Name("Odd")->Apply(sizes);
-BENCHMARK(BM_Statistic<evenChart>)->Name("Even")->Apply(sizes);
-BENCHMARK(BM_Statistic<superzahlChart>)->Name("Superzahl")->Apply(sizes);
+BENCHMARK(BM_Statistic<StatisticKind::Frequency>)->Name("Frequency")->Apply(sizes);
+BENCHMARK(BM_Statistic<StatisticKind::Overdue>)->Name("Overdue")->Apply(sizes);
+BENCHMARK(BM_Statistic<StatisticKind::Pairs>)->Name("Pairs")->Apply(sizes);
+BENCHMARK(BM_Statistic<StatisticKind::Triples>)->Name("Triples")->Apply(sizes);
+BENCHMARK(BM_Statistic<StatisticKind::Quadruples>)->Name("Quadruples")->Apply(sizes);
+BENCHMARK(BM_Statistic<StatisticKind::CrossSums>)->Name("CrossSums")->Apply(sizes);
+BENCHMARK(BM_Statistic<StatisticKind::Primes>)->Name("Primes")->Apply(sizes);
+BENCHMARK(BM_Statistic<StatisticKind::Odd>)->Name("Odd")->Apply(sizes);
+BENCHMARK(BM_Statistic<StatisticKind::Even>)->Name("Even")->Apply(sizes);
+BENCHMARK(BM_Statistic<StatisticKind::Superzahl>)->Name("Superzahl")->Apply(sizes);
 
 // The references on the real history, and the cheap ones also on a million draws.
 BENCHMARK(BM_ReferenceFrequency)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond);

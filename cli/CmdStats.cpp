@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 namespace tessaro::cli {
 
@@ -25,24 +26,8 @@ struct StatsOptions {
     bool json = false;
 };
 
-struct StatKind {
-    const char* name;
-    Status (*run)(MainState&); ///< nullptr: the tip distribution
-};
-
-const StatKind kKinds[] = {
-    {"frequency", frequencyChart},
-    {"overdue", overdueChart},
-    {"pairs", pairsChart},
-    {"triples", triplesChart},
-    {"quadruples", quadruplesChart},
-    {"crosssums", crossSumsChart},
-    {"primes", primesChart},
-    {"odd", oddChart},
-    {"even", evenChart},
-    {"superzahl", superzahlChart},
-    {"distribution", nullptr},
-};
+/// The tip distribution: the one kind that counts a tip file instead of the draw history.
+constexpr std::string_view kDistribution = "distribution";
 
 std::string colourText(const std::optional<Rgb>& colour) {
     if (!colour) {
@@ -89,27 +74,23 @@ void printNotice(const StatChart& chart) {
 }
 
 void runStats(CliContext& ctx, const StatsOptions& o) {
-    const StatKind* kind = nullptr;
-    for (const StatKind& k : kKinds) {
-        if (o.kind == k.name) {
-            kind = &k;
-        }
-    }
-    if (kind == nullptr) {
+    const StatisticEntry* kind = statisticNamed(o.kind);
+    const bool distribution = o.kind == kDistribution;
+    if (kind == nullptr && !distribution) {
         throw CommandError{ownText("unbekannte Statistik \"%1\"", {o.kind})};
     }
-    if (kind->run == nullptr && o.tips.empty()) {
+    if (distribution && o.tips.empty()) {
         throw CommandError{ownText("distribution braucht --tips DATEI.qtf")};
     }
-    if (kind->run != nullptr && !o.tips.empty()) {
+    if (!distribution && !o.tips.empty()) {
         throw CommandError{ownText("--tips gehört nur zu distribution")};
     }
 
     const auto state = ctx.makeState();
     applySets(*state, o.sets);
     setDateWindowOptions(*state, o.from, o.to);
-    if (kind->run != nullptr) {
-        if (Status s = kind->run(*state); !s) {
+    if (kind != nullptr) {
+        if (Status s = showStatistic(*state, kind->kind); !s) {
             throw CommandError{s.message()};
         }
     } else {
@@ -129,9 +110,10 @@ void runStats(CliContext& ctx, const StatsOptions& o) {
 void registerStatsCommands(Command program, CliContext& ctx) {
     auto o = std::make_shared<StatsOptions>();
     std::string kinds;
-    for (const StatKind& k : kKinds) {
-        kinds += std::string(kinds.empty() ? "" : ", ") + k.name;
+    for (const StatisticEntry& k : statistics()) {
+        kinds += std::string(kinds.empty() ? "" : ", ") + std::string(k.name);
     }
+    kinds += ", " + std::string(kDistribution);
     Command cmd = program.subcommand("stats", "Build a chart of the draw history (or of a tip "
                                               "file's numbers) and print its bars");
     cmd.option("kind", o->kind, "Statistic: " + kinds).required();

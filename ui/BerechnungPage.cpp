@@ -116,31 +116,32 @@ void BerechnungPage::buildStatistisch(QWidget* tab) {
         const char* caption;
         int rarest;
         const char* button;
-        Status (*handler)(MainState&);
+        StatisticKind kind;
     } groups[] = {
-        {1, "Zahlen mit einer häufigen Paarebildung bevorzugen", 11, "SpeedButton18", pairsChart},
+        {1, "Zahlen mit einer häufigen Paarebildung bevorzugen", 11, "SpeedButton18",
+         StatisticKind::Pairs},
         {6, "Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen", 12, "SpeedButton19",
-         triplesChart},
+         StatisticKind::Triples},
         {7, "Zahlen mit einer häufigen Viergruppenbildung bevorzugen", 13, "SpeedButton23",
-         quadruplesChart},
+         StatisticKind::Quadruples},
     };
     int y = 10;
     for (const Group& g : groups) {
         addCheckBox(tab, g.frequent, g.caption, 10, y, 340);
         addCheckBox(tab, g.rarest, "seltensten", 370, y, 90);
         // Label89Click, Label91Click, Label90Click: the chart page first, then the statistic.
-        addChartButton(tab, g.button, 480, y - 1, nullptr, g.handler, true);
+        addChartButton(tab, g.button, 480, y - 1, nullptr, g.kind, true);
         y += 24;
     }
 
     addCheckBox(tab, 2, "Zahlen die besonders oft gezogen wurden bevorzugen", 10, 96, 340);
     addSpinner(tab, 12, 370, 96, 50, kShareHint);
-    addChartButton(tab, "SpeedButton24", 480, 108, nullptr, frequencyChart, false);
+    addChartButton(tab, "SpeedButton24", 480, 108, nullptr, StatisticKind::Frequency, false);
     addCheckBox(tab, 14, "Zahlen die besonders selten gezogen wurden bevorzugen", 10, 120, 340);
     addSpinner(tab, 14, 370, 120, 50, kShareHint);
     addCheckBox(tab, 10, "Zahlen die am längsten überfällig sind", 10, 156, 340);
     addSpinner(tab, 13, 370, 156, 50, kShareHint);
-    addChartButton(tab, "SpeedButton25", 480, 155, nullptr, overdueChart, false);
+    addChartButton(tab, "SpeedButton25", 480, 155, nullptr, StatisticKind::Overdue, false);
 
     addCheckBox(tab, 19, "benachbarte Zahlen der letzten Ziehung bevorzugen", 10, 194, 520);
     addCheckBox(tab, 29, "vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) ", 10,
@@ -217,9 +218,9 @@ void BerechnungPage::buildMathematisch(QWidget* tab) {
     addClickText(tab, "Label88",
                  "Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter "
                  "QS  ",
-                 10, 36, 450, kRowHeight, crossSumsChart);
+                 10, 36, 450, kRowHeight, StatisticKind::CrossSums);
     // DiagrammQuersummen: the same as the text beside it.
-    addChartButton(tab, "SpeedButton26", 480, 35, nullptr, crossSumsChart, true);
+    addChartButton(tab, "SpeedButton26", 480, 35, nullptr, StatisticKind::CrossSums, true);
 
     const struct Minimum {
         int box;
@@ -227,36 +228,36 @@ void BerechnungPage::buildMathematisch(QWidget* tab) {
         int spinner;
         const char* button;
         const char* hint;
-        Status (*handler)(MainState&);
+        StatisticKind kind;
         int y;
     } minima[] = {
         {22, "mindest Anzahl von Primzahlen in jedem Tipp", 10, "SpeedButton29",
-         "Diagramm der Primzahlen pro Tipp", primesChart, 74},
+         "Diagramm der Primzahlen pro Tipp", StatisticKind::Primes, 74},
         {25, "mindest Anzahl von geraden Zahlen in jedem Tipp", 15, "SpeedButton30",
-         "Diagramm der geraden Zahlen pro Tipp", evenChart, 98},
+         "Diagramm der geraden Zahlen pro Tipp", StatisticKind::Even, 98},
         {26, "mindest Anzahl ungeraden Zahlen in jedem Tipp", 16, "SpeedButton31",
-         "Diagramm der ungeraden Zahlen pro Tipp", oddChart, 122},
+         "Diagramm der ungeraden Zahlen pro Tipp", StatisticKind::Odd, 122},
     };
     for (const Minimum& m : minima) {
         addCheckBox(tab, m.box, m.caption, 10, m.y, 330);
         addSpinner(tab, m.spinner, 370, m.y, 45);
-        addChartButton(tab, m.button, 480, m.y - 1, m.hint, m.handler, false);
+        addChartButton(tab, m.button, 480, m.y - 1, m.hint, m.kind, false);
     }
 
     addCheckBox(tab, 8, "eine Paarbildung pro Tipp erzwingen", 10, 160, 330);
     addClickText(tab, "Label89",
                  "Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden.",
-                 28, 182, 440, kRowHeight, pairsChart);
-    addChartButton(tab, "SpeedButton21", 480, 181, nullptr, pairsChart, false);
+                 28, 182, 440, kRowHeight, StatisticKind::Pairs);
+    addChartButton(tab, "SpeedButton21", 480, 181, nullptr, StatisticKind::Pairs, false);
 
     addCheckBox(tab, 18, "keine Dreier , Vierer... Paare", 10, 220, 330);
-    addClickText(tab, "Label91", "Dreier, ", 28, 245, 40, 34, triplesChart);
+    addClickText(tab, "Label91", "Dreier, ", 28, 245, 40, 34, StatisticKind::Triples);
     addClickText(tab, "Label90",
                  "Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier "
                  "ganz verhindert werden",
-                 68, 245, 400, 34, quadruplesChart);
-    addChartButton(tab, "SpeedButton27", 480, 241, nullptr, triplesChart, false);
-    addChartButton(tab, "SpeedButton28", 508, 241, nullptr, quadruplesChart, false);
+                 68, 245, 400, 34, StatisticKind::Quadruples);
+    addChartButton(tab, "SpeedButton27", 480, 241, nullptr, StatisticKind::Triples, false);
+    addChartButton(tab, "SpeedButton28", 508, 241, nullptr, StatisticKind::Quadruples, false);
 }
 
 void BerechnungPage::placeCrossSumSpinners() {
@@ -384,7 +385,7 @@ QSpinBox* BerechnungPage::addSpinner(QWidget* tab, int number, int x, int y, int
 }
 
 void BerechnungPage::addChartButton(QWidget* tab, const char* name, int x, int y, const char* hint,
-                                    Status (*handler)(MainState&), bool showChartFirst) {
+                                    StatisticKind kind, bool showChartFirst) {
     auto* button = new QToolButton(tab);
     button->setObjectName(name);
     button->setIcon(chartIcon());
@@ -394,11 +395,11 @@ void BerechnungPage::addChartButton(QWidget* tab, const char* name, int x, int y
         button->setToolTip(QString::fromUtf8(hint));
     }
     connect(button, &QToolButton::clicked, this,
-            [this, handler, showChartFirst] { runStatistic(handler, showChartFirst); });
+            [this, kind, showChartFirst] { runStatistic(kind, showChartFirst); });
 }
 
 void BerechnungPage::addClickText(QWidget* tab, const char* name, const char* text, int x, int y,
-                                  int width, int height, Status (*handler)(MainState&)) {
+                                  int width, int height, StatisticKind kind) {
     auto* label = new ClickLabel(QString::fromUtf8(text), tab);
     label->setObjectName(name);
     label->setGeometry(x, y, width, height);
@@ -408,7 +409,7 @@ void BerechnungPage::addClickText(QWidget* tab, const char* name, const char* te
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 255));
     label->setPalette(p);
-    connect(label, &ClickLabel::clicked, this, [this, handler] { runStatistic(handler, true); });
+    connect(label, &ClickLabel::clicked, this, [this, kind] { runStatistic(kind, true); });
 }
 
 QButtonGroup* BerechnungPage::addRadioGroup(QWidget* tab, const char* name, const char* caption,
@@ -430,13 +431,13 @@ QButtonGroup* BerechnungPage::addRadioGroup(QWidget* tab, const char* name, cons
     return group;
 }
 
-void BerechnungPage::runStatistic(Status (*handler)(MainState&), bool showChartFirst) {
-    m_context.run([this, handler, showChartFirst] {
+void BerechnungPage::runStatistic(StatisticKind kind, bool showChartFirst) {
+    m_context.run([this, kind, showChartFirst] {
         MainState& state = m_context.state();
         if (showChartFirst) {
             state.showPage(Page::Chart);
         }
-        return handler(state);
+        return showStatistic(state, kind);
     });
 }
 

@@ -17,6 +17,10 @@ class QLabel;
 class QSpinBox;
 class QTabWidget;
 
+namespace tessaro {
+enum class StatisticKind;
+} // namespace tessaro
+
 namespace tessaro::ui {
 
 class BerechnungPage : public ModelPage {
@@ -33,14 +37,14 @@ private:
     QSpinBox* addSpinner(QWidget* tab, int number, int x, int y, int width,
                          const char* hint = nullptr);
     void addChartButton(QWidget* tab, const char* name, int x, int y, const char* hint,
-                        Status (*handler)(MainState&), bool showChartFirst);
+                        StatisticKind kind, bool showChartFirst);
     void addClickText(QWidget* tab, const char* name, const char* text, int x, int y, int width,
-                      int height, Status (*handler)(MainState&));
+                      int height, StatisticKind kind);
     QButtonGroup* addRadioGroup(QWidget* tab, const char* name, const char* caption,
                                 const QStringList& items, int x, int y, int width,
                                 int StoredOptions::*field);
     /// Runs a statistic, after showing the chart page when the control says so.
-    void runStatistic(Status (*handler)(MainState&), bool showChartFirst);
+    void runStatistic(StatisticKind kind, bool showChartFirst);
 
     void buildStatistisch(QWidget* tab);
     void buildScheinOptimierung(QWidget* tab);

@@ -1,6 +1,7 @@
 #include "Binding.h"
 
 #include "model/Navigator.h"
+#include "model/StatisticRun.h"
 
 namespace tessaro::ui {
 
@@ -17,6 +18,10 @@ QToolButton* stepButton(QWidget* parent, PageContext& context, const QString& na
         onClick(button, context, stepForward);
     }
     return button;
+}
+
+void onClick(QAbstractButton* button, PageContext& context, StatisticKind kind) {
+    onClick(button, context, [kind](MainState& state) { return showStatistic(state, kind); });
 }
 
 } // namespace tessaro::ui

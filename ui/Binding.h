@@ -16,6 +16,10 @@
 #include <string>
 #include <type_traits>
 
+namespace tessaro {
+enum class StatisticKind;
+} // namespace tessaro
+
 namespace tessaro::ui {
 
 inline QString qs(const std::string& text) {
@@ -58,6 +62,9 @@ void onClick(QAbstractButton* button, PageContext& context, Handler handler) {
 inline void onClick(QAbstractButton* button, PageContext& context, Status (*handler)(MainState&)) {
     onClick<Status (*)(MainState&)>(button, context, handler);
 }
+
+/// A click on a statistic's button runs it over a snapshot of its own.
+void onClick(QAbstractButton* button, PageContext& context, StatisticKind kind);
 
 /// A navigator arrow: steps the current draw back (stepBack) or forward
 /// (stepForward).

@@ -3,10 +3,10 @@
 #include "Binding.h"
 #include "DateField.h"
 #include "model/BackTest.h"
-#include "model/Similarity.h"
 #include "model/DrawEntry.h"
 #include "model/Evaluation.h"
 #include "model/HistoryTransfer.h"
+#include "model/Similarity.h"
 #include "model/StatisticRun.h"
 
 #include <QCheckBox>
@@ -25,21 +25,23 @@ struct StatButton {
     const char* name;
     const char* caption;
     const char* hint;
-    Status (*handler)(MainState&);
+    StatisticKind kind;
 };
 
 // Two columns of statistic buttons; each shows its chart on the "Diagramm" page.
 constexpr StatButton kStatButtons[] = {
-    {"Button5", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen", overdueChart},
-    {"Button2", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen", pairsChart},
+    {"Button5", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen",
+     StatisticKind::Overdue},
+    {"Button2", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen",
+     StatisticKind::Pairs},
     {"Button3", "Dreier suchen", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen",
-     triplesChart},
+     StatisticKind::Triples},
     {"Button4", "Vierer suchen", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen",
-     quadruplesChart},
-    {"Button9", "Primzahlen pro Tipp", "Diagramm der Primzahlen pro Tipp", primesChart},
-    {"Button10", "Ungerade pro Tipp", "Diagramm der ungeraden Zahlen pro Tipp", oddChart},
-    {"Button11", "Gerade pro Tipp", "Diagramm der geraden Zahlen pro Tipp", evenChart},
-    {"Button8", "Superzahl ausstehende", "", superzahlChart},
+     StatisticKind::Quadruples},
+    {"Button9", "Primzahlen pro Tipp", "Diagramm der Primzahlen pro Tipp", StatisticKind::Primes},
+    {"Button10", "Ungerade pro Tipp", "Diagramm der ungeraden Zahlen pro Tipp", StatisticKind::Odd},
+    {"Button11", "Gerade pro Tipp", "Diagramm der geraden Zahlen pro Tipp", StatisticKind::Even},
+    {"Button8", "Superzahl ausstehende", "", StatisticKind::Superzahl},
 };
 
 } // namespace
@@ -86,7 +88,7 @@ DatenbankPage::DatenbankPage(PageContext& context, QWidget* parent)
         b->setObjectName(s.name);
         b->setToolTip(s.hint);
         b->setGeometry(12 + (i / half) * 264, 24 + (i % half) * 30, 252, 26);
-        onClick(b, m_context, s.handler);
+        onClick(b, m_context, s.kind);
     }
 
     auto* manual = new QGroupBox("Ziehungen bearbeiten", this);

@@ -42,28 +42,28 @@ DiagrammPage::DiagrammPage(PageContext& context, QWidget* parent)
     frequency->setIcon(chartIcon());
     frequency->setToolTip("Verteilung der gezogenen Zahlen");
     frequency->setGeometry(112, 3, 24, 24);
-    onClick(frequency, m_context, [](MainState& s) { return frequencyChart(s); });
+    onClick(frequency, m_context, StatisticKind::Frequency);
 
     struct ToolButton {
         const char* name;
         const char* caption;
         int x;
         int width;
-        Status (*handler)(MainState&);
+        StatisticKind kind;
     };
     const ToolButton buttons[] = {
-        {"ToolButton5", "Ausstehende", 142, 80, overdueChart},
+        {"ToolButton5", "Ausstehende", 142, 80, StatisticKind::Overdue},
         // Wider than the German needs: the translations of "2er" and "QS" are longer.
-        {"ToolButton2", "2er", 226, 56, pairsChart},
-        {"ToolButton3", "3er", 286, 56, triplesChart},
-        {"ToolButton4", "4er", 346, 56, quadruplesChart},
-        {"SpeedButton9", "QS", 406, 44, crossSumsChart},
+        {"ToolButton2", "2er", 226, 56, StatisticKind::Pairs},
+        {"ToolButton3", "3er", 286, 56, StatisticKind::Triples},
+        {"ToolButton4", "4er", 346, 56, StatisticKind::Quadruples},
+        {"SpeedButton9", "QS", 406, 44, StatisticKind::CrossSums},
     };
     for (const ToolButton& b : buttons) {
         auto* button = new QPushButton(b.caption, this);
         button->setObjectName(b.name);
         button->setGeometry(b.x, 3, b.width, 24);
-        onClick(button, m_context, b.handler);
+        onClick(button, m_context, b.kind);
     }
 
     m_chart = new ChartView(this);

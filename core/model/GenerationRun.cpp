@@ -314,11 +314,7 @@ Status generationRun(MainState& state, const History* given) {
     captureRecentDraws(state, snapshot, created, state.window.chosenDatePicker.date, recent);
     clearUnlockedRows(state);
     NumberPool pool;
-    PoolOutcome outcome = PoolOutcome::Ready;
-    if (Status s = buildNumberPool(state, snapshot, recent, pool, outcome); !s) {
-        return endEarly(state, caption, s);
-    }
-    if (outcome == PoolOutcome::Abandoned) {
+    if (buildNumberPool(state, snapshot, recent, pool) == PoolOutcome::Abandoned) {
         return endEarly(state, caption, Status::Ok());
     }
     HistoryIndex history;

@@ -69,7 +69,7 @@ Status importCsvFile(MainState& state, const std::string& path) {
     }
     // The chart start-up built counted no draw; the first history gets the chart start-up
     // would have shown.
-    return frequencyChart(state);
+    return showStatistic(state, StatisticKind::Frequency);
 }
 
 Status onImportCsv(MainState& state) {

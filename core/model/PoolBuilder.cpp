@@ -43,16 +43,17 @@ void showRange(MainState& state, int low, int high, const NumberPool& pool, bool
 struct GroupStep {
     bool G::*frequent;
     bool G::*rarest;
-    Status (*statistic)(MainState&, const History&);
+    StatisticKind statistic;
     Msg message;
     int size;      ///< numbers per group
     int lastStart; ///< highest starting number walked
 };
 
 constexpr std::array<GroupStep, 3> kGroupSteps = {{
-    {&G::preferFrequentPairs, &G::preferRarePairs, pairsChart, Msg::PoolStepPairs, 2, 47},
-    {&G::preferFrequentTriples, &G::preferRareTriples, triplesChart, Msg::PoolStepTriples, 3, 45},
-    {&G::preferFrequentQuadruples, &G::preferRareQuadruples, quadruplesChart,
+    {&G::preferFrequentPairs, &G::preferRarePairs, StatisticKind::Pairs, Msg::PoolStepPairs, 2, 47},
+    {&G::preferFrequentTriples, &G::preferRareTriples, StatisticKind::Triples, Msg::PoolStepTriples,
+     3, 45},
+    {&G::preferFrequentQuadruples, &G::preferRareQuadruples, StatisticKind::Quadruples,
      Msg::PoolStepQuadruples, 4, 46},
 }};
 
@@ -69,31 +70,29 @@ void appendGroups(const StatChart& chart, const GroupStep& step, int low, int hi
     }
 }
 
-Status groupPreferences(MainState& state, const History& history, NumberPool& pool) {
+void groupPreferences(MainState& state, const History& history, NumberPool& pool) {
     for (const GroupStep& step : kGroupSteps) {
         const bool frequent = state.settings.*step.frequent;
         const bool rarest = state.settings.*step.rarest;
-        if (frequent || rarest) {
-            showStep(state, step.message);
-            if (Status s = step.statistic(state, history); !s) {
-                return s;
-            }
+        if (!frequent && !rarest) {
+            continue;
         }
-        const double axisMax = state.view.chart.axisMax();
-        const double axisMin = state.view.chart.axisMin();
+        showStep(state, step.message);
+        const StatChart chart = showStatistic(state, step.statistic, history);
+        const double axisMax = chart.axisMax();
+        const double axisMin = chart.axisMin();
         if (frequent) {
             const int low = nearest(axisMax - 0.3 * (axisMax - axisMin));
             const int high = nearest(axisMax);
             showRange(state, low, high, pool, false);
-            appendGroups(state.view.chart, step, low, high, pool);
+            appendGroups(chart, step, low, high, pool);
         }
         if (rarest) {
             const int high = nearest(axisMin + 0.3 * (axisMax - axisMin));
             showRange(state, 0, high, pool, step.size == 4); // one blank for quadruples
-            appendGroups(state.view.chart, step, 0, high, pool);
+            appendGroups(chart, step, 0, high, pool);
         }
     }
-    return Status::Ok();
 }
 
 /// Appends `times` times every number whose bar lies in [low, high].
@@ -109,52 +108,45 @@ void appendShare(const StatChart& chart, int low, int high, int times, NumberPoo
 }
 
 /// Two passes over the top share p %: twice for the top p %, once more for the top p/2 %.
-void appendTopShare(MainState& state, int p, bool firstPassOneBlank, NumberPool& pool) {
-    const double axisMax = state.view.chart.axisMax();
-    const double range = axisMax - state.view.chart.axisMin();
+void appendTopShare(MainState& state, const StatChart& chart, int p, bool firstPassOneBlank,
+                    NumberPool& pool) {
+    const double axisMax = chart.axisMax();
+    const double range = axisMax - chart.axisMin();
     const int high = nearest(axisMax);
     int low = nearest(axisMax - p / 100.0 * range);
     showRange(state, low, high, pool, firstPassOneBlank);
-    appendShare(state.view.chart, low, high, 2, pool);
+    appendShare(chart, low, high, 2, pool);
     low = nearest(axisMax - p / 200.0 * range);
     showRange(state, low, high, pool, false);
-    appendShare(state.view.chart, low, high, 1, pool);
+    appendShare(chart, low, high, 1, pool);
 }
 
-Status frequencyAndOverdue(MainState& state, const History& history, NumberPool& pool) {
+void frequencyAndOverdue(MainState& state, const History& history, NumberPool& pool) {
     const G& s = state.settings;
-    if (s.preferFrequentNumbers) {
+    if (s.preferFrequentNumbers || s.preferRareNumbers) {
+        // One count serves both preferences.
         showStep(state, Msg::NumberDistribution);
-        if (Status st = frequencyChart(state, history); !st) {
-            return st;
+        const StatChart frequency = showStatistic(state, StatisticKind::Frequency, history);
+        if (s.preferFrequentNumbers) {
+            appendTopShare(state, frequency, s.frequentSharePercent, false, pool);
         }
-        appendTopShare(state, s.frequentSharePercent, false, pool);
-    }
-    if (s.preferRareNumbers) {
-        if (!s.preferFrequentNumbers) {
-            showStep(state, Msg::NumberDistribution);
-            if (Status st = frequencyChart(state, history); !st) {
-                return st;
-            }
+        if (s.preferRareNumbers) {
+            const double axisMin = frequency.axisMin();
+            const double range = frequency.axisMax() - axisMin;
+            const int low = nearest(axisMin);
+            int high = nearest(axisMin + s.rareSharePercent / 100.0 * range);
+            showRange(state, low, high, pool, false);
+            appendShare(frequency, low, high, 2, pool);
+            high = nearest(axisMin + s.rareSharePercent / 200.0 * range);
+            showRange(state, low, high, pool, false);
+            appendShare(frequency, low, high, 1, pool);
         }
-        const double axisMin = state.view.chart.axisMin();
-        const double range = state.view.chart.axisMax() - axisMin;
-        const int low = nearest(axisMin);
-        int high = nearest(axisMin + s.rareSharePercent / 100.0 * range);
-        showRange(state, low, high, pool, false);
-        appendShare(state.view.chart, low, high, 2, pool);
-        high = nearest(axisMin + s.rareSharePercent / 200.0 * range);
-        showRange(state, low, high, pool, false);
-        appendShare(state.view.chart, low, high, 1, pool);
     }
     if (s.preferOverdueNumbers) {
         showStep(state, Msg::PoolStepOverdue);
-        if (Status st = overdueChart(state, history); !st) {
-            return st;
-        }
-        appendTopShare(state, s.overdueSharePercent, true, pool);
+        const StatChart overdue = showStatistic(state, StatisticKind::Overdue, history);
+        appendTopShare(state, overdue, s.overdueSharePercent, true, pool);
     }
-    return Status::Ok();
 }
 
 void appendNeighbours(MainState& state, const RecentDraws& recent, NumberPool& pool) {
@@ -203,16 +195,12 @@ void rebuildFromSelection(NumberPool& pool, const NumberSelection& selection) {
     pool.last = pool.count;
 }
 
-Status buildNumberPool(MainState& state, const History& history, const RecentDraws& recent,
-                       NumberPool& pool, PoolOutcome& outcome) {
-    outcome = PoolOutcome::Ready;
+PoolOutcome buildNumberPool(MainState& state, const History& history, const RecentDraws& recent,
+                            NumberPool& pool) {
+    PoolOutcome outcome = PoolOutcome::Ready;
     pool.clear();
-    if (Status s = groupPreferences(state, history, pool); !s) {
-        return s;
-    }
-    if (Status s = frequencyAndOverdue(state, history, pool); !s) {
-        return s;
-    }
+    groupPreferences(state, history, pool);
+    frequencyAndOverdue(state, history, pool);
     if (state.settings.preferLastDrawNeighbours) {
         appendNeighbours(state, recent, pool);
     }
@@ -235,7 +223,7 @@ Status buildNumberPool(MainState& state, const History& history, const RecentDra
             break;
         }
     }
-    return Status::Ok();
+    return outcome;
 }
 
 } // namespace tessaro

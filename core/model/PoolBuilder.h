@@ -15,9 +15,10 @@ enum class PoolOutcome { Ready, Abandoned };
 
 /// Builds the pool in its fixed order of steps: group preferences, frequency shares, overdue
 /// share, neighbours of the last draw, base numbers, removals, compaction and, with editPoolFirst,
-/// the number selection window. Status texts go to panel 1. Errors are the statistics' errors.
-Status buildNumberPool(MainState& state, const History& history, const RecentDraws& recent,
-                       NumberPool& pool, PoolOutcome& outcome);
+/// the number selection window. Status texts go to panel 1. The statistics count over the
+/// operation's snapshot and show their charts as they go; the pool takes their results.
+PoolOutcome buildNumberPool(MainState& state, const History& history, const RecentDraws& recent,
+                            NumberPool& pool);
 
 /// Shows the pool in a fresh list-mode window: a number is ticked when slots 1..last hold it,
 /// its weight is how many of them do (slot 0 does not count).

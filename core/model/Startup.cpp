@@ -112,7 +112,7 @@ void showHistoryBeforeUpdate(MainState& state) {
     // The hits sound once, for the draw the tips are finally checked against.
     const std::string sound = std::exchange(state.files.hitSoundName, std::string());
     report(state, evaluateChosenDraw(state));
-    report(state, frequencyChart(state));
+    report(state, showStatistic(state, StatisticKind::Frequency));
     state.files.hitSoundName = sound;
     (void)state.window.chosenDatePicker.set(chosen);
     state.window.windowStart = start;
@@ -123,7 +123,7 @@ StartupResult startupFromUpdate(MainState& state, const StartupOptions& options,
                                 const StartupHooks& hooks) {
     runHook(hooks.onlineUpdate, state);
     report(state, evaluateChosenDraw(state));
-    report(state, frequencyChart(state));
+    report(state, showStatistic(state, StatisticKind::Frequency));
 
     const auto& args = options.arguments;
     if (!args.empty() && args[0] == "D") {

@@ -1,47 +1,28 @@
-// The chart-page statistics as handlers: each counts through analysis/Statistics.h and then
-// shows what the window shows: the chart in Series2, the dates and fields its rule leaves, and
-// for most the "Diagramm" page.
+// The chart-page statistics: each counts through analysis/Statistics.h and then shows what the
+// window shows: the chart in Series2, the dates and fields its rule leaves, and for most the
+// "Diagramm" page.
 #include "model/StatisticRun.h"
 
 #include "base/Text.h"
 #include "model/Evaluation.h"
 #include "model/TicketCheck.h"
 
+#include <iterator>
 #include <vector>
 
 namespace tessaro {
 
 namespace {
 
-using Show = void (*)(MainState&, const History&);
-
-/// Runs a statistic under the busy cursor over a snapshot read for it alone. When the draw
-/// file cannot be read nothing of the state changes and the error is returned.
-Status overOwnSnapshot(MainState& state, Show show) {
-    BusyCursor busy(*state.host);
-    History history;
-    if (Status s = loadHistory(state, history); !s) {
-        return s;
-    }
-    show(state, history);
-    return Status::Ok();
-}
-
-/// Runs a statistic under the busy cursor over the operation's snapshot.
-Status overSnapshot(MainState& state, const History& history, Show show) {
-    BusyCursor busy(*state.host);
-    show(state, history);
-    return Status::Ok();
-}
-
 /// Makes Series2 the active series in place of Series1, shows the chart and keeps the window's
-/// start in windowStart.
-void showChart(MainState& state, StatResult& result, ChartRecount recount) {
+/// start in windowStart; returns the chart.
+StatChart showChart(MainState& state, const StatResult& result, ChartRecount recount) {
     state.view.statisticSeriesActive = true;
     state.view.otherSeriesActive = false;
-    state.view.chart = std::move(result.chart);
+    state.view.chart = result.chart;
     state.view.chartRecount = std::move(recount);
     state.window.windowStart = result.start;
+    return result.chart;
 }
 
 /// The statistic's chart again, over the window it counted.
@@ -52,26 +33,28 @@ ChartRecount recountOf(Statistic statistic, const HistoryWindow& window, Options
     };
 }
 
-void showFrequency(MainState& state, const History& history) {
+StatChart showFrequency(MainState& state, const History& history) {
     state.view.valueMarks = false;
     const HistoryWindow window = statisticsWindow(state);
     StatResult r = numberFrequency(history.records(), window, state.wording.messages);
-    showChart(state, r, recountOf(numberFrequency, window));
+    StatChart chart = showChart(state, r, recountOf(numberFrequency, window));
     state.window.windowEnd = state.window.chosenDatePicker.date;
+    return chart;
 }
 
-void showOverdue(MainState& state, const History& history) {
+StatChart showOverdue(MainState& state, const History& history) {
     const HistoryWindow window = statisticsWindow(state);
     StatResult r = overdueNumbers(history.records(), window, state.wording.messages);
-    showChart(state, r, recountOf(overdueNumbers, window));
+    StatChart chart = showChart(state, r, recountOf(overdueNumbers, window));
     state.window.windowEnd = state.window.chosenDatePicker.date;
     state.showPage(Page::Chart);
+    return chart;
 }
 
-template <GroupSize size> void showGroups(MainState& state, const History& history) {
+template <GroupSize size> StatChart showGroups(MainState& state, const History& history) {
     const HistoryWindow window = statisticsWindow(state);
     GroupResult r = numberGroups(history.records(), window, size, state.wording.messages);
-    showChart(state, r, recountOf(numberGroups, window, size));
+    StatChart chart = showChart(state, r, recountOf(numberGroups, window, size));
     if constexpr (size != GroupSize::Pairs) {
         state.window.windowEnd = state.window.chosenDatePicker.date;
     }
@@ -82,30 +65,35 @@ template <GroupSize size> void showGroups(MainState& state, const History& histo
         checkTipTexts(state, r.lastRun);
     }
     state.showPage(Page::Chart);
+    return chart;
 }
 
-void showCrossSums(MainState& state, const History& history) {
+StatChart showCrossSums(MainState& state, const History& history) {
     const HistoryWindow window = statisticsWindow(state);
     StatResult r = crossSums(history.records(), window, state.wording.messages);
-    showChart(state, r, recountOf(crossSums, window));
+    StatChart chart = showChart(state, r, recountOf(crossSums, window));
     state.window.windowEnd = state.window.chosenDatePicker.date;
+    return chart;
 }
 
-template <PerDrawProperty property> void showPerDraw(MainState& state, const History& history) {
+template <PerDrawProperty property>
+StatChart showPerDraw(MainState& state, const History& history) {
     const HistoryWindow window = statisticsWindow(state);
     StatResult r = numbersPerDraw(history.records(), window, property, state.wording.messages);
-    showChart(state, r, recountOf(numbersPerDraw, window, property));
+    StatChart chart = showChart(state, r, recountOf(numbersPerDraw, window, property));
     if (r.last) {
         state.draw.numbers = drawNumbers(*r.last);
     }
     state.showPage(Page::Chart);
+    return chart;
 }
 
-void showSuperzahl(MainState& state, const History& history) {
+StatChart showSuperzahl(MainState& state, const History& history) {
     const HistoryWindow window = statisticsWindow(state);
     StatResult r = superzahlOverdue(history.records(), window, state.wording.messages);
-    showChart(state, r, recountOf(superzahlOverdue, window));
+    StatChart chart = showChart(state, r, recountOf(superzahlOverdue, window));
     state.showPage(Page::Chart);
+    return chart;
 }
 
 /// The sheet's numbers slot by slot; the first slot that holds no whole number (an empty slot)
@@ -131,75 +119,66 @@ HistoryWindow statisticsWindow(const MainState& state) {
             state.settings.saturdayDraws, state.settings.wednesdayDraws};
 }
 
-Status frequencyChart(MainState& state) {
-    state.view.valueMarks = false; // also when the draw file cannot be read
-    return overOwnSnapshot(state, showFrequency);
+namespace {
+
+constexpr StatisticEntry kStatistics[] = {
+    {StatisticKind::Frequency, "frequency", showFrequency},
+    {StatisticKind::Overdue, "overdue", showOverdue},
+    {StatisticKind::Pairs, "pairs", showGroups<GroupSize::Pairs>},
+    {StatisticKind::Triples, "triples", showGroups<GroupSize::Triples>},
+    {StatisticKind::Quadruples, "quadruples", showGroups<GroupSize::Quadruples>},
+    {StatisticKind::CrossSums, "crosssums", showCrossSums},
+    {StatisticKind::Primes, "primes", showPerDraw<PerDrawProperty::Prime>},
+    {StatisticKind::Odd, "odd", showPerDraw<PerDrawProperty::Odd>},
+    {StatisticKind::Even, "even", showPerDraw<PerDrawProperty::Even>},
+    {StatisticKind::Superzahl, "superzahl", showSuperzahl},
+};
+
+constexpr bool inKindOrder() {
+    for (size_t i = 0; i < std::size(kStatistics); ++i) {
+        if (static_cast<size_t>(kStatistics[i].kind) != i) {
+            return false;
+        }
+    }
+    return true;
 }
-Status frequencyChart(MainState& state, const History& history) {
-    return overSnapshot(state, history, showFrequency);
+static_assert(inKindOrder()); // the table is looked up by kind
+
+} // namespace
+
+std::span<const StatisticEntry> statistics() {
+    return kStatistics;
 }
 
-Status overdueChart(MainState& state) {
-    return overOwnSnapshot(state, showOverdue);
-}
-Status overdueChart(MainState& state, const History& history) {
-    return overSnapshot(state, history, showOverdue);
+const StatisticEntry& statistic(StatisticKind kind) {
+    return kStatistics[static_cast<size_t>(kind)];
 }
 
-Status pairsChart(MainState& state) {
-    return overOwnSnapshot(state, showGroups<GroupSize::Pairs>);
-}
-Status pairsChart(MainState& state, const History& history) {
-    return overSnapshot(state, history, showGroups<GroupSize::Pairs>);
-}
-
-Status triplesChart(MainState& state) {
-    return overOwnSnapshot(state, showGroups<GroupSize::Triples>);
-}
-Status triplesChart(MainState& state, const History& history) {
-    return overSnapshot(state, history, showGroups<GroupSize::Triples>);
+const StatisticEntry* statisticNamed(std::string_view name) {
+    for (const StatisticEntry& entry : kStatistics) {
+        if (entry.name == name) {
+            return &entry;
+        }
+    }
+    return nullptr;
 }
 
-Status quadruplesChart(MainState& state) {
-    return overOwnSnapshot(state, showGroups<GroupSize::Quadruples>);
-}
-Status quadruplesChart(MainState& state, const History& history) {
-    return overSnapshot(state, history, showGroups<GroupSize::Quadruples>);
-}
-
-Status crossSumsChart(MainState& state) {
-    return overOwnSnapshot(state, showCrossSums);
-}
-Status crossSumsChart(MainState& state, const History& history) {
-    return overSnapshot(state, history, showCrossSums);
-}
-
-Status primesChart(MainState& state) {
-    return overOwnSnapshot(state, showPerDraw<PerDrawProperty::Prime>);
-}
-Status primesChart(MainState& state, const History& history) {
-    return overSnapshot(state, history, showPerDraw<PerDrawProperty::Prime>);
+Status showStatistic(MainState& state, StatisticKind kind) {
+    if (kind == StatisticKind::Frequency) {
+        state.view.valueMarks = false; // also when the draw file cannot be read
+    }
+    BusyCursor busy(*state.host);
+    History history;
+    if (Status s = loadHistory(state, history); !s) {
+        return s;
+    }
+    statistic(kind).show(state, history);
+    return Status::Ok();
 }
 
-Status oddChart(MainState& state) {
-    return overOwnSnapshot(state, showPerDraw<PerDrawProperty::Odd>);
-}
-Status oddChart(MainState& state, const History& history) {
-    return overSnapshot(state, history, showPerDraw<PerDrawProperty::Odd>);
-}
-
-Status evenChart(MainState& state) {
-    return overOwnSnapshot(state, showPerDraw<PerDrawProperty::Even>);
-}
-Status evenChart(MainState& state, const History& history) {
-    return overSnapshot(state, history, showPerDraw<PerDrawProperty::Even>);
-}
-
-Status superzahlChart(MainState& state) {
-    return overOwnSnapshot(state, showSuperzahl);
-}
-Status superzahlChart(MainState& state, const History& history) {
-    return overSnapshot(state, history, showSuperzahl);
+StatChart showStatistic(MainState& state, StatisticKind kind, const History& history) {
+    BusyCursor busy(*state.host);
+    return statistic(kind).show(state, history);
 }
 
 void distributionChart(MainState& state) {
@@ -208,7 +187,7 @@ void distributionChart(MainState& state) {
     state.view.otherSeriesActive = false;
     state.view.chart = numberDistribution(sheetNumbers(state.sheet), state.wording.messages);
     state.view.chartRecount = [numbers = sheetNumbers(state.sheet)](std::span<const DrawRecord>,
-                                                               const MessageTable& messages) {
+                                                                    const MessageTable& messages) {
         return numberDistribution(numbers, messages);
     };
     state.showPage(Page::Chart);

@@ -229,11 +229,9 @@ protected:
         (void)state.window.chosenDatePicker.set(ymd(2021, 1, 1));
     }
     void build() {
-        PoolOutcome outcome;
         History history;
         ASSERT_TRUE(History::load(state.files.drawFile(), history).ok());
-        ASSERT_TRUE(buildNumberPool(state, history, {}, pool, outcome).ok());
-        ASSERT_EQ(outcome, PoolOutcome::Ready);
+        ASSERT_EQ(buildNumberPool(state, history, {}, pool), PoolOutcome::Ready);
     }
 };
 
@@ -306,10 +304,9 @@ TEST_F(GeneratorPoolBuild, NeighboursOfTheLastDrawIncludeBonusAndDigit) {
     state.settings.preferLastDrawNeighbours = true;
     RecentDraws recent;
     recent.draws[0] = {1, 10, 20, 30, 40, 49, 25, 0};
-    PoolOutcome outcome;
     History history;
     (void)History::load(state.files.drawFile(), history); // a missing file: no draws
-    ASSERT_TRUE(buildNumberPool(state, history, recent, pool, outcome).ok());
+    ASSERT_EQ(buildNumberPool(state, history, recent, pool), PoolOutcome::Ready);
     EXPECT_EQ(pool.weight(2), 4);  // only above 1
     EXPECT_EQ(pool.weight(48), 4); // only below 49
     EXPECT_EQ(pool.weight(24), 4); // the bonus takes part

@@ -26,7 +26,9 @@ TEST(HistoryTransfer, ImportIntoAnEmptyHistoryDrawsTheFrequencyChart) {
         // What start-up leaves: the evaluation and the frequency chart; with draws, the user
         // has opened the pairs chart since.
         ASSERT_TRUE(evaluateChosenDraw(m.state).ok());
-        ASSERT_TRUE((c.before.empty() ? frequencyChart(m.state) : pairsChart(m.state)).ok());
+        ASSERT_TRUE((c.before.empty() ? showStatistic(m.state, StatisticKind::Frequency)
+                                      : showStatistic(m.state, StatisticKind::Pairs))
+                        .ok());
         const StatChart shown = m.state.view.chart;
         test::writeFile(m.dir.file("draws.csv"), "date,n1,n2,n3,n4,n5,n6,bonus\n"
                                                  "2024-01-06,1,2,3,4,5,6,7\n"

@@ -3,7 +3,6 @@
 // again.
 #include "GeneratorFixture.h"
 #include "model/BackTest.h"
-#include "model/Similarity.h"
 #include "model/DrawEntry.h"
 #include "model/DrawFileHealth.h"
 #include "model/Evaluation.h"
@@ -11,6 +10,7 @@
 #include "model/Navigator.h"
 #include "model/OnlineUpdate.h"
 #include "model/Search.h"
+#include "model/Similarity.h"
 #include "model/StatisticRun.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +50,8 @@ TEST(OneRead, EachOperationReadsTheDrawFileOnce) {
         {"step back", [&] { return stepBack(state); }},
         {"step forward", [&] { return stepForward(state); }},
         {"generation run", [&] { return onCalculate(state); }},
-        {"frequency", [&] { return frequencyChart(state); }},
-        {"pairs", [&] { return pairsChart(state); }},
+        {"frequency", [&] { return showStatistic(state, StatisticKind::Frequency); }},
+        {"pairs", [&] { return showStatistic(state, StatisticKind::Pairs); }},
         {"draw file check at start-up",
          [&] {
              (void)drawFileHealthNote(state);

@@ -12,41 +12,39 @@ namespace tessaro::test {
 namespace {
 
 struct Statistic {
-    const char* name;
-    Status (*ownSnapshot)(MainState&);
-    Status (*givenSnapshot)(MainState&, const History&);
+    StatisticKind kind;
     std::function<StatResult(std::span<const DrawRecord>, const HistoryWindow&,
                              const MessageTable&)>
         analysis;
 };
 
 const Statistic kStatistics[] = {
-    {"frequency", frequencyChart, frequencyChart, numberFrequency},
-    {"overdue", overdueChart, overdueChart, overdueNumbers},
-    {"pairs", pairsChart, pairsChart,
+    {StatisticKind::Frequency, numberFrequency},
+    {StatisticKind::Overdue, overdueNumbers},
+    {StatisticKind::Pairs,
      [](auto r, const auto& w, const auto& m) { return numberGroups(r, w, GroupSize::Pairs, m); }},
-    {"triples", triplesChart, triplesChart,
+    {StatisticKind::Triples,
      [](auto r, const auto& w, const auto& m) {
          return numberGroups(r, w, GroupSize::Triples, m);
      }},
-    {"quadruples", quadruplesChart, quadruplesChart,
+    {StatisticKind::Quadruples,
      [](auto r, const auto& w, const auto& m) {
          return numberGroups(r, w, GroupSize::Quadruples, m);
      }},
-    {"cross sums", crossSumsChart, crossSumsChart, crossSums},
-    {"primes", primesChart, primesChart,
+    {StatisticKind::CrossSums, crossSums},
+    {StatisticKind::Primes,
      [](auto r, const auto& w, const auto& m) {
          return numbersPerDraw(r, w, PerDrawProperty::Prime, m);
      }},
-    {"odd", oddChart, oddChart,
+    {StatisticKind::Odd,
      [](auto r, const auto& w, const auto& m) {
          return numbersPerDraw(r, w, PerDrawProperty::Odd, m);
      }},
-    {"even", evenChart, evenChart,
+    {StatisticKind::Even,
      [](auto r, const auto& w, const auto& m) {
          return numbersPerDraw(r, w, PerDrawProperty::Even, m);
      }},
-    {"superzahl", superzahlChart, superzahlChart, superzahlOverdue},
+    {StatisticKind::Superzahl, superzahlOverdue},
 };
 
 class AnalysisTest : public StatsTest {
@@ -69,17 +67,21 @@ protected:
 TEST_F(AnalysisTest, HandlersShowTheAnalysisOfTheFileOrOfTheSnapshotTheyAreHanded) {
     // A snapshot that differs from the file: a handler that read the file would show the file.
     const History handed(std::vector<DrawRecord>(onFile.begin(), onFile.begin() + 200));
+    ASSERT_EQ(std::size(kStatistics), statistics().size());
     for (const Statistic& s : kStatistics) {
-        SCOPED_TRACE(s.name);
+        SCOPED_TRACE(statistic(s.kind).name);
+        ASSERT_EQ(statisticNamed(statistic(s.kind).name), &statistic(s.kind));
         const HistoryWindow w = statisticsWindow(state);
-        ASSERT_TRUE(s.ownSnapshot(state).ok());
+        ASSERT_TRUE(showStatistic(state, s.kind).ok());
         expectShows(s.analysis(onFile, w, state.wording.messages));
 
+        // The chart handed back (the pool builder's) is the one shown.
         const uint64_t loads = DrawFile::reads();
-        ASSERT_TRUE(s.givenSnapshot(state, handed).ok());
+        const StatChart returned = showStatistic(state, s.kind, handed);
         EXPECT_EQ(DrawFile::reads(), loads);
         const StatResult fromHanded = s.analysis(handed.records(), w, state.wording.messages);
         expectShows(fromHanded);
+        EXPECT_EQ(returned, fromHanded.chart);
         EXPECT_NE(fromHanded.chart, s.analysis(onFile, w, state.wording.messages).chart);
     }
 }

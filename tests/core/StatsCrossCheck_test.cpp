@@ -43,26 +43,28 @@ protected:
 
 TEST_P(CrossCheckTest, FrequencyAndOverdue) {
     const DayNumber start = state.window.chartStartPicker.date;
-    ASSERT_TRUE(frequencyChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Frequency).ok());
     EXPECT_EQ(bars(), slice(reference::frequency(draws, from(start, true)), 1, 49));
-    ASSERT_TRUE(overdueChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Overdue).ok());
     EXPECT_EQ(bars(), slice(reference::overdue(draws, from(start, false)), 1, 49));
 }
 
 TEST_P(CrossCheckTest, RunsAndTheCheckStateTheyLeave) {
     const struct {
-        Status (*run)(MainState&);
+        StatisticKind kind;
         int size;
         int lastStart;
         size_t bars;
-    } kinds[] = {{pairsChart, 2, 48, 48}, {triplesChart, 3, 47, 47}, {quadruplesChart, 4, 47, 49}};
+    } kinds[] = {{StatisticKind::Pairs, 2, 48, 48},
+                 {StatisticKind::Triples, 3, 47, 47},
+                 {StatisticKind::Quadruples, 4, 47, 49}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.size);
         ScriptedHost refHost;
         MainState ref(refHost);
         const auto counters = reference::groups(
             ref, draws, from(state.window.chartStartPicker.date, false), k.size, k.lastStart);
-        ASSERT_TRUE(k.run(state).ok());
+        ASSERT_TRUE(showStatistic(state, k.kind).ok());
         EXPECT_EQ(bars(), slice(counters, 1, k.bars));
         EXPECT_EQ(state.draw.numbers, ref.draw.numbers);
         EXPECT_EQ(state.draw.positionHits, ref.draw.positionHits);
@@ -73,7 +75,7 @@ TEST_P(CrossCheckTest, RunsAndTheCheckStateTheyLeave) {
 
 TEST_P(CrossCheckTest, CrossSumsAndCountsPerDraw) {
     const auto window = from(state.window.chartStartPicker.date, false);
-    ASSERT_TRUE(crossSumsChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::CrossSums).ok());
     const auto sums = reference::crossSums(draws, window);
     ASSERT_FALSE(state.view.chart.points.empty());
     const auto first = static_cast<size_t>(state.view.chart.points.front().x);
@@ -82,19 +84,19 @@ TEST_P(CrossCheckTest, CrossSumsAndCountsPerDraw) {
     EXPECT_NE(sums[first + state.view.chart.points.size() - 1], 0);
 
     const struct {
-        Status (*run)(MainState&);
+        StatisticKind kind;
         bool (*property)(int);
-    } kinds[] = {{primesChart, reference::isPrime},
-                 {oddChart, [](int n) { return n % 2 == 1; }},
-                 {evenChart, [](int n) { return n % 2 == 0; }}};
+    } kinds[] = {{StatisticKind::Primes, reference::isPrime},
+                 {StatisticKind::Odd, [](int n) { return n % 2 == 1; }},
+                 {StatisticKind::Even, [](int n) { return n % 2 == 0; }}};
     for (const auto& k : kinds) {
-        ASSERT_TRUE(k.run(state).ok());
+        ASSERT_TRUE(showStatistic(state, k.kind).ok());
         EXPECT_EQ(bars(), reference::perDraw(draws, window, k.property));
     }
 }
 
 TEST_P(CrossCheckTest, SuperzahlDigits) {
-    ASSERT_TRUE(superzahlChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Superzahl).ok());
     EXPECT_EQ(bars(), reference::superzahl(draws, from(state.window.chartStartPicker.date, false)));
 }
 

@@ -11,26 +11,13 @@
 namespace tessaro::test {
 namespace {
 
-struct Handler {
-    const char* name;
-    Status (*run)(MainState&);
-};
-
-const Handler kHandlers[] = {
-    {"SpeedButton2Click", frequencyChart}, {"Button5Click", overdueChart},
-    {"Button2Click", pairsChart},          {"Button3Click", triplesChart},
-    {"Button4Click", quadruplesChart},     {"SpeedButton9Click", crossSumsChart},
-    {"Button9Click", primesChart},         {"Button10Click", oddChart},
-    {"Button11Click", evenChart},          {"Button8Click", superzahlChart},
-};
-
 TEST_F(StatsTest, AMissingDrawFileStopsEveryStatisticWithAnErrorAndLeavesTheChart) {
-    for (const Handler& h : kHandlers) {
-        SCOPED_TRACE(h.name);
+    for (const StatisticEntry& entry : statistics()) {
+        SCOPED_TRACE(entry.name);
         state.view.chart.caption = "before";
         state.window.windowStart = 1;
         host.busy.clear();
-        const Status s = h.run(state);
+        const Status s = showStatistic(state, entry.kind);
         EXPECT_FALSE(s.ok());
         EXPECT_NE(s.message().find(state.files.drawFileName), std::string::npos) << s.message();
         EXPECT_EQ(state.view.chart.caption, "before");
@@ -48,7 +35,7 @@ TEST_F(StatsTest, ATrailingPartialRecordIsIgnored) {
     std::fputc(0x42, f); // 65 bytes in all
     std::fclose(f);
     window(ymd(2024, 1, 1), ymd(2024, 1, 31));
-    ASSERT_TRUE(frequencyChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Frequency).ok());
     EXPECT_EQ(bar(1), 2);
 }
 

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(FrequencyTest, CountsStartAndEndDateAndBonusAndAveragesMainNumbersHalfToEven) {
-    ASSERT_TRUE(frequencyChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Frequency).ok());
 
     ASSERT_EQ(state.view.chart.points.size(), 49u);
     EXPECT_EQ(bar(1), 4); // the draw on the start date counts
@@ -51,7 +51,7 @@ TEST_F(FrequencyTest, CountsStartAndEndDateAndBonusAndAveragesMainNumbersHalfToE
 }
 
 TEST_F(FrequencyTest, BarsAreRedExactlyForThePrimes) {
-    ASSERT_TRUE(frequencyChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Frequency).ok());
     const std::vector<int> primes = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
     for (const ChartPoint& p : state.view.chart.points) {
         const bool prime = std::find(primes.begin(), primes.end(), p.x) != primes.end();
@@ -66,10 +66,13 @@ TEST_F(FrequencyTest, TheTwoColourChartsNameTheirColours) {
         void (*run)(MainState&);
         std::vector<LegendEntry> legend;
     } cases[] = {
-        {"frequency", [](MainState& s) { (void)frequencyChart(s); }, primes},
-        {"overdue", [](MainState& s) { (void)overdueChart(s); }, primes},
+        {"frequency", [](MainState& s) { (void)showStatistic(s, StatisticKind::Frequency); },
+         primes},
+        {"overdue", [](MainState& s) { (void)showStatistic(s, StatisticKind::Overdue); }, primes},
         {"tip distribution", distributionChart, primes},
-        {"pairs, one colour", [](MainState& s) { (void)pairsChart(s); }, {}},
+        {"pairs, one colour",
+         [](MainState& s) { (void)showStatistic(s, StatisticKind::Pairs); },
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +83,7 @@ TEST_F(FrequencyTest, TheTwoColourChartsNameTheirColours) {
 }
 
 TEST_F(FrequencyTest, OverdueSkipsTheStartDateAndCountsFromTheLastDrawIncludingBonus) {
-    ASSERT_TRUE(overdueChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Overdue).ok());
 
     // Counted: 01-06, 01-07, 01-10.
     ASSERT_EQ(state.view.chart.points.size(), 49u);
@@ -101,20 +104,20 @@ TEST_F(FrequencyTest, OverdueSkipsTheStartDateAndCountsFromTheLastDrawIncludingB
 
 TEST_F(FrequencyTest, ReadsTheWeekdayBoxes) {
     state.settings.saturdayDraws = false; // Wednesdays only
-    ASSERT_TRUE(frequencyChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Frequency).ok());
     EXPECT_EQ(bar(1), 2);
     EXPECT_EQ(state.view.chart.caption, "Zahlenverteilung     Ziehungen: 2    Quersumme: 22");
 }
 
 TEST_F(FrequencyTest, AnEmptyWindowGivesFlatBarsAndNoAverage) {
     window(ymd(2025, 1, 1), ymd(2025, 12, 31));
-    ASSERT_TRUE(frequencyChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Frequency).ok());
     EXPECT_EQ(bars(), std::vector<int>(49, 0));
     EXPECT_EQ(state.view.chart.minimum, 0);
     EXPECT_EQ(state.view.chart.maximum, 0);
     EXPECT_EQ(state.view.chart.caption, "Zahlenverteilung     Ziehungen: 0    Quersumme: -");
 
-    ASSERT_TRUE(overdueChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Overdue).ok());
     EXPECT_EQ(bars(), std::vector<int>(49, 1));
     EXPECT_EQ(state.view.chart.minimum, 1);
     EXPECT_EQ(state.view.chart.maximum, 1);

@@ -12,7 +12,7 @@ namespace {
 
 struct GroupCase {
     const char* name;
-    Status (*run)(MainState&);
+    StatisticKind kind;
     size_t bars;
     std::vector<int> runsFrom; ///< starting numbers counted once
     bool automatic;
@@ -27,7 +27,7 @@ void PrintTo(const GroupCase& c, std::ostream* os) {
 
 const GroupCase kGroups[] = {
     {"pairs",
-     pairsChart,
+     StatisticKind::Pairs,
      48,
      {3, 4, 5},
      false,
@@ -36,7 +36,7 @@ const GroupCase kGroups[] = {
      // row 48 49 0 0 0 0: 48 is drawn, 49 is the bonus
      {0, 1, 2, 0, 0, 0, 0, 0, 0}},
     {"triples",
-     triplesChart,
+     StatisticKind::Triples,
      47,
      {3, 4},
      false,
@@ -45,7 +45,7 @@ const GroupCase kGroups[] = {
      // row 47 48 49 0 0 0
      {0, 0, 1, 2, 0, 0, 0, 0, 0}},
     {"quadruples",
-     quadruplesChart,
+     StatisticKind::Quadruples,
      49,
      {3},
      true,
@@ -71,7 +71,7 @@ protected:
 
 TEST_P(GroupsTest, CountsRunsOfMainNumbersInTheWindow) {
     const GroupCase& c = GetParam();
-    ASSERT_TRUE(c.run(state).ok());
+    ASSERT_TRUE(showStatistic(state, c.kind).ok());
 
     ASSERT_EQ(state.view.chart.points.size(), c.bars);
     for (size_t i = 0; i < c.bars; ++i) {
@@ -92,7 +92,7 @@ TEST_P(GroupsTest, CountsRunsOfMainNumbersInTheWindow) {
 
 TEST_P(GroupsTest, LeavesTheLastCountedDrawAndItsLastCheck) {
     const GroupCase& c = GetParam();
-    ASSERT_TRUE(c.run(state).ok());
+    ASSERT_TRUE(showStatistic(state, c.kind).ok());
     EXPECT_EQ(state.draw.numbers, (std::array<int32_t, 9>{0, 10, 22, 24, 26, 30, 48, 49, 7}));
     EXPECT_EQ(state.draw.positionHits, c.treffer);
     EXPECT_EQ(state.draw.mainHits, 1);
@@ -104,7 +104,7 @@ TEST_P(GroupsTest, AnEmptyWindowGivesZeroBarsAndKeepsTheCheckState) {
     window(ymd(2025, 1, 1), ymd(2025, 2, 1));
     state.draw.numbers = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     state.draw.mainHits = 6;
-    ASSERT_TRUE(c.run(state).ok());
+    ASSERT_TRUE(showStatistic(state, c.kind).ok());
     EXPECT_EQ(bars(), std::vector<int>(c.bars, 0));
     EXPECT_EQ(state.view.chart.axisMin(), 0);
     EXPECT_EQ(state.view.chart.axisMax(), 0);
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, GroupsTest, ::testing::ValuesIn(kGroups),
 TEST_F(StatsTest, ARepeatedNumberDoesNotCompleteARun) {
     history({draw(ymd(2024, 1, 6), {4, 4, 9, 20, 30, 40}, 5)});
     window(ymd(2024, 1, 1), ymd(2024, 1, 31));
-    ASSERT_TRUE(pairsChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Pairs).ok());
     EXPECT_EQ(bars(), std::vector<int>(48, 0));
 }
 

@@ -34,7 +34,7 @@ TEST_F(StatsTest, CrossSumsSpanFromTheSmallestToTheLargestSumSeen) {
         draws.insert(draws.end(), c.draws.begin(), c.draws.end());
         history(draws);
         window(ymd(2024, 1, 3), ymd(2024, 1, 10));
-        ASSERT_TRUE(crossSumsChart(state).ok());
+        ASSERT_TRUE(showStatistic(state, StatisticKind::CrossSums).ok());
 
         ASSERT_EQ(state.view.chart.points.size(), c.points);
         EXPECT_EQ(state.view.chart.points.front().x, c.first);
@@ -55,14 +55,14 @@ TEST_F(StatsTest, CrossSumsSpanFromTheSmallestToTheLargestSumSeen) {
 TEST_F(StatsTest, CrossSumsOfAnEmptyWindowPlotNothing) {
     history({draw(ymd(2024, 1, 6), {1, 2, 3, 4, 5, 6}, 7)});
     window(ymd(2024, 1, 6), ymd(2024, 1, 31));
-    ASSERT_TRUE(crossSumsChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::CrossSums).ok());
     EXPECT_TRUE(state.view.chart.points.empty());
     EXPECT_EQ(state.view.chart.caption, "Quersummenverteilung     Ziehungen: 0    Quersumme: -");
 }
 
 struct PerDrawCase {
     const char* name;
-    Status (*run)(MainState&);
+    StatisticKind kind;
     std::vector<int> bars;
     const char* caption;
 };
@@ -74,15 +74,15 @@ void PrintTo(const PerDrawCase& c, std::ostream* os) {
 // Counted: 2 3 5 7 11 13 (6 primes, 5 odd) and 1 4 6 8 9 10 (no prime, 2 odd).
 const PerDrawCase kPerDraw[] = {
     {"primes",
-     primesChart,
+     StatisticKind::Primes,
      {1, 0, 0, 0, 0, 0, 1},
      "Anzahl der Primzahlen pro Tipp bei 2 Ziehungen. 50% waren Primzahlen."},
     {"odd",
-     oddChart,
+     StatisticKind::Odd,
      {0, 0, 1, 0, 0, 1, 0},
      "Anzahl der ungeraden Zahlen pro Tipp bei 2 Ziehungen.  58% waren Ungerade."},
     {"even",
-     evenChart,
+     StatisticKind::Even,
      {0, 1, 0, 0, 1, 0, 0},
      "Anzahl der geraden Zahlen pro Tipp bei 2 Ziehungen.  42% waren Gerade."},
 };
@@ -97,7 +97,7 @@ TEST_P(PerDrawTest, CountsMainNumbersOfEachDrawAndLeavesTheLastDrawInZahl) {
         draw(ymd(2024, 1, 10), {1, 4, 6, 8, 9, 10}, 2, 3),
     });
     window(ymd(2024, 1, 3), ymd(2024, 1, 10));
-    ASSERT_TRUE(c.run(state).ok());
+    ASSERT_TRUE(showStatistic(state, c.kind).ok());
 
     EXPECT_EQ(bars(), c.bars);
     EXPECT_EQ(state.view.chart.points.front().x, 0);
@@ -113,7 +113,7 @@ TEST_P(PerDrawTest, CountsMainNumbersOfEachDrawAndLeavesTheLastDrawInZahl) {
 TEST_P(PerDrawTest, AnEmptyWindowGivesSevenZeroBars) {
     const PerDrawCase& c = GetParam();
     history({});
-    ASSERT_TRUE(c.run(state).ok());
+    ASSERT_TRUE(showStatistic(state, c.kind).ok());
     EXPECT_EQ(bars(), std::vector<int>(7, 0));
     EXPECT_EQ(state.view.chart.maximum, 0);
     EXPECT_NE(state.view.chart.caption.find(" 0 Ziehungen."), std::string::npos);
@@ -133,11 +133,11 @@ TEST_F(StatsTest, OddAndEvenMirrorEachOther) {
     history(draws);
     window(ymd(2024, 1, 1), ymd(2024, 12, 31));
 
-    ASSERT_TRUE(oddChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Odd).ok());
     const std::vector<int> odd = bars();
     EXPECT_EQ(state.view.chart.caption,
               "Anzahl der ungeraden Zahlen pro Tipp bei 10 Ziehungen.  20% waren Ungerade.");
-    ASSERT_TRUE(evenChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Even).ok());
     const std::vector<int> even = bars();
     EXPECT_EQ(state.view.chart.caption,
               "Anzahl der geraden Zahlen pro Tipp bei 10 Ziehungen.  80% waren Gerade.");

@@ -33,7 +33,7 @@ TEST_F(StatsTest, SuperzahlDigitsCountFromTheDayAfterFirstOfAugust1995) {
         draws.insert(draws.end(), c.extra.begin(), c.extra.end());
         history(draws);
         window(c.start, ymd(1995, 12, 31));
-        ASSERT_TRUE(superzahlChart(state).ok());
+        ASSERT_TRUE(showStatistic(state, StatisticKind::Superzahl).ok());
         EXPECT_EQ(bars(), c.bars);
         EXPECT_EQ(state.window.windowStart, std::max(c.start, ymd(1995, 8, 1)));
     }
@@ -44,7 +44,7 @@ TEST_F(StatsTest, SuperzahlChartShowsTenBarsWithTheirRange) {
              draw(ymd(1996, 1, 6), {1, 2, 3, 4, 5, 6}, 7, 7)});
     window(earliestPickerDate(), ymd(1996, 1, 6));
     state.window.windowEnd = 1;
-    ASSERT_TRUE(superzahlChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Superzahl).ok());
 
     EXPECT_EQ(bars(), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 1, 2, 2}));
     EXPECT_EQ(state.view.chart.points.front().x, 0);
@@ -57,7 +57,7 @@ TEST_F(StatsTest, SuperzahlChartShowsTenBarsWithTheirRange) {
     EXPECT_EQ(state.window.windowEnd, 1); // the end date is read, not stored
 
     window(ymd(1996, 2, 1), ymd(1996, 3, 1));
-    ASSERT_TRUE(superzahlChart(state).ok());
+    ASSERT_TRUE(showStatistic(state, StatisticKind::Superzahl).ok());
     EXPECT_EQ(bars(), std::vector<int>(10, 0));
     EXPECT_EQ(state.view.chart.maximum, 0);
 }
@@ -77,7 +77,7 @@ TEST_F(StatsTest, SuperzahlChartSaysSoWhenNoDrawHasOne) {
         history({draw(ymd(1996, 1, 3), {1, 2, 3, 4, 5, 6}, 7, 0),
                  draw(ymd(1996, 1, 6), {1, 2, 3, 4, 5, 6}, 7, c.secondDigit)});
         window(earliestPickerDate(), ymd(1996, 1, 6));
-        ASSERT_TRUE(superzahlChart(state).ok());
+        ASSERT_TRUE(showStatistic(state, StatisticKind::Superzahl).ok());
         EXPECT_EQ(state.view.chart.notice, c.notice);
         // The bars stay as counted; only the chart shows the notice in their place.
         EXPECT_EQ(state.view.chart.points.size(), 10u);

@@ -129,7 +129,7 @@ void TestLanguages::everyLanguageFitsItsWindows() {
 
 void TestLanguages::switchRewritesWhatItChanges() {
     StartedWindow w(test::fixtureHistory(60));
-    QVERIFY(frequencyChart(w.state())); // the frequency chart
+    QVERIFY(showStatistic(w.state(), StatisticKind::Frequency)); // the frequency chart
     w.state().setStatus(0, "Statuszeile");
     w.state().setStatus(1, "Meldung");
     w.window->renderAll();
