@@ -52,20 +52,10 @@ const char* const kEditButtonHint = "Klicken Sie hier um Tipp 1 mit dem Tippform
                                     "oder per Zufallsgenerator erzeugen wollen";
 const char* const kLockHint = "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!";
 
-/// The sample history shipped beside the program; a copy in the data folder also serves.
+/// The sample history the program ships (a copy in the data folder wins); without one, the
+/// data folder's name for it, which the import then reports as missing.
 std::string sampleHistoryPath(const std::string& home) {
-    const QString besideProgram = QCoreApplication::applicationDirPath() + "/lotto649.csv";
-    if (QFileInfo::exists(besideProgram)) {
-        return besideProgram.toStdString();
-    }
-    // An installed program ships it in its share folder.
-    if (const std::string shared = sharedDataFolder(); !shared.empty()) {
-        const std::string installed = withTrailingSlash(shared) + "lotto649.csv";
-        if (QFileInfo::exists(QString::fromStdString(installed))) {
-            return installed;
-        }
-    }
-    return home + "lotto649.csv";
+    return findShipped(home, "lotto649.csv").value_or(withTrailingSlash(home) + "lotto649.csv");
 }
 
 int rowTop(int row) {

@@ -69,22 +69,11 @@ QString resolveSoundFile(const std::string& name, const std::string& home) {
     if (name.empty()) {
         return {};
     }
-    const QString file = qs(name);
-    QStringList candidates;
-    if (QFileInfo(file).isAbsolute()) {
-        candidates << file;
-    } else {
-        candidates << qs(home) + file << QCoreApplication::applicationDirPath() + "/" + file;
-        if (const std::string shared = sharedDataFolder(); !shared.empty()) {
-            candidates << qs(shared) + "/" + file;
-        }
+    if (QFileInfo(qs(name)).isAbsolute()) {
+        return QFileInfo(qs(name)).isFile() ? qs(name) : QString();
     }
-    for (const QString& c : candidates) {
-        if (QFileInfo(c).isFile()) {
-            return c;
-        }
-    }
-    return {};
+    const auto found = findShipped(home, name);
+    return found ? qs(*found) : QString();
 }
 
 int inputDialogWidth(const QFontMetrics& metrics, const QString& caption, const QString& prompt) {

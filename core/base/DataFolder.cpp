@@ -3,10 +3,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace tessaro {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> shippedPlaces(const std::string& home, const std::string& name) {
+    std::vector<std::string> places = {withTrailingSlash(home) + name};
+    if (const std::string shared = sharedDataFolder(); !shared.empty()) {
+        places.push_back(withTrailingSlash(shared) + name);
+    }
+    places.push_back(withTrailingSlash(programFolder()) + name);
+    return places;
+}
+
+} // namespace
 
 std::string programFolder() {
     std::error_code ec;
@@ -35,13 +49,15 @@ std::string defaultDataFolder() {
     return (fs::path(home != nullptr ? home : ".") / ".local/share/Tessaro").string();
 }
 
-std::vector<std::string> shippedPlaces(const std::string& home, const std::string& name) {
-    std::vector<std::string> places = {withTrailingSlash(home) + name};
-    if (const std::string shared = sharedDataFolder(); !shared.empty()) {
-        places.push_back(withTrailingSlash(shared) + name);
+std::optional<std::string> findShipped(const std::string& home, const std::string& name) {
+    const bool folder = !name.empty() && name.back() == '/';
+    for (const std::string& place : shippedPlaces(home, name)) {
+        std::error_code ec;
+        if (folder ? fs::is_directory(place, ec) : fs::is_regular_file(place, ec)) {
+            return place;
+        }
     }
-    places.push_back(withTrailingSlash(programFolder()) + name);
-    return places;
+    return std::nullopt;
 }
 
 std::string withTrailingSlash(std::string folder) {

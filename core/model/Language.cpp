@@ -43,11 +43,6 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool isFolder(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
-}
-
 /// Replaces a group's items; the selected index stays, or moves to the last item of a shorter
 /// list (none when the list is empty).
 void replaceItems(OptionGroupItems& group, std::vector<std::string> items) {
@@ -143,9 +138,9 @@ const Language* languageOfCode(const std::string& code) {
 }
 
 std::string languageFolder(const MainState& state) {
-    const std::vector<std::string> places = shippedPlaces(state.files.dataFolder, "land/");
-    const auto found = std::find_if(places.begin(), places.end(), isFolder);
-    return found != places.end() ? *found : places.front();
+    // Without one anywhere, the data folder's: what reads it then says the files are missing.
+    return findShipped(state.files.dataFolder, "land/")
+        .value_or(withTrailingSlash(state.files.dataFolder) + "land/");
 }
 
 std::string baseCaptionFile(const MainState& state) {

@@ -146,16 +146,12 @@ StartupResult runStartup(MainState& state, const StartupOptions& options,
 
 void openGuide(MainState& state) {
     // The guide lies in the data folder, or where the program was installed or built.
-    const std::vector<std::string> places = shippedPlaces(state.files.dataFolder, "Tessaro.pdf");
-    for (const std::string& path : places) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec)) {
-            state.host->openWithShell(path);
-            return;
-        }
+    if (const auto guide = findShipped(state.files.dataFolder, "Tessaro.pdf")) {
+        state.host->openWithShell(*guide);
+        return;
     }
-    state.host->showMessage(
-        ownText("Die Dokumentation wurde nicht gefunden: %1", {places.front()}));
+    state.host->showMessage(ownText("Die Dokumentation wurde nicht gefunden: %1",
+                                    {withTrailingSlash(state.files.dataFolder) + "Tessaro.pdf"}));
 }
 
 } // namespace tessaro

@@ -1,5 +1,6 @@
 #include "model/Startup.h"
 
+#include "base/DataFolder.h"
 #include "model/OnlineUpdate.h"
 
 #include "TestSupport.h"
@@ -293,4 +294,17 @@ TEST(Startup, HelpOpensTheDocumentInTheDataFolder) {
     test::writeFile(dir.file("Tessaro.pdf"), "%PDF-1.4");
     openGuide(state);
     EXPECT_EQ(host.opened, std::vector<std::string>{dir.home() + "Tessaro.pdf"});
+}
+
+TEST(Startup, ShippedFilesAreFoundOneWayAndTheDataFolderCopyWins) {
+    // The language folder ships beside the test programs; a user's own copy wins.
+    test::TempDir dir;
+    const auto shipped = findShipped(dir.home(), "land/");
+    ASSERT_TRUE(shipped.has_value());
+    EXPECT_NE(*shipped, dir.home() + "land/");
+    std::filesystem::create_directory(dir.file("land"));
+    EXPECT_EQ(findShipped(dir.home(), "land/"), dir.home() + "land/");
+    // A name without '/' asks for a file: folders of that name do not count.
+    EXPECT_EQ(findShipped(dir.home(), "land"), std::nullopt);
+    EXPECT_EQ(findShipped(dir.home(), "no-such-sound.wav"), std::nullopt);
 }
