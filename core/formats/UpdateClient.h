@@ -25,7 +25,7 @@ struct UpdateResult {
 
 class UpdateClient {
 public:
-    virtual ~UpdateClient() = default;
+    virtual ~UpdateClient(); // defined in its source: the one place its vtable lives
 
     /// GET of target (path and query, e.g. "/zahlen/lotto_neu.asp?...") on the update server.
     virtual UpdateResult get(const std::string& target) = 0;

@@ -10,14 +10,8 @@ namespace tessaro {
 /// Marks an analysis as running for its lifetime, so the stop button and Escape reach it.
 class AnalysisScope {
 public:
-    explicit AnalysisScope(MainState& state) : m_state(state) {
-        m_state.run.analysisActive = true;
-        m_state.run.analysisStopRequested = false;
-    }
-    ~AnalysisScope() {
-        m_state.run.analysisActive = false;
-        m_state.run.analysisStopRequested = false;
-    }
+    explicit AnalysisScope(MainState& state);
+    ~AnalysisScope();
     AnalysisScope(const AnalysisScope&) = delete;
     AnalysisScope& operator=(const AnalysisScope&) = delete;
 

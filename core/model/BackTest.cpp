@@ -44,23 +44,6 @@ std::string drawCountText(int draws) {
 
 } // namespace
 
-void noteAnalysisStopped(MainState& state, int passes) {
-    state.sheetHistory.interruptAction();
-    state.setStatus(1, ownText("Analyse abgebrochen nach {%1|%1 Ziehung|%1 Ziehungen}",
-                               {std::to_string(passes)}));
-}
-
-Status openAndEvaluate(MainState& state, History& history) {
-    bool created = false;
-    if (Status st = openHistory(state, history, created); !st) {
-        return st;
-    }
-    if (!created) {
-        evaluateChosenDraw(state, history);
-    }
-    return Status::Ok();
-}
-
 void requestAnalysisStop(MainState& state) {
     if (state.run.analysisActive) {
         state.run.analysisStopRequested = true;

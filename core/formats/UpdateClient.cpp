@@ -1,0 +1,7 @@
+#include "formats/UpdateClient.h"
+
+namespace tessaro {
+
+UpdateClient::~UpdateClient() = default;
+
+} // namespace tessaro
