@@ -254,8 +254,8 @@ std::vector<DrawRecord> distinctHistory(size_t count = 160) {
 }
 
 /// Runs the random cases on one history; returns how many ended with every row computed.
-int compareOnHistory(const std::vector<DrawRecord>& history, bool withoutGroupStatistics,
-                     int cases = 250, DateReach reach = {}) {
+int compareOnHistory(const std::vector<DrawRecord>& history, int cases = 250,
+                     DateReach reach = {}) {
     test::TempDir dir;
     test::writeDraws(dir.file("ZahlenGR.dat"), history);
     const std::string drawBytes = test::fileBytes(dir.file("ZahlenGR.dat"));
@@ -263,12 +263,6 @@ int compareOnHistory(const std::vector<DrawRecord>& history, bool withoutGroupSt
     int accepting = 0;
     for (int i = 0; i < cases; ++i) {
         RunCase k = randomCase(rng, reach);
-        if (withoutGroupStatistics) {
-            GenerationSettings& s = k.settings;
-            s.preferFrequentPairs = s.preferRarePairs = s.preferFrequentTriples =
-                s.preferRareTriples = false;
-            s.preferFrequentQuadruples = s.preferRareQuadruples = false;
-        }
         SCOPED_TRACE("case " + std::to_string(i));
         const plain::PlainOutput fast = runProduction(k, dir.home());
         const plain::PlainOutput ref = plain::plainGenerationRun(plainInput(k, drawBytes));
@@ -283,7 +277,7 @@ int compareOnHistory(const std::vector<DrawRecord>& history, bool withoutGroupSt
 }
 
 TEST(GeneratorDifferential, RunMatchesThePlainReference) {
-    const int accepting = compareOnHistory(distinctHistory(), false);
+    const int accepting = compareOnHistory(distinctHistory());
     // The cases must exercise both endings, not only runs that hit the limit.
     EXPECT_GT(accepting, 40);
 }
@@ -291,17 +285,13 @@ TEST(GeneratorDifferential, RunMatchesThePlainReference) {
 // Over a few years of draws the group bars reach counts where the thresholds of the group
 // preferences decide which groups go into the pool.
 TEST(GeneratorDifferential, RunMatchesThePlainReferenceOnALongHistory) {
-    (void)compareOnHistory(distinctHistory(900), false, 60, DateReach{3200, 1200});
+    (void)compareOnHistory(distinctHistory(900), 60, DateReach{3200, 1200});
 }
 
-// A history with repeated main numbers in a draw (the fixture's awkward records).
-// TODO(lead): with such a draw the pair, triple and quadruple bars disagree: the reference counts
-// a group when the ticket check of the group row gives as many hits as the group has numbers
-// (a repeated n then completes the pair n, n+1 on its own, and n, n, n+1 gives three hits and no
-// pair); the program counts a group when all its numbers are among the main numbers. Until that
-// is settled, the group preferences are switched off on this history.
+// A history with repeated main numbers in a draw (the fixture's awkward records): such a draw
+// is damaged, and both leave it out of every count, the group bars included.
 TEST(GeneratorDifferential, RunMatchesThePlainReferenceWithRepeatedNumbers) {
-    (void)compareOnHistory(test::fixtureHistory(), true);
+    (void)compareOnHistory(test::fixtureHistory());
 }
 
 } // namespace
