@@ -4,7 +4,11 @@
 // comparing its report with the fast one's.
 #include "GenerationScenario.h"
 #include "PlainAnalyses.h"
+#include "analysis/GenerationSettings.h"
 #include "model/BackTest.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
+#include "model/RunState.h"
 #include "model/Similarity.h"
 
 #include <benchmark/benchmark.h>

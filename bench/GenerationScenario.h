@@ -5,10 +5,15 @@
 
 #include "GeneratorFixture.h"
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
 #include "formats/Csv.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/Host.h"
 #include "model/MainState.h"
 #include "model/NumberSelection.h"
+#include "model/RunState.h"
 #include "model/StatisticRun.h"
 
 #include <fstream>

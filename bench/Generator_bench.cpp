@@ -3,7 +3,12 @@
 // never accepted. Time per attempt is the "attempt" counter (seconds per attempt).
 #include "GenerationScenario.h"
 #include "PlainGenerator.h"
+#include "analysis/GenerationSettings.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/GenerationRun.h"
+#include "model/RunState.h"
+#include "model/View.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,11 @@
 #include "ReferenceStats.h"
 #include "TestSupport.h"
 #include "history/DrawFile.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/MainState.h"
 #include "model/StatisticRun.h"
+#include "model/View.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,11 +5,15 @@
 #include "model/Startup.h"
 #include "model/TipFile.h"
 
+#include "analysis/GenerationSettings.h"
 #include "base/DataFolder.h"
 #include "base/Date.h"
 #include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 
 #include <algorithm>
 #include <cstdlib>

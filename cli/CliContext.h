@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 
 #include "base/FolderLock.h"
+#include "model/DateWindow.h"
 #include "model/DrawEntry.h"
 #include "model/Host.h"
 #include "model/MainState.h"

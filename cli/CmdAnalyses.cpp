@@ -8,9 +8,12 @@
 #include "base/Text.h"
 #include "base/TextFile.h"
 #include "model/BackTest.h"
-#include "model/Similarity.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
+#include "model/Files.h"
 #include "model/Printout.h"
+#include "model/Similarity.h"
+#include "model/TipSheet.h"
 
 #include <algorithm>
 #include <iostream>

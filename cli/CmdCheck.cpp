@@ -6,10 +6,16 @@
 #include "base/Date.h"
 #include "base/OwnText.h"
 #include "base/Text.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
+#include "model/Files.h"
 #include "model/Search.h"
 #include "model/SheetOperations.h"
+#include "model/StoredOptions.h"
 #include "model/TicketCheck.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,6 +8,8 @@
 #include "base/TextFile.h"
 #include "formats/Csv.h"
 #include "history/DrawCheck.h"
+#include "model/Files.h"
+#include "model/Wording.h"
 
 #include <cstdio>
 #include <iostream>

@@ -4,8 +4,14 @@
 #include "CliContext.h"
 #include "Json.h"
 
+#include "analysis/GenerationSettings.h"
 #include "base/OwnText.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/GenerationRun.h"
+#include "model/RunState.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <cstdio>
 #include <iostream>

@@ -6,6 +6,7 @@
 #include "base/DataFolder.h"
 #include "base/OwnText.h"
 #include "base/Text.h"
+#include "model/Files.h"
 #include "model/Language.h"
 
 #include <iostream>

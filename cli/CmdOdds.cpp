@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "model/Chances.h"
 #include "model/TipFile.h"
+#include "model/TipSheet.h"
 #include "model/WheelBuild.h"
 
 #include <cstdio>

@@ -6,6 +6,7 @@
 
 #include "base/OwnText.h"
 #include "model/StatisticRun.h"
+#include "model/View.h"
 
 #include <cmath>
 #include <cstdio>

@@ -7,8 +7,12 @@
 #include "base/Date.h"
 #include "base/OwnText.h"
 #include "formats/Csv.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/DrawEntry.h"
+#include "model/Files.h"
 #include "model/OnlineUpdate.h"
+#include "model/StoredOptions.h"
 
 #include <iostream>
 #include <memory>

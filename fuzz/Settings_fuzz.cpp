@@ -4,7 +4,10 @@
 // restore of what it then stores stores the same values again, but for the one rule a value of
 // the wrong kind can skip: both weekday boxes unchecked come back both checked.
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
+#include "model/DateWindow.h"
 #include "model/Settings.h"
+#include "model/StoredOptions.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,6 +4,7 @@
 #include "model/TipFile.h"
 
 #include "model/Host.h"
+#include "model/TipSheet.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,6 +5,7 @@
 //   tessaro-guide GUIDE.md SAMPLE.csv OUT.pdf
 #include "MainWindow.h"
 #include "SampleWindow.h"
+#include "model/TipSheet.h"
 
 #include <QApplication>
 #include <QDir>

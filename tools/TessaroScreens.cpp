@@ -7,8 +7,10 @@
 #include "MainWindow.h"
 #include "NumberSelectionDialog.h"
 #include "SampleWindow.h"
+#include "model/Files.h"
 #include "model/Language.h"
 #include "model/SettingsStore.h"
+#include "model/TipSheet.h"
 
 #include <QApplication>
 #include <QDialog>

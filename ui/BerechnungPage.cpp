@@ -4,8 +4,10 @@
 #include "ChartView.h"
 #include "ClickLabel.h"
 #include "Scaling.h"
+#include "analysis/GenerationSettings.h"
 #include "model/GenerationRun.h"
 #include "model/StatisticRun.h"
+#include "model/StoredOptions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "PageContext.h"
+#include "analysis/GenerationSettings.h"
+#include "model/StoredOptions.h"
 
 #include <QString>
 

@@ -2,12 +2,16 @@
 
 #include "Binding.h"
 #include "DateField.h"
+#include "analysis/GenerationSettings.h"
 #include "model/BackTest.h"
+#include "model/DateWindow.h"
 #include "model/DrawEntry.h"
 #include "model/Evaluation.h"
 #include "model/HistoryTransfer.h"
+#include "model/RunState.h"
 #include "model/Similarity.h"
 #include "model/StatisticRun.h"
+#include "model/View.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -4,7 +4,9 @@
 #include "ChartView.h"
 #include "DateField.h"
 #include "Scaling.h"
+#include "model/DateWindow.h"
 #include "model/StatisticRun.h"
+#include "model/View.h"
 
 #include <QDateEdit>
 #include <QPushButton>

@@ -1,6 +1,8 @@
 #include "EditMenu.h"
 
 #include "Binding.h"
+#include "model/RunState.h"
+#include "model/SheetHistory.h"
 #include "model/SheetOperations.h"
 
 #include <QAction>

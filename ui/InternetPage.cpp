@@ -1,7 +1,10 @@
 #include "InternetPage.h"
 
 #include "Binding.h"
+#include "analysis/GenerationSettings.h"
 #include "base/OwnText.h"
+#include "model/StoredOptions.h"
+#include "model/View.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

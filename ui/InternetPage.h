@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PageContext.h"
+#include "model/View.h"
 
 #include <string>
 

@@ -1,4 +1,5 @@
 #include "LanguageTree.h"
+#include "model/DateWindow.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>

@@ -2,16 +2,22 @@
 
 #include "Binding.h"
 #include "OddsWindow.h"
+#include "analysis/GenerationSettings.h"
 #include "base/DataFolder.h"
+#include "model/CurrentDraw.h"
+#include "model/Files.h"
 #include "model/GenerationRun.h"
 #include "model/HistoryTransfer.h"
 #include "model/LuckyNumber.h"
 #include "model/Printout.h"
+#include "model/RunState.h"
 #include "model/Search.h"
 #include "model/SheetOperations.h"
 #include "model/StatisticRun.h"
 #include "model/TicketCheck.h"
 #include "model/TipFile.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

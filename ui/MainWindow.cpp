@@ -18,7 +18,11 @@
 #include "model/GenerationRun.h"
 #include "model/Language.h"
 #include "model/OnlineUpdate.h"
+#include "model/RunState.h"
 #include "model/ShownTexts.h"
+#include "model/StoredOptions.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -4,6 +4,7 @@
 #include "WheelWindow.h"
 #include "base/OwnText.h"
 
+#include "model/RunState.h"
 #include "model/WeightList.h"
 
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include "Binding.h"
 #include "base/OwnText.h"
+#include "model/TipSheet.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

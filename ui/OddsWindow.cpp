@@ -4,6 +4,8 @@
 #include "OddsView.h"
 #include "base/OwnText.h"
 #include "model/Chances.h"
+#include "model/RunState.h"
+#include "model/TipSheet.h"
 
 #include <QEvent>
 #include <QTimer>

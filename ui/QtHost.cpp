@@ -9,6 +9,9 @@
 #include "ReportWindow.h"
 #include "RunInputFilter.h"
 #include "base/DataFolder.h"
+#include "model/Files.h"
+#include "model/StoredOptions.h"
+#include "model/View.h"
 
 #include <QApplication>
 #include <QAudioDevice>

@@ -6,6 +6,7 @@
 #include "base/Binomial.h"
 #include "base/OwnText.h"
 #include "model/Chances.h"
+#include "model/StoredOptions.h"
 #include "model/TipFile.h"
 
 #include <QCheckBox>

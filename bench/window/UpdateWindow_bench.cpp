@@ -8,7 +8,9 @@
 #include "MainWindow.h"
 #include "QtHost.h"
 #include "TestSupport.h"
+#include "model/Files.h"
 #include "model/OnlineUpdate.h"
+#include "model/StoredOptions.h"
 
 #include <QAbstractButton>
 #include <QApplication>

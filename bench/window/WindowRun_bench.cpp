@@ -6,7 +6,10 @@
 #include "MainWindow.h"
 #include "QtHost.h"
 #include "analysis/GenerationSettings.h"
+#include "model/DateWindow.h"
 #include "model/GenerationRun.h"
+#include "model/RunState.h"
+#include "model/View.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,6 +2,8 @@
 
 #include "base/OwnText.h"
 #include "model/Evaluation.h"
+#include "model/RunState.h"
+#include "model/SheetHistory.h"
 
 namespace tessaro {
 

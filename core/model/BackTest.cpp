@@ -1,13 +1,20 @@
 #include "model/BackTest.h"
 
+#include "analysis/GenerationSettings.h"
 #include "analysis/Hits.h"
 #include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
 #include "model/AnalysisRun.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
+#include "model/Files.h"
 #include "model/GenerationRun.h"
+#include "model/RunState.h"
+#include "model/SheetHistory.h"
 #include "model/SheetOperations.h"
+#include "model/Wording.h"
 
 #include <algorithm>
 #include <cmath>

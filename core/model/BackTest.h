@@ -3,6 +3,7 @@
 // similarity analysis, the other replay of the history, is in model/Similarity.h.
 #pragma once
 
+#include "base/MessageTable.h"
 #include "history/History.h"
 #include "model/AnalysisReport.h"
 #include "model/MainState.h"

@@ -1,6 +1,7 @@
 #include "model/BatchMode.h"
 
 #include "base/OwnText.h"
+#include "model/CurrentDraw.h"
 #include "model/Language.h"
 #include "model/Settings.h"
 #include "model/Startup.h"

@@ -1,6 +1,7 @@
 #include "model/Chances.h"
 
 #include "base/OwnText.h"
+#include "model/TipSheet.h"
 
 #include <array>
 #include <cmath>

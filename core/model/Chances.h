@@ -5,13 +5,14 @@
 
 #include "analysis/SheetOdds.h"
 #include "base/Status.h"
-#include "model/TipSheet.h"
 
 #include <span>
 #include <string>
 #include <vector>
 
 namespace tessaro {
+
+struct TipSheet;
 
 /// The rows that take part: six different numbers 1..49. A row with an empty slot or a number
 /// typed twice is left out.

@@ -12,30 +12,11 @@ namespace tessaro {
 
 namespace {
 
-bool threeBlankGap(CaptionRule rule) {
-    return rule == CaptionRule::Evaluation || rule == CaptionRule::Update;
-}
-
-bool bonusSuffix(CaptionRule rule) {
-    return rule == CaptionRule::Update || rule == CaptionRule::Search;
-}
-
-void appendNumber(std::string& out, int32_t n) {
-    if (n >= 0 && n < 10) {
-        out += static_cast<char>('0' + n);
-    } else if (n >= 10 && n < 100) {
-        const char digits[2] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-        out.append(digits, 2);
-    } else {
-        out += std::to_string(n);
-    }
-}
-
 template <size_t N> std::string digitText(const std::array<uint8_t, N>& digits) {
     std::string text;
     text.reserve(N);
     for (uint8_t d : digits) {
-        appendNumber(text, d);
+        appendCaptionNumber(text, d);
     }
     return text;
 }
@@ -49,32 +30,15 @@ std::string digitCaption(const std::string& dateText, const std::array<uint8_t, 
     if (rule == CaptionRule::Evaluation) {
         caption += "   ";
         for (uint8_t d : digits) {
-            appendNumber(caption, d);
+            appendCaptionNumber(caption, d);
             caption += ' ';
         }
     } else {
         caption += "  ";
         for (uint8_t d : digits) {
             caption += "  ";
-            appendNumber(caption, d);
+            appendCaptionNumber(caption, d);
         }
-    }
-    return caption;
-}
-
-std::string drawCaption(const std::string& dateText, const MainNumbers& numbers, int32_t bonus,
-                        CaptionRule rule) {
-    std::string caption;
-    caption.reserve(dateText.size() + 3 + 6 * 4 + 8);
-    caption += dateText;
-    caption += threeBlankGap(rule) ? "   " : "  ";
-    for (int32_t n : numbers) {
-        caption += "  ";
-        appendNumber(caption, n);
-    }
-    if (bonusSuffix(rule)) {
-        caption += " B:";
-        appendNumber(caption, bonus);
     }
     return caption;
 }
@@ -99,33 +63,12 @@ void showDrawCaption(View& view, DayNumber date, const std::string& dateText,
 
 } // namespace
 
-MainNumbers mainNumbers(const DrawRecord& record) {
-    MainNumbers numbers{};
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = record.numbers[i];
-    }
-    return numbers;
-}
-
 MainNumbers mainNumbers(const CurrentDraw& draw) {
     MainNumbers numbers{};
     for (size_t i = 0; i < numbers.size(); ++i) {
         numbers[i] = draw.numbers[i + 1];
     }
     return numbers;
-}
-
-std::string drawCaption(DayNumber date, const MainNumbers& numbers, int32_t bonus,
-                        CaptionRule rule) {
-    return drawCaption(formatShortWeekday(date), numbers, bonus, rule);
-}
-
-std::string crossSumCaption(const MainNumbers& numbers) {
-    int64_t sum = 0;
-    for (int32_t n : numbers) {
-        sum += n;
-    }
-    return ownText("QS: %1", {std::to_string(sum)});
 }
 
 void showDrawCaption(View& view, const Wording& wording, DayNumber date, const MainNumbers& numbers,

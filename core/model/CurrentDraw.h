@@ -7,6 +7,7 @@
 #include "analysis/Hits.h"
 #include "base/Date.h"
 #include "history/DrawRecord.h"
+#include "model/DrawCaption.h"
 
 #include <array>
 #include <cstddef>
@@ -44,35 +45,8 @@ struct CurrentDraw {
     }
 };
 
-/// Which operation sets the current draw; it decides the caption's form.
-enum class CaptionRule {
-    Navigator,  ///< two blanks after the date, no bonus suffix
-    Evaluation, ///< three blanks after the date, no bonus suffix
-    Update,     ///< three blanks after the date, " B:" and the bonus
-    Search,     ///< two blanks after the date, " B:" and the bonus
-};
-
-using MainNumbers = std::array<int32_t, 6>;
-
-/// The draw the captions show and how, so that a language switch can write them anew.
-struct ShownDraw {
-    DayNumber date = 0;
-    MainNumbers numbers{};
-    int32_t bonus = 0;
-    CaptionRule rule = CaptionRule::Navigator;
-    bool shown = false; ///< false: no caption was written from a draw yet
-};
-
-/// The six main numbers of a record, and of the current draw (numbers 1..6).
-MainNumbers mainNumbers(const DrawRecord& record);
+/// The six main numbers of the current draw (numbers 1..6).
 MainNumbers mainNumbers(const CurrentDraw& draw);
-
-/// "DDD dd.mm.yy", the rule's gap, then two blanks and the number for each main number, then
-/// the rule's bonus suffix.
-std::string drawCaption(DayNumber date, const MainNumbers& numbers, int32_t bonus,
-                        CaptionRule rule);
-/// "QS: " and the sum of the six numbers.
-std::string crossSumCaption(const MainNumbers& numbers);
 
 /// Sets the draw caption (currentDrawCaption), the navigator caption (navigatorCaption, a copy of
 /// it), the cross-sum label (currentCrossSumCaption) and the bonus label beside it ("ZZ: " and the

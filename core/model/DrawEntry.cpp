@@ -4,7 +4,10 @@
 #include "base/Text.h"
 #include "history/History.h"
 #include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
+#include "model/Files.h"
+#include "model/Wording.h"
 
 #include <cmath>
 #include <utility>

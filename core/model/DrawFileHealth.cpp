@@ -2,6 +2,8 @@
 
 #include "base/OwnText.h"
 #include "history/DrawCheck.h"
+#include "model/Files.h"
+#include "model/Wording.h"
 
 namespace tessaro {
 

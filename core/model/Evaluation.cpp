@@ -2,7 +2,11 @@
 
 #include "base/OwnText.h"
 #include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/TicketCheck.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <cmath>
 #include <span>

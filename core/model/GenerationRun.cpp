@@ -6,10 +6,18 @@
 #include "history/HistoryIndex.h"
 #include "model/PoolBuilder.h"
 
+#include "analysis/GenerationSettings.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
 #include "model/Navigator.h"
+#include "model/RunState.h"
+#include "model/SheetHistory.h"
 #include "model/SheetOperations.h"
 #include "model/TicketCheck.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,10 @@
 #include "base/Text.h"
 #include "base/TextFile.h"
 #include "formats/Csv.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
+#include "model/Files.h"
 #include "model/StatisticRun.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // program when the history is still empty.
 #pragma once
 
+#include "base/Status.h"
 #include "model/MainState.h"
 
 #include <string>

@@ -5,7 +5,12 @@
 #include "base/SystemError.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
+#include "model/Files.h"
+#include "model/RunState.h"
 #include "model/Startup.h"
+#include "model/StoredOptions.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <algorithm>
 #include <filesystem>

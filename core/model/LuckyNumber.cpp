@@ -1,6 +1,8 @@
 #include "model/LuckyNumber.h"
 
 #include "base/Text.h"
+#include "model/RunState.h"
+#include "model/Wording.h"
 
 #include <string>
 

@@ -1,8 +1,40 @@
 #include "model/MainState.h"
 
+#include "analysis/GenerationSettings.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
+#include "model/RunState.h"
+#include "model/SheetHistory.h"
+#include "model/StoredOptions.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
+#include "model/Wording.h"
+
 namespace tessaro {
 
-MainState::MainState(Host& h) : host(&h), window(h.today()) {}
+struct MainState::Parts {
+    explicit Parts(double today) : window(today) {}
+
+    Files files;
+    StoredOptions options;
+    GenerationSettings settings;
+    DateWindow window;
+    CurrentDraw draw;
+    TipSheet sheet;
+    SheetHistory sheetHistory;
+    View view;
+    Wording wording;
+    RunState run;
+};
+
+MainState::MainState(Host& h)
+    : m_parts(std::make_unique<Parts>(h.today())), host(&h), files(m_parts->files),
+      options(m_parts->options), settings(m_parts->settings), window(m_parts->window),
+      draw(m_parts->draw), sheet(m_parts->sheet), sheetHistory(m_parts->sheetHistory),
+      view(m_parts->view), wording(m_parts->wording), run(m_parts->run) {}
+
+MainState::~MainState() = default;
 
 void MainState::setStatus(int panel, std::string text) {
     auto& slot = view.status[static_cast<size_t>(panel)];

@@ -1,8 +1,12 @@
 #include "model/Navigator.h"
 
+#include "analysis/GenerationSettings.h"
 #include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
 #include "model/TicketCheck.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <algorithm>
 #include <span>

@@ -2,7 +2,10 @@
 
 #include "base/OwnText.h"
 #include "base/Text.h"
+#include "model/SheetHistory.h"
 #include "model/SheetOperations.h"
+#include "model/TipSheet.h"
+#include "model/Wording.h"
 
 #include <algorithm>
 #include <optional>

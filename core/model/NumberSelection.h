@@ -3,6 +3,7 @@
 // window only renders this record; the generator's list mode fills and reads it.
 #pragma once
 
+#include "base/Random.h"
 #include "model/Host.h"
 #include "model/MainState.h"
 

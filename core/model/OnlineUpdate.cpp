@@ -5,7 +5,13 @@
 #include "formats/UpdateAnswer.h"
 #include "history/DrawCheck.h"
 #include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
+#include "model/Files.h"
+#include "model/RunState.h"
+#include "model/StoredOptions.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <algorithm>
 #include <cmath>

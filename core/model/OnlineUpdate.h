@@ -4,6 +4,7 @@
 // command-line tool and the tests each bring their own.
 #pragma once
 
+#include "base/Date.h"
 #include "formats/UpdateClient.h"
 #include "model/MainState.h"
 

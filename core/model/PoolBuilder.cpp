@@ -1,9 +1,12 @@
 #include "model/PoolBuilder.h"
 
+#include "analysis/GenerationSettings.h"
 #include "base/OwnText.h"
 #include "base/Text.h"
 #include "model/NumberSelection.h"
 #include "model/StatisticRun.h"
+#include "model/TipSheet.h"
+#include "model/Wording.h"
 
 #include <algorithm>
 #include <cmath>

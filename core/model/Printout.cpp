@@ -1,8 +1,13 @@
 #include "model/Printout.h"
 
+#include "analysis/GenerationSettings.h"
 #include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
+#include "model/CurrentDraw.h"
+#include "model/Files.h"
+#include "model/TipSheet.h"
+#include "model/Wording.h"
 
 #include <cstdio>
 

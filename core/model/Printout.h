@@ -2,6 +2,8 @@
 // row of the tip sheet, written in Windows-1252 and opened with the desktop's text program.
 #pragma once
 
+#include "analysis/GenerationSettings.h"
+#include "base/Date.h"
 #include "model/MainState.h"
 
 #include <string>

@@ -1,11 +1,16 @@
 #include "model/Search.h"
 
+#include "analysis/GenerationSettings.h"
 #include "base/OwnText.h"
 #include "base/Text.h"
 #include "history/HistoryFilter.h"
 #include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
 #include "model/TicketCheck.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <optional>
 #include <span>

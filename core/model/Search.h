@@ -2,6 +2,7 @@
 // stops at each draw where a row reaches the chosen number of hits.
 #pragma once
 
+#include "base/Status.h"
 #include "model/MainState.h"
 
 #include <functional>

@@ -1,6 +1,11 @@
 #include "model/Settings.h"
 
+#include "analysis/GenerationSettings.h"
 #include "base/Text.h"
+#include "model/DateWindow.h"
+#include "model/SheetHistory.h"
+#include "model/StoredOptions.h"
+#include "model/TipSheet.h"
 
 #include <algorithm>
 #include <functional>

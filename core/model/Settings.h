@@ -13,6 +13,8 @@
 
 namespace tessaro {
 
+struct TipSheet;
+
 /// The main window's size as the store keeps it.
 struct WindowSize {
     int height = 482;

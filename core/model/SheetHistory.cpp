@@ -1,6 +1,7 @@
 #include "model/SheetHistory.h"
 
 #include "base/OwnText.h"
+#include "model/TipSheet.h"
 
 namespace tessaro {
 

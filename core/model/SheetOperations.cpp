@@ -1,7 +1,12 @@
 #include "model/SheetOperations.h"
 
 #include "base/OwnText.h"
+#include "model/CurrentDraw.h"
+#include "model/RunState.h"
+#include "model/SheetHistory.h"
 #include "model/TicketCheck.h"
+#include "model/TipSheet.h"
+#include "model/Wording.h"
 
 namespace tessaro {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/MainState.h"
+#include "model/SheetHistory.h"
 
 #include <string_view>
 

@@ -2,6 +2,8 @@
 
 #include "model/CurrentDraw.h"
 #include "model/Evaluation.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 namespace tessaro {
 

@@ -9,9 +9,16 @@
 #include "formats/RichText.h"
 #include "model/AnalysisRun.h"
 #include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
+#include "model/Files.h"
 #include "model/Navigator.h"
+#include "model/RunState.h"
+#include "model/SheetHistory.h"
 #include "model/SheetOperations.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <algorithm>
 #include <bit>

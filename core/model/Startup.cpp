@@ -3,10 +3,17 @@
 #include "base/DataFolder.h"
 #include "base/Date.h"
 #include "base/OwnText.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
+#include "model/Files.h"
 #include "model/GenerationRun.h"
+#include "model/RunState.h"
 #include "model/StatisticRun.h"
+#include "model/StoredOptions.h"
 #include "model/TipFile.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <filesystem>
 #include <string_view>

@@ -3,9 +3,15 @@
 // "Diagramm" page.
 #include "model/StatisticRun.h"
 
+#include "analysis/GenerationSettings.h"
 #include "base/Text.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
 #include "model/TicketCheck.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <iterator>
 #include <vector>

@@ -3,6 +3,12 @@
 #include "analysis/Hits.h"
 #include "base/OwnText.h"
 #include "base/Text.h"
+#include "model/CurrentDraw.h"
+#include "model/Files.h"
+#include "model/StoredOptions.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <algorithm>
 #include <cstdint>

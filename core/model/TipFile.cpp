@@ -3,8 +3,12 @@
 #include "base/OwnText.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
+#include "model/SheetHistory.h"
 #include "model/SheetOperations.h"
+#include "model/StoredOptions.h"
+#include "model/TipSheet.h"
 
 namespace tessaro {
 

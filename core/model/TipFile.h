@@ -4,7 +4,10 @@
 // validation.
 #pragma once
 
+#include "base/Date.h"
+#include "base/Status.h"
 #include "model/MainState.h"
+#include "model/TipSheet.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,7 @@
 #include "analysis/StatChart.h"
 #include "base/MessageTable.h"
 #include "history/DrawRecord.h"
-#include "model/CurrentDraw.h"
+#include "model/DrawCaption.h"
 #include "model/Host.h"
 
 #include <array>
@@ -23,7 +23,7 @@ struct View {
     std::string currentDrawCaption;     ///< draw caption ("Datenbank" page)
     std::string navigatorCaption;       ///< navigator caption
     std::string currentCrossSumCaption; ///< "QS: ..." cross-sum label
-    std::string bonusCaption;   ///< "ZZ: ..." the current draw's bonus, in the navigator bar
+    std::string bonusCaption; ///< "ZZ: ..." the current draw's bonus, in the navigator bar
     /// What currentDrawCaption, navigatorCaption, currentCrossSumCaption and bonusCaption show.
     ShownDraw shownDraw;
     std::string super6Caption;  ///< Super 6 caption (hidden page)

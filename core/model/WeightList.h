@@ -3,6 +3,7 @@
 // weight exactly as the window holds it.
 #pragma once
 
+#include "base/Date.h"
 #include "base/Status.h"
 #include "model/MainState.h"
 #include "model/NumberSelection.h"

@@ -7,6 +7,7 @@
 #include "model/Evaluation.h"
 #include "model/SheetOperations.h"
 #include "model/TipFile.h"
+#include "model/TipSheet.h"
 
 #include <algorithm>
 #include <bit>

@@ -13,6 +13,8 @@
 
 namespace tessaro {
 
+struct TipSheet;
+
 /// The search budget when none is given.
 inline constexpr double kWheelBudgetSeconds = 10.0;
 

@@ -4,7 +4,11 @@
 #include "CliRunner.h"
 #include "QSettingsStore.h"
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
+#include "model/DateWindow.h"
 #include "model/Settings.h"
+#include "model/StoredOptions.h"
+#include "model/TipSheet.h"
 
 #include <gtest/gtest.h>
 

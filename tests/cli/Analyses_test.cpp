@@ -2,8 +2,12 @@
 // back-test's output is the core run's report for the same seed, and a plain RTF reader opens
 // the similarity report with its umlauts.
 #include "FixtureCli.h"
+#include "analysis/GenerationSettings.h"
 #include "base/Cp1252.h"
 #include "model/BackTest.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,13 @@
 // tessaro-cli generate over a small history: the same rows as the core run for the same inputs,
 // tip file and locks, the run limit, and the option errors.
 #include "FixtureCli.h"
+#include "analysis/GenerationSettings.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/GenerationRun.h"
+#include "model/RunState.h"
+#include "model/TipSheet.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

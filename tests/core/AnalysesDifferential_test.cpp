@@ -6,8 +6,13 @@
 #include "GeneratorFixture.h"
 #include "PlainAnalyses.h"
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
 #include "model/BackTest.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/RunState.h"
 #include "model/Similarity.h"
+#include "model/TipSheet.h"
 
 #include <gtest/gtest.h>
 

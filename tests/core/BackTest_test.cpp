@@ -3,9 +3,16 @@
 // generator and the evaluation on the draw file each pass.
 #include "GeneratorFixture.h"
 #include "LiteralAnalyses.h"
+#include "analysis/GenerationSettings.h"
 #include "model/BackTest.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
 #include "model/GenerationRun.h"
+#include "model/RunState.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,10 @@
 #include "model/Navigator.h"
 
 #include "TestSupport.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

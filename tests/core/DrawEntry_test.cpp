@@ -2,7 +2,11 @@
 // the old Wednesday rule, deletion of every record of a date, and a failed rewrite that must
 // leave the draw file as it was.
 #include "TestSupport.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/DrawEntry.h"
+#include "model/Files.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

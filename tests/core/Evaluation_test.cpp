@@ -2,6 +2,11 @@
 #include "model/Evaluation.h"
 
 #include "TestSupport.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,13 @@
 // The row acceptance check: each test at its boundary, the gate of secondRecentTest, and the two
 // history tests with their windows, hit counting and the fields they leave behind.
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
 #include "analysis/RowAcceptance.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/GenerationRun.h"
 #include "model/StatisticRun.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

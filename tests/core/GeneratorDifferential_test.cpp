@@ -5,8 +5,15 @@
 #include "GeneratorFixture.h"
 #include "PlainGenerator.h"
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/GenerationRun.h"
 #include "model/NumberSelection.h"
+#include "model/RunState.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

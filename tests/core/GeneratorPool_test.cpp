@@ -1,6 +1,9 @@
 // The candidate pool: base slots, removals, compaction, capacity, the list window hand-off, and
 // the share and group thresholds read back from the statistics.
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/NumberSelection.h"
 #include "model/PoolBuilder.h"
 

@@ -2,10 +2,17 @@
 // from inside the message pump, the list window's answers, tiny pools and errors.
 #include "GeneratorFixture.h"
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
 #include "base/Text.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/GenerationRun.h"
 #include "model/LuckyNumber.h"
 #include "model/NumberSelection.h"
+#include "model/RunState.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

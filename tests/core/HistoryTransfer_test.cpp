@@ -1,9 +1,11 @@
 // Bringing a CSV history in: into an empty history the import also builds the chart start-up
 // would have shown; into a filled one the chart the user looks at stays.
 #include "TestSupport.h"
+#include "model/CurrentDraw.h"
 #include "model/Evaluation.h"
 #include "model/HistoryTransfer.h"
 #include "model/StatisticRun.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,10 @@
 #include "model/Language.h"
 
 #include "TestSupport.h"
+#include "model/Files.h"
+#include "model/StoredOptions.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <gtest/gtest.h>
 

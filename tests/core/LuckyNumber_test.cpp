@@ -2,6 +2,8 @@
 // whole number becomes the state, anything else shows message 34 and changes nothing more.
 #include "TestSupport.h"
 #include "model/LuckyNumber.h"
+#include "model/RunState.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

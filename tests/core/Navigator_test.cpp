@@ -2,6 +2,12 @@
 #include "model/Navigator.h"
 
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

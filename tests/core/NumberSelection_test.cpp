@@ -1,6 +1,8 @@
 #include "model/NumberSelection.h"
 
 #include "TestSupport.h"
+#include "model/CurrentDraw.h"
+#include "model/TipSheet.h"
 
 #include <gtest/gtest.h>
 

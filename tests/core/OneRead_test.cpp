@@ -2,16 +2,21 @@
 // generation run (evaluation, navigator steps, statistics, history tests) must not read it
 // again.
 #include "GeneratorFixture.h"
+#include "analysis/GenerationSettings.h"
 #include "model/BackTest.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/DrawEntry.h"
 #include "model/DrawFileHealth.h"
 #include "model/Evaluation.h"
+#include "model/Files.h"
 #include "model/GenerationRun.h"
 #include "model/Navigator.h"
 #include "model/OnlineUpdate.h"
 #include "model/Search.h"
 #include "model/Similarity.h"
 #include "model/StatisticRun.h"
+#include "model/StoredOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,13 @@
 // the status texts, and how every way of failing ends the loop with earlier draws kept.
 #include "TestSupport.h"
 #include "formats/UpdateAnswer.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/OnlineUpdate.h"
+#include "model/RunState.h"
+#include "model/StoredOptions.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

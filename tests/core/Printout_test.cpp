@@ -1,7 +1,10 @@
 // The tip printout: the next draw's date in the header, the row lines and their labels, the
 // file's code page and line ends, and a bad row that must not leave a file behind.
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
+#include "model/CurrentDraw.h"
 #include "model/Printout.h"
+#include "model/TipSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,11 @@
 // weekday and date rules, a wrong kind ending its group, the old text form of the link option,
 // the window size and a round trip of every value.
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
+#include "model/DateWindow.h"
 #include "model/Settings.h"
+#include "model/StoredOptions.h"
+#include "model/TipSheet.h"
 
 #include <gtest/gtest.h>
 

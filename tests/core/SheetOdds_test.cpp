@@ -5,6 +5,7 @@
 
 #include "analysis/SheetOdds.h"
 #include "model/Chances.h"
+#include "model/TipSheet.h"
 
 #include <gtest/gtest.h>
 

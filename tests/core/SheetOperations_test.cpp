@@ -2,6 +2,9 @@
 #include "model/SheetOperations.h"
 
 #include "TestSupport.h"
+#include "model/CurrentDraw.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,21 @@
 // closing keeps.
 #include "GeneratorFixture.h"
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
 #include "model/BackTest.h"
-#include "model/Similarity.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/GenerationRun.h"
 #include "model/NumberSelection.h"
+#include "model/RunState.h"
 #include "model/Settings.h"
+#include "model/SheetHistory.h"
 #include "model/SheetOperations.h"
+#include "model/Similarity.h"
 #include "model/TipFile.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

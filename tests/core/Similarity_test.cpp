@@ -3,12 +3,16 @@
 // the step-by-step form that reads the draw file for every scan and every navigator step.
 #include "GeneratorFixture.h"
 #include "LiteralAnalyses.h"
+#include "analysis/GenerationSettings.h"
 #include "model/BackTest.h"
-#include "model/Similarity.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
 #include "model/Navigator.h"
 #include "model/SheetOperations.h"
+#include "model/Similarity.h"
 #include "model/TicketCheck.h"
+#include "model/TipSheet.h"
 
 #include <gtest/gtest.h>
 

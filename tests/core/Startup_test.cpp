@@ -4,6 +4,15 @@
 #include "model/OnlineUpdate.h"
 
 #include "TestSupport.h"
+#include "analysis/GenerationSettings.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
+#include "model/RunState.h"
+#include "model/StoredOptions.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,11 @@
 // they are handed (which they must take instead of reading the file again).
 #include "ReferenceStats.h"
 #include "StatsFixture.h"
+#include "analysis/GenerationSettings.h"
+#include "model/DateWindow.h"
 #include "model/StatisticRun.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <gtest/gtest.h>
 

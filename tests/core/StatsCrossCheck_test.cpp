@@ -2,7 +2,11 @@
 // of the weekday boxes: the bars and the check state left behind must be the same.
 #include "ReferenceStats.h"
 #include "StatsFixture.h"
+#include "analysis/GenerationSettings.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/StatisticRun.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,10 @@
 // partial trailing record is ignored, and roundings go half to even.
 #include "StatsFixture.h"
 #include "analysis/StatBars.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/StatisticRun.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

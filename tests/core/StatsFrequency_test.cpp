@@ -1,6 +1,10 @@
 // Frequency and overdue charts: window boundaries, the bonus, colours, captions, empty windows.
 #include "StatsFixture.h"
+#include "analysis/GenerationSettings.h"
+#include "model/DateWindow.h"
 #include "model/StatisticRun.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,10 @@
 // Pairs, triples and quadruples: which runs count, the bars and ranges, the captions and the
 // check results the statistics leave behind.
 #include "StatsFixture.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/StatisticRun.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,10 @@
 // Cross sums and the counts of primes, odd and even numbers per draw.
 #include "StatsFixture.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/StatisticRun.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

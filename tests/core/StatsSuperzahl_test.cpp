@@ -1,6 +1,9 @@
 // Superzahl overdue digits and the distribution of the numbers on the tip sheet.
 #include "StatsFixture.h"
+#include "model/DateWindow.h"
 #include "model/StatisticRun.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,10 @@
 #include "model/TicketCheck.h"
 
 #include "TestSupport.h"
+#include "model/CurrentDraw.h"
+#include "model/StoredOptions.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

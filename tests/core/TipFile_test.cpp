@@ -3,6 +3,11 @@
 #include "model/TipFile.h"
 
 #include "TestSupport.h"
+#include "model/CurrentDraw.h"
+#include "model/Files.h"
+#include "model/StoredOptions.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

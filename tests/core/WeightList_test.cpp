@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "base/Text.h"
 #include "base/TextFile.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "analysis/Wheel.h"
 #include "analysis/WheelBounds.h"
 #include "model/TipFile.h"
+#include "model/TipSheet.h"
 #include "model/WheelBuild.h"
 
 #include <gtest/gtest.h>

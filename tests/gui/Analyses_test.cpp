@@ -7,7 +7,11 @@
 #include "ReportWindow.h"
 #include "WindowFixture.h"
 #include "formats/Csv.h"
+#include "model/DateWindow.h"
 #include "model/Printout.h"
+#include "model/RunState.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <QFileInfo>
 #include <QHeaderView>

@@ -2,6 +2,10 @@
 // the settings, the spinner couplings and the statistics its small buttons and texts call.
 #include "BerechnungPage.h"
 #include "PageTestContext.h"
+#include "analysis/GenerationSettings.h"
+#include "model/RunState.h"
+#include "model/StoredOptions.h"
+#include "model/View.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -6,6 +6,9 @@
 #include "OddsWindow.h"
 #include "WheelWindow.h"
 #include "WindowFixture.h"
+#include "model/DateWindow.h"
+#include "model/StoredOptions.h"
+#include "model/TipSheet.h"
 
 #include <QApplication>
 #include <QBarSeries>

@@ -4,6 +4,8 @@
 #include "ChartView.h"
 #include "GeneratorFixture.h"
 #include "WindowFixture.h"
+#include "model/DateWindow.h"
+#include "model/View.h"
 
 #include <QBarSet>
 #include <QChart>

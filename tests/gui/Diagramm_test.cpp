@@ -3,6 +3,9 @@
 #include "ChartView.h"
 #include "DiagrammPage.h"
 #include "PageTestContext.h"
+#include "model/DateWindow.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
 
 #include <QApplication>
 #include <QBarSet>

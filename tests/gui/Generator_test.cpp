@@ -1,6 +1,10 @@
 // The generator driven through the real main window: a lucky number makes a run repeatable,
 // and a second click on the calculate button stops a long run.
 #include "WindowFixture.h"
+#include "analysis/GenerationSettings.h"
+#include "model/DateWindow.h"
+#include "model/RunState.h"
+#include "model/TipSheet.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

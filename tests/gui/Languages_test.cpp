@@ -6,9 +6,12 @@
 #include "LayoutFindings.h"
 #include "NumberSelectionDialog.h"
 #include "WindowFixture.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Language.h"
 #include "model/SettingsStore.h"
 #include "model/StatisticRun.h"
+#include "model/TipSheet.h"
 
 #include <QAbstractAxis>
 #include <QAction>

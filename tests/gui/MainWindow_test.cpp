@@ -2,8 +2,16 @@
 #include "WindowFixture.h"
 
 #include "history/DrawCheck.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/GenerationRun.h"
 #include "model/Language.h"
+#include "model/RunState.h"
+#include "model/StoredOptions.h"
+#include "model/TipSheet.h"
+#include "model/View.h"
+#include "model/Wording.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>

@@ -2,6 +2,8 @@
 // the ways it closes, and a whole tip-form edit with the random animation.
 #include "NumberSelectionDialog.h"
 #include "PageTestContext.h"
+#include "model/RunState.h"
+#include "model/TipSheet.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -5,6 +5,7 @@
 
 #include "PageContext.h"
 #include "TestSupport.h"
+#include "model/Files.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 // The tip sheet on the "Lottotipp" page: slot validation while typing, locking rows, the check
 // when a slot is left, the navigator redrawing the sheet, and the buttons bound to the sheet.
 #include "WindowFixture.h"
+#include "model/CurrentDraw.h"
+#include "model/TipSheet.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -5,7 +5,10 @@
 #include "Forms.h"
 #include "WindowFixture.h"
 
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/DrawEntry.h"
+#include "model/RunState.h"
 
 #include <QDateEdit>
 #include <QElapsedTimer>

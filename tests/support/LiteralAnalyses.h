@@ -4,14 +4,21 @@
 // only; the plain window's forms (PlainAnalyses.h) check the steps as well.
 #pragma once
 
+#include "analysis/GenerationSettings.h"
 #include "history/History.h"
 #include "model/BackTest.h"
-#include "model/Similarity.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/Evaluation.h"
+#include "model/Files.h"
 #include "model/GenerationRun.h"
 #include "model/Navigator.h"
+#include "model/RunState.h"
 #include "model/SheetOperations.h"
+#include "model/Similarity.h"
 #include "model/TicketCheck.h"
+#include "model/TipSheet.h"
+#include "model/Wording.h"
 
 #include <algorithm>
 #include <optional>

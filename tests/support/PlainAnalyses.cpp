@@ -1,5 +1,6 @@
 // The plain window's parameter back-test and similarity analysis.
 #include "PlainWindow.h"
+#include "model/DateWindow.h"
 
 namespace tessaro::plain {
 

@@ -3,8 +3,11 @@
 // cross-check test compares the real statistics with them; the benchmarks time them as baseline.
 #pragma once
 
+#include "analysis/GenerationSettings.h"
 #include "base/Date.h"
 #include "history/DrawRecord.h"
+#include "model/CurrentDraw.h"
+#include "model/DateWindow.h"
 #include "model/MainState.h"
 #include "model/TicketCheck.h"
 

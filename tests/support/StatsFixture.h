@@ -3,7 +3,10 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "model/DateWindow.h"
+#include "model/Files.h"
 #include "model/MainState.h"
+#include "model/View.h"
 
 #include <gtest/gtest.h>
 

@@ -139,10 +139,7 @@ struct ScriptedModel {
     TempDir dir;
     ScriptedHost host;
     MainState state{host};
-    ScriptedModel() {
-        state.files.dataFolder = dir.home();
-        state.draw.sheetLive = true;
-    }
+    ScriptedModel();
 };
 
 /// A draw record for fixtures.
