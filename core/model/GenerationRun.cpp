@@ -345,30 +345,34 @@ Status generationRun(MainState& state, const History* given) {
     // The attempts show in panel 0, unless an analysis shows its passes there.
     const bool showProgress = !state.run.analysisActive;
 
+    // The loop reaches these parts at every attempt: through locals, not through the state.
+    RunState& run = state.run;
+    TipSheet& sheet = state.sheet;
+    const GenerationSettings& settings = state.settings;
     for (int r = 1; r <= kRows; ++r) {
         Candidate c{};
-        TipRow& row = state.sheet.row(r);
+        TipRow& row = sheet.row(r);
         if (row.locked) {
             // An empty or unreadable slot of a locked row reads as 0.
             for (int p = 1; p <= kSlots; ++p) {
-                c[static_cast<size_t>(p - 1)] = static_cast<uint8_t>(state.sheet.value(r, p));
+                c[static_cast<size_t>(p - 1)] = static_cast<uint8_t>(sheet.value(r, p));
             }
         } else {
-            const bool computed = r == 1 || (!limitReached() && r <= state.settings.tipCount);
+            const bool computed = r == 1 || (!limitReached() && r <= settings.tipCount);
             bool accepted = false;
-            while (computed && !accepted && !limitReached() && !state.run.runStopRequested) {
+            while (computed && !accepted && !limitReached() && !run.runStopRequested) {
                 host.processEvents();
-                ++state.run.runCounter;
-                if (showProgress && state.run.runCounter % kAttemptsPerProgress == 1) {
+                ++run.runCounter;
+                if (showProgress && run.runCounter % kAttemptsPerProgress == 1) {
                     showAttempts(state);
                 }
                 relaxation.apply(state, r);
-                const int crossSum = drawCandidate(pool, state.run.random, c);
+                const int crossSum = drawCandidate(pool, run.random, c);
                 showAttempt(state, r, c, crossSum);
                 if (r >= 2) {
                     host.repaint();
                 }
-                accepted = acceptance.accept(state.settings, c, crossSum,
+                accepted = acceptance.accept(settings, c, crossSum,
                                              std::span(stored).first(static_cast<size_t>(r - 1)));
                 if (!accepted) {
                     c = {};
@@ -381,7 +385,7 @@ Status generationRun(MainState& state, const History* given) {
             row.crossSum = std::to_string(std::accumulate(c.begin(), c.end(), 0));
         }
         for (int p = 1; p <= kSlots; ++p) {
-            state.sheet.setValue(r, p, c[static_cast<size_t>(p - 1)]);
+            sheet.setValue(r, p, c[static_cast<size_t>(p - 1)]);
         }
         stored[static_cast<size_t>(r - 1)].set(c);
         host.repaint();
