@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/Host.h"
-#include "model/PrintPositions.h"
+#include "model/StoredOptions.h"
 
 #include <QDialog>
 
