@@ -306,14 +306,19 @@ TEST(Startup, HelpOpensTheDocumentInTheDataFolder) {
 }
 
 TEST(Startup, ShippedFilesAreFoundOneWayAndTheDataFolderCopyWins) {
-    // The language folder ships beside the test programs; a user's own copy wins.
+    // A file shipped beside the program (the test's own folder stands in for it) is found
+    // there until the data folder holds a copy of its own.
     test::TempDir dir;
-    const auto shipped = findShipped(dir.home(), "land/");
-    ASSERT_TRUE(shipped.has_value());
-    EXPECT_NE(*shipped, dir.home() + "land/");
-    std::filesystem::create_directory(dir.file("land"));
-    EXPECT_EQ(findShipped(dir.home(), "land/"), dir.home() + "land/");
-    // A name without '/' asks for a file: folders of that name do not count.
-    EXPECT_EQ(findShipped(dir.home(), "land"), std::nullopt);
+    const std::string name = "shipped-" + std::to_string(::getpid()) + ".txt";
+    const std::string beside = withTrailingSlash(programFolder()) + name;
+    test::writeFile(beside, "shipped");
+    EXPECT_EQ(findShipped(dir.home(), name), beside);
+    test::writeFile(dir.file(name), "own");
+    EXPECT_EQ(findShipped(dir.home(), name), dir.home() + name);
+    std::filesystem::remove(beside);
+    // A name ending in '/' asks for a folder, any other name for a file.
+    std::filesystem::create_directory(dir.file("sounds"));
+    EXPECT_EQ(findShipped(dir.home(), "sounds/"), dir.home() + "sounds/");
+    EXPECT_EQ(findShipped(dir.home(), "sounds"), std::nullopt);
     EXPECT_EQ(findShipped(dir.home(), "no-such-sound.wav"), std::nullopt);
 }
