@@ -20,47 +20,40 @@ namespace tessaro {
 
 namespace {
 
-/// Makes Series2 the active series in place of Series1, shows the chart and keeps the window's
-/// start in windowStart; returns the chart.
-StatChart showChart(MainState& state, const StatResult& result, ChartRecount recount) {
+/// Counts the statistic over the snapshot and shows it: Series2 becomes the active series in
+/// place of Series1, the chart can be counted again over the same window, and windowStart keeps
+/// the window's start. Returns what was counted.
+template <typename Count, typename... Options>
+auto countAndShow(MainState& state, const History& history, Count count, Options... options) {
+    const HistoryWindow window = statisticsWindow(state);
+    auto result = count(history.records(), window, options..., state.wording.messages);
     state.view.statisticSeriesActive = true;
     state.view.otherSeriesActive = false;
     state.view.chart = result.chart;
-    state.view.chartRecount = std::move(recount);
-    state.window.windowStart = result.start;
-    return result.chart;
-}
-
-/// The statistic's chart again, over the window it counted.
-template <typename Statistic, typename... Options>
-ChartRecount recountOf(Statistic statistic, const HistoryWindow& window, Options... options) {
-    return [=](std::span<const DrawRecord> records, const MessageTable& messages) {
-        return statistic(records, window, options..., messages).chart;
+    state.view.chartRecount = [=](std::span<const DrawRecord> records,
+                                  const MessageTable& messages) {
+        return count(records, window, options..., messages).chart;
     };
+    state.window.windowStart = result.start;
+    return result;
 }
 
 StatChart showFrequency(MainState& state, const History& history) {
     state.view.valueMarks = false;
-    const HistoryWindow window = statisticsWindow(state);
-    StatResult r = numberFrequency(history.records(), window, state.wording.messages);
-    StatChart chart = showChart(state, r, recountOf(numberFrequency, window));
+    const StatResult r = countAndShow(state, history, numberFrequency);
     state.window.windowEnd = state.window.chosenDatePicker.date;
-    return chart;
+    return r.chart;
 }
 
 StatChart showOverdue(MainState& state, const History& history) {
-    const HistoryWindow window = statisticsWindow(state);
-    StatResult r = overdueNumbers(history.records(), window, state.wording.messages);
-    StatChart chart = showChart(state, r, recountOf(overdueNumbers, window));
+    const StatResult r = countAndShow(state, history, overdueNumbers);
     state.window.windowEnd = state.window.chosenDatePicker.date;
     state.showPage(Page::Chart);
-    return chart;
+    return r.chart;
 }
 
 template <GroupSize size> StatChart showGroups(MainState& state, const History& history) {
-    const HistoryWindow window = statisticsWindow(state);
-    GroupResult r = numberGroups(history.records(), window, size, state.wording.messages);
-    StatChart chart = showChart(state, r, recountOf(numberGroups, window, size));
+    const GroupResult r = countAndShow(state, history, numberGroups, size);
     if constexpr (size != GroupSize::Pairs) {
         state.window.windowEnd = state.window.chosenDatePicker.date;
     }
@@ -71,35 +64,29 @@ template <GroupSize size> StatChart showGroups(MainState& state, const History& 
         checkTipTexts(state, r.lastRun);
     }
     state.showPage(Page::Chart);
-    return chart;
+    return r.chart;
 }
 
 StatChart showCrossSums(MainState& state, const History& history) {
-    const HistoryWindow window = statisticsWindow(state);
-    StatResult r = crossSums(history.records(), window, state.wording.messages);
-    StatChart chart = showChart(state, r, recountOf(crossSums, window));
+    const StatResult r = countAndShow(state, history, crossSums);
     state.window.windowEnd = state.window.chosenDatePicker.date;
-    return chart;
+    return r.chart;
 }
 
 template <PerDrawProperty property>
 StatChart showPerDraw(MainState& state, const History& history) {
-    const HistoryWindow window = statisticsWindow(state);
-    StatResult r = numbersPerDraw(history.records(), window, property, state.wording.messages);
-    StatChart chart = showChart(state, r, recountOf(numbersPerDraw, window, property));
+    const StatResult r = countAndShow(state, history, numbersPerDraw, property);
     if (r.last) {
         state.draw.numbers = drawNumbers(*r.last);
     }
     state.showPage(Page::Chart);
-    return chart;
+    return r.chart;
 }
 
 StatChart showSuperzahl(MainState& state, const History& history) {
-    const HistoryWindow window = statisticsWindow(state);
-    StatResult r = superzahlOverdue(history.records(), window, state.wording.messages);
-    StatChart chart = showChart(state, r, recountOf(superzahlOverdue, window));
+    const StatResult r = countAndShow(state, history, superzahlOverdue);
     state.showPage(Page::Chart);
-    return chart;
+    return r.chart;
 }
 
 /// The sheet's numbers slot by slot; the first slot that holds no whole number (an empty slot)

@@ -5,6 +5,7 @@
 // left-behind fields.
 #include "GeneratorFixture.h"
 #include "PlainAnalyses.h"
+#include "ReadBack.h"
 #include "TestSupport.h"
 #include "analysis/GenerationSettings.h"
 #include "model/BackTest.h"
@@ -71,28 +72,9 @@ plain::PlainReport outcomeOf(const test::ScriptedModel& m, const Status& st) {
     plain::PlainReport o;
     const MainState& s = m.state;
     o.error = st ? "" : st.message();
-    plain::PlainOutput& w = o.window;
-    for (size_t r = 0; r < kRows; ++r) {
-        w.slots[r] = s.sheet.rows[r].slots;
-        w.crossSums[r] = s.sheet.rows[r].crossSum;
-        w.hits[r] = s.sheet.rows[r].hits;
-    }
-    w.randomState = s.run.random.state();
-    std::copy(s.draw.numbers.begin(), s.draw.numbers.end(), w.Zahl.begin());
-    w.Datum1 = s.draw.date;
-    w.dfb = s.window.windowEnd;
-    w.aktDatum = s.window.windowStart;
-    w.endPicker = s.window.chosenDatePicker.date;
-    w.Position = s.draw.index;
-    std::copy(s.draw.positionHits.begin(), s.draw.positionHits.end(), w.Treffer.begin());
-    w.Gewinn = s.draw.mainHits;
-    w.Zusatz = s.draw.bonusHit;
+    o.window = test::windowOutcome(s);
     for (size_t k = 0; k < s.draw.hitCounts.size(); ++k) {
-        w.Statistik[k] = {s.draw.hitCounts[k][0], s.draw.hitCounts[k][1]};
-    }
-    for (const SettingField& f : settingFields()) {
-        w.values[std::string(f.name)] =
-            f.flag != nullptr ? (s.settings.*(f.flag) ? 1 : 0) : s.settings.*(f.number);
+        o.window.Statistik[k] = {s.draw.hitCounts[k][0], s.draw.hitCounts[k][1]};
     }
     return o;
 }
@@ -119,10 +101,7 @@ plain::PlainInput prepare(const AnalysisCase& k, const std::vector<DrawRecord>& 
 
     plain::PlainInput in;
     in.drawPath = m.dir.file("ZahlenGR.dat");
-    for (const SettingField& f : settingFields()) {
-        in.values[std::string(f.name)] =
-            f.flag != nullptr ? (k.settings.*(f.flag) ? 1 : 0) : k.settings.*(f.number);
-    }
+    in.values = test::storedValues(k.settings);
     in.seed = k.random;
     in.end = k.end;
     in.start = k.start;

@@ -4,6 +4,7 @@
 // left-behind fields.
 #include "GeneratorFixture.h"
 #include "PlainGenerator.h"
+#include "ReadBack.h"
 #include "TestSupport.h"
 #include "analysis/GenerationSettings.h"
 #include "model/CurrentDraw.h"
@@ -123,10 +124,7 @@ RunCase randomCase(std::mt19937& rng, DateReach reach = {}) {
 plain::PlainInput plainInput(const RunCase& k, const std::string& drawBytes) {
     plain::PlainInput in;
     in.drawFile = drawBytes;
-    for (const SettingField& f : settingFields()) {
-        in.values[std::string(f.name)] =
-            f.flag != nullptr ? (k.settings.*(f.flag) ? 1 : 0) : k.settings.*(f.number);
-    }
+    in.values = test::storedValues(k.settings);
     in.seed = k.seed;
     in.end = k.end;
     in.start = k.start;
@@ -165,27 +163,11 @@ plain::PlainOutput runProduction(const RunCase& k, const std::string& home) {
     host.untick = k.untick;
     EXPECT_TRUE(onCalculate(state).ok());
 
-    plain::PlainOutput o;
-    for (size_t r = 0; r < kRows; ++r) {
-        const TipRow& row = state.sheet.rows[r];
-        o.slots[r] = row.slots;
-        o.crossSums[r] = row.crossSum;
-        o.hits[r] = row.hits;
-    }
+    plain::PlainOutput o = test::windowOutcome(state);
     o.statusTexts = host.status[1];
     o.status = state.view.status[1];
     o.caption = state.view.calcCaption;
-    o.randomState = state.run.random.state();
     o.runCounter = state.run.runCounter;
-    std::copy(state.draw.numbers.begin(), state.draw.numbers.end(), o.Zahl.begin());
-    o.Datum1 = state.draw.date;
-    o.dfb = state.window.windowEnd;
-    o.aktDatum = state.window.windowStart;
-    o.endPicker = state.window.chosenDatePicker.date;
-    o.Position = state.draw.index;
-    std::copy(state.draw.positionHits.begin(), state.draw.positionHits.end(), o.Treffer.begin());
-    o.Gewinn = state.draw.mainHits;
-    o.Zusatz = state.draw.bonusHit;
     for (const ChartPoint& p : state.view.chart.points) {
         const Rgb c = p.colour.value_or(Rgb{});
         o.chart.push_back({p.x, p.y, !p.colour.has_value(), c.r, c.g, c.b});
@@ -193,10 +175,6 @@ plain::PlainOutput runProduction(const RunCase& k, const std::string& home) {
     o.chartAutomatic = state.view.chart.automatic;
     o.chartMinimum = state.view.chart.minimum;
     o.chartMaximum = state.view.chart.maximum;
-    for (const SettingField& f : settingFields()) {
-        o.values[std::string(f.name)] =
-            f.flag != nullptr ? (state.settings.*(f.flag) ? 1 : 0) : state.settings.*(f.number);
-    }
     return o;
 }
 
